@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Console.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneTree.h"
+#include "engine/render/Renderer.h"
+
+namespace game {
+
+struct GameOptions {
+  std::filesystem::path data_dir;
+  std::filesystem::path assets_dir;
+  std::uint64_t seed = 0;
+  // Null: the real clock.
+  std::unique_ptr<engine::Clock> clock;
+};
+
+// The program: owns the singletons, the clock, the random source and the scene tree. Created
+// once by main (and once per test); nodes reach it through their tree.
+class Game final : public engine::TreeContext {
+ public:
+  // The renderer and console outlive the game.
+  Game(GameOptions options, engine::Renderer& renderer, engine::Console& console);
+  ~Game() override;
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // The game a node inside the tree belongs to.
+  static Game& of(const engine::Node& node);
+
+  engine::SceneTree& tree() { return tree_; }
+  engine::Clock& clock() { return *clock_; }
+  engine::Random& random() { return random_; }
+  engine::Console& console() { return console_; }
+  engine::Renderer& renderer() { return renderer_; }
+  const std::filesystem::path& data_dir() const { return data_dir_; }
+  const std::filesystem::path& assets_dir() const { return assets_dir_; }
+
+  // Shows the first screen.
+  void start();
+
+  // Survives a screen change: the main menu opens on the farm list when set.
+  bool show_save_file_list = false;
+
+ private:
+  std::filesystem::path data_dir_;
+  std::filesystem::path assets_dir_;
+  std::unique_ptr<engine::Clock> clock_;
+  engine::Random random_;
+  engine::Console& console_;
+  engine::Renderer& renderer_;
+  engine::SceneTree tree_;
+};
+
+}  // namespace game

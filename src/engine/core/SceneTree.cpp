@@ -1,0 +1,237 @@
+#include "engine/core/SceneTree.h"
+
+#include <algorithm>
+
+#include "engine/core/Timer.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+struct DrawItem {
+  int layer;
+  int z;
+  Node* node;
+};
+
+void collect(Node& node, int layer, std::vector<DrawItem>& out) {
+  if (!node.visible()) return;
+  if (auto* canvas = dynamic_cast<CanvasLayer*>(&node)) layer = canvas->layer();
+  out.push_back({layer, node.z_index(), &node});
+  for (const auto& c : node.children()) collect(*c, layer, out);
+}
+
+std::vector<DrawItem> draw_order(Node& root) {
+  std::vector<DrawItem> items;
+  collect(root, 0, items);
+  std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    return a.layer != b.layer ? a.layer < b.layer : a.z < b.z;
+  });
+  return items;
+}
+
+void collect_unhandled(Node& node, std::vector<NodeHandle<Node>>& out) {
+  if (node.wants_unhandled_input() && !node.is_queued_for_deletion()) out.emplace_back(&node);
+  for (const auto& c : node.children()) collect_unhandled(*c, out);
+}
+
+}  // namespace
+
+SceneTree::SceneTree(TreeContext* context) : context_(context), root_(std::make_unique<Node>("root")) {
+  root_->enter(this);
+}
+
+SceneTree::~SceneTree() {
+  root_->leave();
+  root_.reset();
+}
+
+void SceneTree::change_screen(std::unique_ptr<Node> screen) {
+  pending_screen_ = std::move(screen);
+  if (screen_ == nullptr) apply_screen_change();
+}
+
+void SceneTree::apply_screen_change() {
+  if (!pending_screen_) return;
+  if (screen_ != nullptr) {
+    Node* old = screen_;
+    screen_ = nullptr;
+    root_->remove_child(*old);  // dropped whole here
+  }
+  captured_.reset();
+  focused_.reset();
+  std::unique_ptr<Node> next = std::move(pending_screen_);
+  screen_ = next.get();
+  root_->add_child(std::move(next));
+  screen_changed.emit();
+}
+
+void SceneTree::frame(double dt) {
+  ++frames_;
+  // Input.
+  std::vector<InputEvent> events;
+  events.swap(input_queue_);
+  for (const auto& e : events) dispatch_input(e);
+
+  // Fixed steps.
+  accumulator_ += dt;
+  int steps = 0;
+  while (accumulator_ >= fixed_step && steps < max_catch_up_steps) {
+    walk_physics(*root_, fixed_step);
+    physics_stepped.emit(fixed_step);
+    accumulator_ -= fixed_step;
+    ++steps;
+  }
+  if (steps == max_catch_up_steps && accumulator_ >= fixed_step) accumulator_ = 0.0;
+
+  walk_process(*root_, dt);
+  time_ += dt;
+  run_timers(dt);
+  flush_frees();
+  apply_screen_change();
+}
+
+void SceneTree::walk_process(Node& node, double dt) {
+  if (node.process_enabled_ && !node.queued_free_) node.process(dt);
+  for (std::size_t i = 0; i < node.children_.size(); ++i) walk_process(*node.children_[i], dt);
+}
+
+void SceneTree::walk_physics(Node& node, double dt) {
+  if (node.physics_enabled_ && !node.queued_free_) node.physics_process(dt);
+  for (std::size_t i = 0; i < node.children_.size(); ++i) walk_physics(*node.children_[i], dt);
+}
+
+void SceneTree::run_timers(double dt) {
+  std::vector<NodeHandle<Timer>> timers(timers_.begin(), timers_.end());
+  for (auto& t : timers)
+    if (Timer* timer = t.get()) timer->tick(dt);
+
+  if (waits_.empty()) return;
+  std::vector<Wait> due;
+  for (auto it = waits_.begin(); it != waits_.end();) {
+    if (it->at <= time_) {
+      due.push_back(std::move(*it));
+      it = waits_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto& w : due)
+    if (!w.owned || w.owner.get() != nullptr) w.fn();
+}
+
+void SceneTree::after(double seconds, std::function<void()> fn, const Node* owner) {
+  waits_.push_back(Wait{time_ + seconds, std::move(fn), owner != nullptr, NodeHandle<const Node>(owner)});
+}
+
+void SceneTree::queue_free(Node& node) { free_queue_.emplace_back(&node); }
+
+void SceneTree::flush_frees() {
+  while (!free_queue_.empty()) {
+    std::vector<NodeHandle<Node>> batch;
+    batch.swap(free_queue_);
+    for (auto& h : batch) {
+      Node* n = h.get();
+      if (n == nullptr || n->parent_ == nullptr) continue;
+      if (n == screen_) screen_ = nullptr;
+      n->parent_->remove_child(*n);  // the returned owner drops it here
+    }
+  }
+}
+
+void SceneTree::node_entered(Node& node) {
+  for (const auto& g : node.groups_) groups_[g].push_back(&node);
+  if (auto* timer = dynamic_cast<Timer*>(&node)) timers_.push_back(timer);
+}
+
+void SceneTree::node_left(Node& node) {
+  for (const auto& g : node.groups_) {
+    auto& members = groups_[g];
+    members.erase(std::remove(members.begin(), members.end(), &node), members.end());
+  }
+  if (auto* timer = dynamic_cast<Timer*>(&node))
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
+  if (focused_.get() == &node) {
+    focused_.reset();
+  }
+  if (captured_.get() == &node) captured_.reset();
+}
+
+const std::vector<Node*>& SceneTree::group(std::string_view name) const {
+  return groups_[std::string(name)];
+}
+
+Node* SceneTree::find(std::string_view path) const {
+  if (screen_ != nullptr)
+    if (Node* n = screen_->find(path)) return n;
+  return root_->find(path);
+}
+
+void SceneTree::set_focus(Node* control) {
+  Node* old = focused_.get();
+  if (old == control) return;
+  focused_ = NodeHandle<Node>(control);
+  if (old != nullptr) old->focus_lost();
+}
+
+void SceneTree::notify_focus(bool gained) { focus_changed.emit(gained); }
+
+void SceneTree::push_input(InputEvent event) { input_queue_.push_back(std::move(event)); }
+
+void SceneTree::dispatch_input(const InputEvent& event) {
+  if (event.kind == InputEvent::Kind::Pointer) {
+    const auto& p = event.pointer;
+    bool handled = false;
+    if (p.type != PointerEvent::Type::Press && captured_) {
+      Node* c = captured_.get();
+      handled = c->gui_input(event);
+      if (p.type == PointerEvent::Type::Release) captured_.reset();
+      handled = true;
+    } else {
+      const auto items = draw_order(*root_);
+      for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        Node* n = it->node;
+        if (!n->is_control() || n->is_queued_for_deletion() || !n->has_point(p.position)) continue;
+        const bool took = n->gui_input(event);
+        if (took || n->stops_pointer()) {
+          if (p.type == PointerEvent::Type::Press) {
+            if (focused_.get() != nullptr && focused_.get() != n) set_focus(nullptr);
+            if (took) captured_ = NodeHandle<Node>(n);
+          }
+          handled = true;
+          break;
+        }
+      }
+      if (!handled && p.type == PointerEvent::Type::Press) set_focus(nullptr);
+    }
+    if (handled) return;
+  } else if (Node* f = focused_.get()) {
+    if (f->gui_input(event)) return;
+  }
+
+  std::vector<NodeHandle<Node>> listeners;
+  collect_unhandled(*root_, listeners);
+  for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
+    Node* n = it->get();
+    if (n != nullptr && n->is_inside_tree() && n->unhandled_input(event)) return;
+  }
+}
+
+std::vector<Node*> SceneTree::visible_nodes_in_draw_order() const {
+  const auto items = draw_order(*root_);
+  std::vector<Node*> out;
+  out.reserve(items.size());
+  for (const auto& i : items) out.push_back(i.node);
+  return out;
+}
+
+void SceneTree::draw(Renderer& renderer) {
+  const auto items = draw_order(*root_);
+  for (const auto& i : items) {
+    renderer.set_tint(i.layer == 0 ? world_tint_ : Color{});
+    i.node->draw(renderer);
+  }
+  renderer.set_tint(Color{});
+}
+
+}  // namespace engine

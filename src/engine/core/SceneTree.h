@@ -1,0 +1,136 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Node.h"
+#include "engine/core/Signal.h"
+#include "engine/input/InputEvent.h"
+
+namespace engine {
+
+class Renderer;
+class Timer;
+
+// What the program hangs on the tree so that nodes can reach it (the game derives from this).
+class TreeContext {
+ public:
+  virtual ~TreeContext() = default;
+};
+
+// The tree of the current screen and the frame loop over it.
+//
+// Frame order (frame()): queued input events; fixed steps at 1/60 s from an accumulator, each
+// one physics_process over the tree followed by `physics_stepped` (the physics world steps
+// there), at most max_catch_up_steps per frame; process(dt) over the tree; timers and timed
+// waits; deferred frees; a pending screen change. Drawing is separate (draw()).
+class SceneTree final {
+ public:
+  static constexpr double fixed_step = 1.0 / 60.0;
+  static constexpr int max_catch_up_steps = 5;
+
+  explicit SceneTree(TreeContext* context = nullptr);
+  ~SceneTree();
+  SceneTree(const SceneTree&) = delete;
+  SceneTree& operator=(const SceneTree&) = delete;
+
+  TreeContext* context() const { return context_; }
+  Node& root() { return *root_; }
+  // The screen shown now (a child of the root), or null before the first.
+  Node* current_screen() const { return screen_; }
+  // Builds nothing: takes the new screen, which replaces the old one whole at the end of the
+  // frame (at once when there is no screen yet).
+  void change_screen(std::unique_ptr<Node> screen);
+  bool screen_change_pending() const { return pending_screen_ != nullptr; }
+
+  void frame(double dt);
+  // Draws the visible tree: layers in order, the world (layer 0) under the world tint.
+  void draw(Renderer& renderer);
+
+  // Queues an event for the next frame's input step.
+  void push_input(InputEvent event);
+  // Delivers an event now (the input step uses this).
+  void dispatch_input(const InputEvent& event);
+
+  // Calls fn after `seconds` of game time, unless `owner` (when given) has been freed by then.
+  void after(double seconds, std::function<void()> fn, const Node* owner = nullptr);
+
+  // Nodes of a group, in the order they joined; only nodes inside the tree.
+  const std::vector<Node*>& group(std::string_view name) const;
+  // Searches the current screen, then the rest of the root (see Node::find).
+  Node* find(std::string_view path) const;
+  template <class T>
+  T* find_as(std::string_view path) const {
+    return dynamic_cast<T*>(find(path));
+  }
+
+  // Keyboard focus: the control that takes key and text events first.
+  Node* focused() const { return focused_.get(); }
+  void set_focus(Node* control);
+  // The control that took the press that is still held, if any.
+  Node* pointer_capture() const { return captured_.get(); }
+
+  void set_world_tint(Color c) { world_tint_ = c; }
+  Color world_tint() const { return world_tint_; }
+
+  // Window focus, as the platform reports it.
+  void notify_focus(bool gained);
+  Signal<bool> focus_changed;
+  // After each fixed step's physics_process, with the step length in seconds.
+  Signal<double> physics_stepped;
+  // Emitted after the screen changed (the new screen is ready).
+  Signal<> screen_changed;
+
+  void quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+  // Seconds of game time since the tree was made (the sum of frame times).
+  double time() const { return time_; }
+  std::uint64_t frame_count() const { return frames_; }
+
+  // Every visible node in draw order (back to front); rebuilt on each call.
+  std::vector<Node*> visible_nodes_in_draw_order() const;
+
+ private:
+  friend class Node;
+  friend class Timer;
+
+  struct Wait {
+    double at;
+    std::function<void()> fn;
+    bool owned;
+    NodeHandle<const Node> owner;
+  };
+
+  void node_entered(Node& node);
+  void node_left(Node& node);
+  void queue_free(Node& node);
+  void walk_process(Node& node, double dt);
+  void walk_physics(Node& node, double dt);
+  void run_timers(double dt);
+  void flush_frees();
+  void apply_screen_change();
+
+  TreeContext* context_;
+  std::unique_ptr<Node> root_;
+  Node* screen_ = nullptr;
+  std::unique_ptr<Node> pending_screen_;
+  std::vector<InputEvent> input_queue_;
+  std::vector<NodeHandle<Node>> free_queue_;
+  std::vector<Wait> waits_;
+  std::vector<Timer*> timers_;
+  mutable std::unordered_map<std::string, std::vector<Node*>> groups_;
+  NodeHandle<Node> focused_;
+  NodeHandle<Node> captured_;
+  Color world_tint_{255, 255, 255, 255};
+  double accumulator_ = 0.0;
+  double time_ = 0.0;
+  std::uint64_t frames_ = 0;
+  bool quit_requested_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+// One pointer for mouse and touch, in logical units.
+struct PointerEvent {
+  enum class Type { Press, Release, Motion };
+  Type type = Type::Press;
+  Vec2 position;
+  // 0 for the mouse; touch fingers are numbered from 0 in the order they went down.
+  int index = 0;
+  // True while the pointer is held down (for motion events).
+  bool held = false;
+};
+
+struct KeyEvent {
+  // SDL's key name ("Escape", "Return", "F11", "A", ...).
+  std::string name;
+  bool pressed = true;
+  bool repeat = false;
+};
+
+struct TextEvent {
+  std::string text;  // UTF-8
+};
+
+struct InputEvent {
+  enum class Kind { Pointer, Key, Text };
+  Kind kind = Kind::Pointer;
+  PointerEvent pointer;
+  KeyEvent key;
+  TextEvent text;
+
+  static InputEvent make_pointer(PointerEvent::Type type, Vec2 position, bool held = false) {
+    InputEvent e;
+    e.kind = Kind::Pointer;
+    e.pointer.type = type;
+    e.pointer.position = position;
+    e.pointer.held = held;
+    return e;
+  }
+  static InputEvent make_key(std::string name, bool pressed) {
+    InputEvent e;
+    e.kind = Kind::Key;
+    e.key.name = std::move(name);
+    e.key.pressed = pressed;
+    return e;
+  }
+  static InputEvent make_text(std::string text) {
+    InputEvent e;
+    e.kind = Kind::Text;
+    e.text.text = std::move(text);
+    return e;
+  }
+  bool is_pointer(PointerEvent::Type type) const {
+    return kind == Kind::Pointer && pointer.type == type;
+  }
+};
+
+}  // namespace engine

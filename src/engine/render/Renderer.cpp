@@ -1,0 +1,334 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "engine/io/AssetPath.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t text_cache_limit = 512;
+constexpr float pi = 3.14159265358979f;
+
+SDL_Color to_sdl(Color c) { return {c.r, c.g, c.b, c.a}; }
+
+void init_media() {
+  if (TTF_WasInit() == 0) TTF_Init();
+  static_cast<void>(IMG_Init(IMG_INIT_PNG));
+}
+
+bool ends_with(const std::string& s, std::string_view suffix) {
+  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::filesystem::path assets_dir)
+    : renderer_(renderer), surface_(surface), assets_dir_(std::move(assets_dir)) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+std::unique_ptr<Renderer> Renderer::create_headless(std::filesystem::path assets_dir) {
+  init_media();
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, logical_width, logical_height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return nullptr;
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer == nullptr) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<Renderer>(new Renderer(renderer, surface, std::move(assets_dir)));
+}
+
+std::unique_ptr<Renderer> Renderer::create_for_window(SDL_Window* window,
+                                                      std::filesystem::path assets_dir) {
+  init_media();
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) return nullptr;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_RenderSetLogicalSize(renderer, logical_width, logical_height);
+  return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, std::move(assets_dir)));
+}
+
+Renderer::~Renderer() {
+  text_index_.clear();
+  text_lru_.clear();
+  textures_.clear();
+  for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+  SDL_DestroyRenderer(renderer_);
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+}
+
+void Renderer::set_fonts(std::string regular, std::string bold) {
+  font_regular_ = std::move(regular);
+  font_bold_ = std::move(bold);
+}
+
+TTF_Font* Renderer::font(int size, bool bold) {
+  const auto key = std::make_pair(size, bold);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  const std::string& file = bold && !font_bold_.empty() ? font_bold_ : font_regular_;
+  TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), size);
+  if (f == nullptr) std::cerr << "font: cannot open " << file << ": " << TTF_GetError() << '\n';
+  fonts_[key] = f;
+  return f;
+}
+
+std::shared_ptr<Texture> Renderer::texture(const std::string& asset_path) {
+  return load(asset_path, 0, 0);
+}
+
+std::shared_ptr<Texture> Renderer::texture_sized(const std::string& asset_path, int width,
+                                                 int height) {
+  return load(asset_path, width, height);
+}
+
+std::shared_ptr<Texture> Renderer::load(const std::string& asset_path, int width, int height) {
+  const bool sized = width > 0 && height > 0 && ends_with(asset_path, ".svg");
+  const std::string key =
+      sized ? asset_path + "@" + std::to_string(width) + "x" + std::to_string(height) : asset_path;
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+
+  std::shared_ptr<Texture> out;
+  const auto file = resolve_asset_path(assets_dir_, asset_path);
+  if (!file) {
+    std::cerr << "picture: refused path " << asset_path << '\n';
+  } else {
+    SDL_Surface* surface = nullptr;
+    if (sized) {
+      SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb");
+      if (rw != nullptr) surface = IMG_LoadSizedSVG_RW(rw, width, height);
+      if (rw != nullptr) SDL_RWclose(rw);
+    } else {
+      surface = IMG_Load(file->c_str());
+    }
+    if (surface == nullptr) {
+      std::cerr << "picture: cannot load " << asset_path << ": " << IMG_GetError() << '\n';
+    } else {
+      SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+      if (tex != nullptr) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        out = std::make_shared<Texture>(tex, surface->w, surface->h, asset_path);
+      }
+      SDL_FreeSurface(surface);
+    }
+  }
+  textures_[key] = out;
+  return out;
+}
+
+void Renderer::clear(Color c) {
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void Renderer::present() { SDL_RenderPresent(renderer_); }
+
+void Renderer::draw_texture(const Texture& tex, Rect dst, std::optional<Rect> src, bool flip_h,
+                            Color modulate, double angle_degrees) {
+  const Color c = modulate * tint_;
+  SDL_SetTextureColorMod(tex.sdl(), c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex.sdl(), c.a);
+  const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+  SDL_Rect s{};
+  if (src) s = {static_cast<int>(src->x), static_cast<int>(src->y), static_cast<int>(src->w),
+                static_cast<int>(src->h)};
+  SDL_RenderCopyExF(renderer_, tex.sdl(), src ? &s : nullptr, &d, angle_degrees, nullptr,
+                    flip_h ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Renderer::draw_texture_tiled_h(const Texture& tex, float offset_x, float y, float scale,
+                                    Color modulate) {
+  const float w = static_cast<float>(tex.width()) * scale;
+  const float h = static_cast<float>(tex.height()) * scale;
+  if (w <= 0.0f) return;
+  float x = std::fmod(offset_x, w);
+  if (x > 0.0f) x -= w;
+  for (; x < static_cast<float>(logical_width); x += w) draw_texture(tex, {x, y, w, h}, std::nullopt, false, modulate);
+}
+
+void Renderer::fill_rect(Rect r, Color c) {
+  const Color t = c * tint_;
+  SDL_SetRenderDrawColor(renderer_, t.r, t.g, t.b, t.a);
+  const SDL_FRect f{r.x, r.y, r.w, r.h};
+  SDL_RenderFillRectF(renderer_, &f);
+}
+
+void Renderer::draw_rect(Rect r, Color c, float width) {
+  fill_rect({r.x, r.y, r.w, width}, c);
+  fill_rect({r.x, r.y + r.h - width, r.w, width}, c);
+  fill_rect({r.x, r.y + width, width, r.h - 2 * width}, c);
+  fill_rect({r.x + r.w - width, r.y + width, width, r.h - 2 * width}, c);
+}
+
+void Renderer::fill_rounded_rect(Rect r, float radius, Color c) {
+  radius = std::min({radius, r.w * 0.5f, r.h * 0.5f});
+  if (radius <= 0.5f) {
+    fill_rect(r, c);
+    return;
+  }
+  std::vector<Vec2> pts;
+  const int seg = 6;
+  const Vec2 corners[4] = {{r.x + r.w - radius, r.y + radius},
+                           {r.x + r.w - radius, r.y + r.h - radius},
+                           {r.x + radius, r.y + r.h - radius},
+                           {r.x + radius, r.y + radius}};
+  for (int k = 0; k < 4; ++k) {
+    const float start = -pi / 2 + static_cast<float>(k) * pi / 2;
+    for (int i = 0; i <= seg; ++i) {
+      const float a = start + (pi / 2) * static_cast<float>(i) / seg;
+      pts.push_back({corners[k].x + radius * std::cos(a), corners[k].y + radius * std::sin(a)});
+    }
+  }
+  fill_polygon(pts, c);
+}
+
+void Renderer::draw_line(Vec2 a, Vec2 b, Color c, float width) {
+  const Vec2 d = b - a;
+  const float len = d.length();
+  if (len <= 0.0f) return;
+  const Vec2 n{-d.y / len * width * 0.5f, d.x / len * width * 0.5f};
+  fill_triangles({a + n, b + n, b - n, a + n, b - n, a - n}, c);
+}
+
+void Renderer::fill_circle(Vec2 center, float radius, Color c) {
+  const int seg = std::max(12, static_cast<int>(radius));
+  std::vector<Vec2> pts;
+  pts.reserve(static_cast<std::size_t>(seg));
+  for (int i = 0; i < seg; ++i) {
+    const float a = 2 * pi * static_cast<float>(i) / static_cast<float>(seg);
+    pts.push_back({center.x + radius * std::cos(a), center.y + radius * std::sin(a)});
+  }
+  fill_polygon(pts, c);
+}
+
+void Renderer::draw_arc(Vec2 center, float radius, float from_rad, float to_rad, Color c,
+                        float width) {
+  const int seg = std::max(8, static_cast<int>(std::abs(to_rad - from_rad) * radius / 4));
+  std::vector<Vec2> tris;
+  const float r0 = radius - width * 0.5f;
+  const float r1 = radius + width * 0.5f;
+  for (int i = 0; i < seg; ++i) {
+    const float a0 = from_rad + (to_rad - from_rad) * static_cast<float>(i) / static_cast<float>(seg);
+    const float a1 = from_rad + (to_rad - from_rad) * static_cast<float>(i + 1) / static_cast<float>(seg);
+    const Vec2 p0{center.x + r0 * std::cos(a0), center.y + r0 * std::sin(a0)};
+    const Vec2 p1{center.x + r1 * std::cos(a0), center.y + r1 * std::sin(a0)};
+    const Vec2 p2{center.x + r1 * std::cos(a1), center.y + r1 * std::sin(a1)};
+    const Vec2 p3{center.x + r0 * std::cos(a1), center.y + r0 * std::sin(a1)};
+    tris.insert(tris.end(), {p0, p1, p2, p0, p2, p3});
+  }
+  fill_triangles(tris, c);
+}
+
+void Renderer::fill_polygon(const std::vector<Vec2>& points, Color c) {
+  if (points.size() < 3) return;
+  std::vector<Vec2> tris;
+  tris.reserve((points.size() - 2) * 3);
+  for (std::size_t i = 1; i + 1 < points.size(); ++i)
+    tris.insert(tris.end(), {points[0], points[i], points[i + 1]});
+  fill_triangles(tris, c);
+}
+
+void Renderer::fill_triangles(const std::vector<Vec2>& vertices, Color c) {
+  if (vertices.size() < 3) return;
+  const Color t = c * tint_;
+  std::vector<SDL_Vertex> v(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i)
+    v[i] = SDL_Vertex{{vertices[i].x, vertices[i].y}, to_sdl(t), {0.0f, 0.0f}};
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void Renderer::draw_text(const std::string& text, Vec2 pos, int size, Color c, bool bold,
+                         HAlign align, float box_width) {
+  if (text.empty()) return;
+  const TextKey key{text, size, bold};
+  std::shared_ptr<Texture> tex;
+  if (auto it = text_index_.find(key); it != text_index_.end()) {
+    text_lru_.splice(text_lru_.end(), text_lru_, it->second);
+    tex = it->second->second;
+  } else {
+    TTF_Font* f = font(size, bold);
+    if (f == nullptr) return;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (s == nullptr) return;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    if (t != nullptr) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      tex = std::make_shared<Texture>(t, s->w, s->h, std::string{});
+    }
+    SDL_FreeSurface(s);
+    if (!tex) return;
+    text_lru_.emplace_back(key, tex);
+    text_index_[key] = std::prev(text_lru_.end());
+    if (text_lru_.size() > text_cache_limit) {
+      text_index_.erase(text_lru_.front().first);
+      text_lru_.pop_front();
+    }
+  }
+  float x = pos.x;
+  const auto w = static_cast<float>(tex->width());
+  if (align == HAlign::Center) x += (box_width - w) * 0.5f;
+  if (align == HAlign::Right) x += box_width - w;
+  draw_texture(*tex, {std::round(x), std::round(pos.y), w, static_cast<float>(tex->height())},
+               std::nullopt, false, c);
+}
+
+Vec2 Renderer::measure_text(const std::string& text, int size, bool bold) {
+  TTF_Font* f = font(size, bold);
+  if (f == nullptr) return {};
+  int w = 0;
+  int h = TTF_FontHeight(f);
+  if (!text.empty()) TTF_SizeUTF8(f, text.c_str(), &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+SDL_Surface* Renderer::read_frame() {
+  if (surface_ != nullptr) return surface_;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, logical_width, logical_height, 32,
+                                                  SDL_PIXELFORMAT_RGBA32);
+  if (s == nullptr) return nullptr;
+  // Reads the window's output at the logical size through a scaled copy.
+  int ow = 0;
+  int oh = 0;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Rect vp{};
+  SDL_RenderGetViewport(renderer_, &vp);
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, full->pixels, full->pitch);
+  float sx = 1.0f;
+  float sy = 1.0f;
+  SDL_RenderGetScale(renderer_, &sx, &sy);
+  SDL_Rect src{static_cast<int>(vp.x * sx), static_cast<int>(vp.y * sy), static_cast<int>(vp.w * sx),
+               static_cast<int>(vp.h * sy)};
+  SDL_BlitScaled(full, &src, s, nullptr);
+  SDL_FreeSurface(full);
+  return s;
+}
+
+bool Renderer::save_png(const std::filesystem::path& file) {
+  SDL_Surface* s = read_frame();
+  if (s == nullptr) return false;
+  const bool ok = IMG_SavePNG(s, file.c_str()) == 0;
+  if (s != surface_) SDL_FreeSurface(s);
+  return ok;
+}
+
+Color Renderer::read_pixel(int x, int y) {
+  SDL_Surface* s = read_frame();
+  if (s == nullptr || x < 0 || y < 0 || x >= s->w || y >= s->h) return {};
+  const auto* px = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+  const Color c{px[0], px[1], px[2], px[3]};
+  if (s != surface_) SDL_FreeSurface(s);
+  return c;
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <filesystem>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+enum class HAlign { Left, Center, Right };
+
+// Draws in the logical frame (640 x 1424 by default) onto a window or, headless, onto a software
+// surface. Pictures load once per path (relative to the assets folder) and are shared.
+class Renderer final {
+ public:
+  static constexpr int logical_width = 640;
+  static constexpr int logical_height = 1424;
+
+  // A software renderer drawing into a surface of the logical size; needs no display.
+  static std::unique_ptr<Renderer> create_headless(std::filesystem::path assets_dir);
+  // An accelerated (or, failing that, software) renderer for a window, letterboxed to the frame.
+  static std::unique_ptr<Renderer> create_for_window(SDL_Window* window,
+                                                     std::filesystem::path assets_dir);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  const std::filesystem::path& assets_dir() const { return assets_dir_; }
+  // Fonts for text: a regular and a bold face (TrueType files).
+  void set_fonts(std::string regular, std::string bold);
+
+  // A shared picture from a PNG or SVG asset path; null (with a message on stderr) when the file
+  // is missing or unreadable, or the path leaves the assets folder.
+  std::shared_ptr<Texture> texture(const std::string& asset_path);
+  // Like texture(), but an SVG is rasterised to fit width x height logical units (crisper when
+  // drawn larger than its natural size).
+  std::shared_ptr<Texture> texture_sized(const std::string& asset_path, int width, int height);
+
+  void clear(Color c);
+  void present();
+
+  // Multiplies every draw by this colour until reset (the world tint).
+  void set_tint(Color c) { tint_ = c; }
+  Color tint() const { return tint_; }
+
+  void draw_texture(const Texture& tex, Rect dst, std::optional<Rect> src = std::nullopt,
+                    bool flip_h = false, Color modulate = {}, double angle_degrees = 0.0);
+  // Repeats a picture across the whole frame width, starting at x = offset (wrapped).
+  void draw_texture_tiled_h(const Texture& tex, float offset_x, float y, float scale = 1.0f,
+                            Color modulate = {});
+  void fill_rect(Rect r, Color c);
+  void draw_rect(Rect r, Color c, float width = 1.0f);
+  void fill_rounded_rect(Rect r, float radius, Color c);
+  void draw_line(Vec2 a, Vec2 b, Color c, float width = 1.0f);
+  void fill_circle(Vec2 center, float radius, Color c);
+  void draw_arc(Vec2 center, float radius, float from_rad, float to_rad, Color c, float width);
+  // A convex or simple polygon, drawn as a triangle fan from its first point.
+  void fill_polygon(const std::vector<Vec2>& points, Color c);
+  void fill_triangles(const std::vector<Vec2>& vertices, Color c);
+
+  // Text in the font at `size` points; `pos` is the top-left of the line box, moved by align
+  // within `box_width` when given.
+  void draw_text(const std::string& text, Vec2 pos, int size, Color c, bool bold = false,
+                 HAlign align = HAlign::Left, float box_width = 0.0f);
+  Vec2 measure_text(const std::string& text, int size, bool bold = false);
+
+  // Writes the last drawn frame as PNG; false when it cannot.
+  bool save_png(const std::filesystem::path& file);
+  // Reads the colour of one logical pixel of the last frame (tests).
+  Color read_pixel(int x, int y);
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  bool headless() const { return surface_ != nullptr; }
+
+ private:
+  Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::filesystem::path assets_dir);
+  TTF_Font* font(int size, bool bold);
+  std::shared_ptr<Texture> load(const std::string& asset_path, int width, int height);
+  SDL_Surface* read_frame();
+
+  struct TextKey {
+    std::string text;
+    int size;
+    bool bold;
+    auto operator<=>(const TextKey&) const = default;
+  };
+
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_;
+  std::filesystem::path assets_dir_;
+  std::string font_regular_;
+  std::string font_bold_;
+  Color tint_{};
+  std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  // Rendered text lines in white, tinted per draw; least recently used first.
+  std::list<std::pair<TextKey, std::shared_ptr<Texture>>> text_lru_;
+  std::map<TextKey, decltype(text_lru_)::iterator> text_index_;
+};
+
+}  // namespace engine
