@@ -1,0 +1,96 @@
+#include "engine/io/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+bool fail(std::string* error, const std::string& what) {
+  if (error != nullptr) *error = what + ": " + std::strerror(errno);
+  return false;
+}
+
+void fsync_dir(const std::filesystem::path& dir) {
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes,
+                       std::string* error,
+                       const std::optional<std::filesystem::path>& keep_previous) {
+  const std::filesystem::path dir = file.parent_path();
+  std::random_device rd;
+  const std::filesystem::path tmp =
+      file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(rd());
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return fail(error, "cannot create " + tmp.string());
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int saved = errno;
+      ::close(fd);
+      ::unlink(tmp.c_str());
+      errno = saved;
+      return fail(error, "cannot write " + tmp.string());
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    const int saved = errno;
+    ::unlink(tmp.c_str());
+    errno = saved;
+    return fail(error, "cannot flush " + tmp.string());
+  }
+  if (keep_previous) {
+    // A hard link keeps the old file readable under its backup name at every instant.
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+      const std::filesystem::path link_tmp = keep_previous->string() + ".tmp-" + std::to_string(rd());
+      if (::link(file.c_str(), link_tmp.c_str()) == 0) {
+        if (::rename(link_tmp.c_str(), keep_previous->c_str()) != 0) ::unlink(link_tmp.c_str());
+      }
+    }
+  }
+  if (::rename(tmp.c_str(), file.c_str()) != 0) {
+    const int saved = errno;
+    ::unlink(tmp.c_str());
+    errno = saved;
+    return fail(error, "cannot replace " + file.string());
+  }
+  fsync_dir(dir);
+  return true;
+}
+
+std::optional<std::string> read_file(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(out).str();
+}
+
+std::optional<std::filesystem::path> set_file_aside(const std::filesystem::path& file,
+                                                    std::string_view suffix, long unix_seconds) {
+  const std::string base = file.string() + "." + std::string(suffix) + "-" + std::to_string(unix_seconds);
+  std::filesystem::path target = base;
+  for (int n = 1; std::filesystem::exists(target); ++n) target = base + "-" + std::to_string(n);
+  if (::rename(file.c_str(), target.c_str()) != 0) return std::nullopt;
+  fsync_dir(file.parent_path());
+  return target;
+}
+
+}  // namespace engine

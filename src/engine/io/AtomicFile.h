@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Replaces `file` with `bytes` so that a crash or a full disk leaves the old file whole: a
+// temporary file in the same folder is written, flushed and fsynced, then renamed over the old
+// one, and the folder is fsynced. With `keep_previous`, the old file is first linked to that
+// name (the previous good copy). Returns false, leaving the old file as it was, when any step
+// fails; `error` then says why.
+bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes,
+                       std::string* error = nullptr,
+                       const std::optional<std::filesystem::path>& keep_previous = std::nullopt);
+
+// The whole file, or none when it cannot be opened or read.
+std::optional<std::string> read_file(const std::filesystem::path& file);
+
+// Moves an unreadable file aside, in the same folder, to "<name>.<suffix>-<unix seconds>" (a
+// number is added when that name is taken). Returns the new path, or none when it fails.
+std::optional<std::filesystem::path> set_file_aside(const std::filesystem::path& file,
+                                                    std::string_view suffix, long unix_seconds);
+
+}  // namespace engine
