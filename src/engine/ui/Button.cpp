@@ -1,0 +1,120 @@
+#include "engine/ui/Button.h"
+
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Button::Button(std::string name, std::string text, Rect rect)
+    : Control(std::move(name), rect.size()), text_(std::move(text)) {
+  set_position(rect.position());
+  set_mouse_filter(MouseFilter::Stop);
+}
+
+void Button::set_textures(std::shared_ptr<Texture> normal, std::shared_ptr<Texture> pressed,
+                          std::shared_ptr<Texture> disabled) {
+  tex_normal_ = std::move(normal);
+  tex_pressed_ = std::move(pressed);
+  tex_disabled_ = std::move(disabled);
+}
+
+bool Button::gui_input(const InputEvent& event) {
+  if (event.kind != InputEvent::Kind::Pointer) return false;
+  const auto& p = event.pointer;
+  if (disabled_) return p.type == PointerEvent::Type::Press;
+  switch (p.type) {
+    case PointerEvent::Type::Press: {
+      pressing_ = true;
+      if (focus_on_press_) grab_focus();
+      // Keep the tree alive across a handler that frees this button (a screen change is
+      // deferred, but a handler may hide or rebuild us).
+      NodeHandle<Button> self(this);
+      button_down.emit();
+      if (self && action_mode_ == ActionMode::Press) pressed.emit();
+      return true;
+    }
+    case PointerEvent::Type::Release: {
+      const bool was = pressing_;
+      pressing_ = false;
+      NodeHandle<Button> self(this);
+      if (was) button_up.emit();
+      if (self && was && action_mode_ == ActionMode::Release && rect().contains(p.position) &&
+          is_visible_in_tree())
+        pressed.emit();
+      return true;
+    }
+    case PointerEvent::Type::Motion:
+      return pressing_;
+  }
+  return false;
+}
+
+void Button::draw_face(Renderer& renderer, Rect r) {
+  const bool down = pressing_ && !disabled_;
+  if (tex_normal_) {
+    const auto& tex = disabled_ && tex_disabled_ ? tex_disabled_
+                      : down && tex_pressed_     ? tex_pressed_
+                                                 : tex_normal_;
+    Color mod{};
+    if (disabled_ && !tex_disabled_) mod = Color{150, 150, 150, 220};
+    if (down && !tex_pressed_) mod = Color{210, 210, 210, 255};
+    const float sink = down && !tex_pressed_ ? 3.0f : 0.0f;
+    renderer.draw_texture(*tex, {r.x, r.y + sink, r.w, r.h}, std::nullopt, false, mod);
+    return;
+  }
+  const ButtonStyle& s = style_;
+  const Color face = disabled_ ? s.fill_disabled : down ? s.fill_pressed : s.fill;
+  const Color lip = disabled_ ? Color::rgb(0x8a8a8a) : s.fill_pressed;
+  const float lip_h = down ? s.lip * 0.3f : s.lip;
+  // Outline, lip, then face.
+  renderer.fill_rounded_rect(r, s.radius, s.border);
+  const float b = s.border_width;
+  const Rect inner{r.x + b, r.y + b, r.w - 2 * b, r.h - 2 * b};
+  renderer.fill_rounded_rect(inner, s.radius - b, lip);
+  const float sink = s.lip - lip_h;
+  const Rect top{inner.x, inner.y + sink, inner.w, inner.h - s.lip};
+  renderer.fill_rounded_rect(top, s.radius - b, face);
+  // A soft highlight on the upper half of the face.
+  renderer.fill_rounded_rect({top.x + 8, top.y + 5, top.w - 16, std::max(4.0f, top.h * 0.22f)},
+                             6.0f, Color{255, 255, 255, 55});
+}
+
+void Button::draw(Renderer& renderer) {
+  const Rect r = rect();
+  if (selected_ || has_focus()) {
+    const float g = 6.0f;
+    renderer.fill_rounded_rect({r.x - g, r.y - g, r.w + 2 * g, r.h + 2 * g}, style_.radius + g,
+                               style_.focus);
+  }
+  draw_face(renderer, r);
+  if (tex_normal_ && text_.empty() && !icon_) return;
+
+  const bool down = pressing_ && !disabled_;
+  const float sink = tex_normal_ ? 0.0f : (down ? style_.lip * 0.7f : 0.0f);
+  const float face_h = tex_normal_ ? r.h : r.h - style_.lip;
+  const Vec2 text_size = text_.empty() ? Vec2{} : renderer.measure_text(text_, style_.font_size, true);
+  float icon_w = 0.0f;
+  float icon_h = 0.0f;
+  if (icon_) {
+    icon_h = std::min(face_h - 16.0f, static_cast<float>(icon_->height()));
+    icon_w = icon_h * static_cast<float>(icon_->width()) / static_cast<float>(icon_->height());
+  }
+  const float gap = icon_ && !text_.empty() ? 12.0f : 0.0f;
+  const float total = icon_w + gap + text_size.x;
+  float x = r.x + (r.w - total) * 0.5f;
+  const float cy = r.y + sink + face_h * 0.5f;
+  const Color text_color = disabled_ ? Color::rgb(0x6a6a6a) : style_.text;
+  if (icon_) {
+    renderer.draw_texture(*icon_, {x, cy - icon_h * 0.5f, icon_w, icon_h}, std::nullopt, false,
+                          disabled_ ? Color{160, 160, 160, 255} : Color{});
+    x += icon_w + gap;
+  }
+  if (!text_.empty()) {
+    renderer.draw_text(text_, {x + 2, cy - text_size.y * 0.5f + 2}, style_.font_size,
+                       Color{0, 0, 0, 70}, true);
+    renderer.draw_text(text_, {x, cy - text_size.y * 0.5f}, style_.font_size, text_color, true);
+  }
+}
+
+}  // namespace engine

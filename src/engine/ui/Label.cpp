@@ -1,0 +1,55 @@
+#include "engine/ui/Label.h"
+
+#include <sstream>
+
+namespace engine {
+
+Label::Label(std::string name, std::string text, Rect rect, int font_size, Color color)
+    : Control(std::move(name), rect.size()), text_(std::move(text)), font_size_(font_size),
+      color_(color) {
+  set_position(rect.position());
+  set_mouse_filter(MouseFilter::Ignore);
+}
+
+std::vector<std::string> Label::lines(Renderer& renderer) const {
+  std::vector<std::string> out;
+  std::istringstream paragraphs(text_);
+  std::string paragraph;
+  while (std::getline(paragraphs, paragraph)) {
+    if (!autowrap_ || size().x <= 0.0f) {
+      out.push_back(paragraph);
+      continue;
+    }
+    std::istringstream words(paragraph);
+    std::string word;
+    std::string line;
+    while (words >> word) {
+      const std::string candidate = line.empty() ? word : line + " " + word;
+      if (!line.empty() && renderer.measure_text(candidate, font_size_, bold_).x > size().x) {
+        out.push_back(line);
+        line = word;
+      } else {
+        line = candidate;
+      }
+    }
+    out.push_back(line);
+  }
+  return out;
+}
+
+void Label::draw(Renderer& renderer) {
+  if (text_.empty()) return;
+  const Rect r = rect();
+  const auto ls = lines(renderer);
+  const float line_h = renderer.measure_text("Ag", font_size_, bold_).y;
+  float y = r.y;
+  if (vcenter_) y += (r.h - line_h * static_cast<float>(ls.size())) * 0.5f;
+  for (const auto& line : ls) {
+    if (shadow_.a > 0)
+      renderer.draw_text(line, {r.x + 2, y + 2}, font_size_, shadow_, bold_, align_, r.w);
+    renderer.draw_text(line, {r.x, y}, font_size_, color_, bold_, align_, r.w);
+    y += line_h;
+  }
+}
+
+}  // namespace engine
