@@ -129,6 +129,9 @@ class Node {
   virtual bool gui_input(const InputEvent& /*event*/) { return false; }
   // Called when the control lost the keyboard focus.
   virtual void focus_lost() {}
+  // True for a text entry: while it has the focus, the platform sends text (and shows the
+  // on-screen keyboard where there is one).
+  virtual bool wants_text_input() const { return false; }
 
   // For scripts and tests: the rectangle it covers on screen and the text it shows, if any.
   virtual std::optional<Rect> screen_rect() const { return std::nullopt; }

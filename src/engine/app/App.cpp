@@ -1,0 +1,235 @@
+#include "engine/app/App.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// The largest window of the frame's proportions that fits the display's usable area.
+void window_size_for_display(int& w, int& h) {
+  SDL_Rect usable{0, 0, Renderer::logical_width, Renderer::logical_height};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+  const double scale = std::min({1.0, usable.w * 0.95 / Renderer::logical_width,
+                                 usable.h * 0.92 / Renderer::logical_height});
+  w = std::max(160, static_cast<int>(Renderer::logical_width * scale));
+  h = std::max(356, static_cast<int>(Renderer::logical_height * scale));
+}
+
+}  // namespace
+
+App::App(SDL_Window* window, std::unique_ptr<Renderer> renderer)
+    : window_(window), renderer_(std::move(renderer)) {}
+
+std::unique_ptr<App> App::open(bool headless, const std::filesystem::path& assets_dir,
+                               std::string& error) {
+  // One tap is one press: SDL must not make mouse events of touches, nor touches of the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (headless) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+      error = std::string("cannot start SDL: ") + SDL_GetError();
+      return nullptr;
+    }
+    auto renderer = Renderer::create_headless(assets_dir);
+    if (!renderer) {
+      error = std::string("cannot create the software renderer: ") + SDL_GetError();
+      return nullptr;
+    }
+    return std::unique_ptr<App>(new App(nullptr, std::move(renderer)));
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0 ||
+      SDL_GetNumVideoDisplays() < 1) {
+    error = "skyacre: no display found; run with --headless, or start it on a desktop";
+    SDL_Quit();
+    return nullptr;
+  }
+  int w = 0;
+  int h = 0;
+  window_size_for_display(w, h);
+  SDL_Window* window = SDL_CreateWindow("Skyacre", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    error = std::string("skyacre: cannot open a window: ") + SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, 160, 356);
+  auto renderer = Renderer::create_for_window(window, assets_dir);
+  if (!renderer) {
+    error = std::string("skyacre: cannot draw in the window: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_StopTextInput();
+  return std::unique_ptr<App>(new App(window, std::move(renderer)));
+}
+
+App::~App() {
+  renderer_.reset();
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void App::set_title(const std::string& title) {
+  if (window_ != nullptr) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void App::toggle_fullscreen() {
+  if (window_ == nullptr) return;
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Vec2 App::finger_to_logical(float x, float y) const {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  float lx = 0;
+  float ly = 0;
+  SDL_RenderWindowToLogical(renderer_->sdl(), static_cast<int>(x * static_cast<float>(w)),
+                            static_cast<int>(y * static_cast<float>(h)), &lx, &ly);
+  return {lx, ly};
+}
+
+void App::poll_events() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) {
+    switch (e.type) {
+      case SDL_QUIT:
+        tree_->quit();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) tree_->notify_focus(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) tree_->notify_focus(true);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        held_ = e.type == SDL_MOUSEBUTTONDOWN;
+        tree_->push_input(InputEvent::make_pointer(
+            held_ ? PointerEvent::Type::Press : PointerEvent::Type::Release,
+            {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, held_));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        tree_->push_input(InputEvent::make_pointer(
+            PointerEvent::Type::Motion,
+            {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}, held_));
+        break;
+      case SDL_FINGERDOWN:
+        // The first finger down is the pointer; others are ignored until it lifts.
+        if (finger_) break;
+        finger_ = static_cast<long>(e.tfinger.fingerId);
+        held_ = true;
+        tree_->push_input(InputEvent::make_pointer(
+            PointerEvent::Type::Press, finger_to_logical(e.tfinger.x, e.tfinger.y), true));
+        break;
+      case SDL_FINGERMOTION:
+        if (!finger_ || *finger_ != static_cast<long>(e.tfinger.fingerId)) break;
+        tree_->push_input(InputEvent::make_pointer(
+            PointerEvent::Type::Motion, finger_to_logical(e.tfinger.x, e.tfinger.y), true));
+        break;
+      case SDL_FINGERUP:
+        if (!finger_ || *finger_ != static_cast<long>(e.tfinger.fingerId)) break;
+        finger_.reset();
+        held_ = false;
+        tree_->push_input(InputEvent::make_pointer(
+            PointerEvent::Type::Release, finger_to_logical(e.tfinger.x, e.tfinger.y), false));
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        const std::string name = SDL_GetKeyName(e.key.keysym.sym);
+        if (name == "F11" && e.type == SDL_KEYDOWN && e.key.repeat == 0) toggle_fullscreen();
+        InputEvent ev = InputEvent::make_key(name, e.type == SDL_KEYDOWN);
+        ev.key.repeat = e.key.repeat != 0;
+        tree_->push_input(std::move(ev));
+        break;
+      }
+      case SDL_TEXTINPUT:
+        tree_->push_input(InputEvent::make_text(e.text.text));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void App::draw() {
+  renderer_->clear(Color{20, 28, 40, 255});
+  tree_->draw(*renderer_);
+}
+
+void App::frame() {
+  double dt = headless_frame_time;
+  if (window_ != nullptr) {
+    poll_events();
+    // The on-screen keyboard and IME follow the focused control.
+    Node* focused = tree_->focused();
+    const bool wants_text = focused != nullptr && focused->wants_text_input();
+    if (wants_text != text_input_on_) {
+      text_input_on_ = wants_text;
+      if (wants_text) {
+        SDL_StartTextInput();
+      } else {
+        SDL_StopTextInput();
+      }
+    }
+    const std::uint64_t now = SDL_GetTicks64();
+    dt = last_ticks_ == 0 ? headless_frame_time
+                          : std::clamp(static_cast<double>(now - last_ticks_) / 1000.0, 0.0, 0.25);
+    last_ticks_ = now;
+  }
+  if (fake_clock_ != nullptr) fake_clock_->advance(dt);
+  tree_->frame(dt);
+  ++frames_run_;
+  if (window_ != nullptr) {
+    draw();
+    renderer_->present();
+    // Software renderers have no vsync; keep to about 60 frames a second.
+    const std::uint64_t spent = SDL_GetTicks64() - last_ticks_;
+    if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
+  }
+}
+
+void App::run_frames(long n) {
+  for (long i = 0; i < n && !tree_->quit_requested(); ++i) frame();
+}
+
+bool App::screenshot(const std::filesystem::path& file) {
+  draw();
+  return renderer_->save_png(file);
+}
+
+int App::run(SceneTree& tree, Console& console, const RunOptions& options) {
+  tree_ = &tree;
+  console_ = &console;
+  fake_clock_ = options.fake_clock;
+  int status = 0;
+  if (options.script) {
+    ScriptRunner runner(*this);
+    if (!runner.run_file(*options.script)) {
+      console.print("script failed: " + runner.error());
+      status = 1;
+    }
+  }
+  if (status == 0) {
+    if (options.frames) {
+      run_frames(std::max(0L, *options.frames - frames_run_));
+    } else if (!options.script) {
+      while (!tree.quit_requested()) frame();
+    }
+  }
+  if (options.screenshot && !screenshot(*options.screenshot)) {
+    console.print("cannot write the screenshot " + options.screenshot->string());
+    status = 1;
+  }
+  return status;
+}
+
+}  // namespace engine

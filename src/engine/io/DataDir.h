@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+// The user data folder: $SKYACRE_DATA_DIR when set and not empty, else SDL's preference path for
+// the game (under $XDG_DATA_HOME, or ~/.local/share when that is unset or empty). None when no
+// folder can be found.
+std::optional<std::filesystem::path> default_data_dir();
+
+// Creates the folder (and its parents) when missing; false when it cannot be made.
+bool ensure_dir(const std::filesystem::path& dir);
+
+}  // namespace engine
