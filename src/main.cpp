@@ -1,1 +1,69 @@
-int main() { return 0; }
+// The program: parses the command line, opens the platform, builds the game and runs it.
+#include <iostream>
+#include <random>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BuildSettings.h"
+#include "Game.h"
+#include "engine/app/App.h"
+#include "engine/app/CommandLine.h"
+#include "engine/io/DataDir.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  const auto cl = engine::CommandLine::parse(args, error);
+  if (!cl) {
+    std::cerr << "skyacre: " << error << '\n';
+    return 2;
+  }
+  if (cl->help) {
+    std::cout << engine::CommandLine::usage();
+    return 0;
+  }
+  engine::Console console;
+
+  std::filesystem::path data_dir;
+  if (cl->data_dir) {
+    data_dir = *cl->data_dir;
+  } else if (auto found = engine::default_data_dir()) {
+    data_dir = *found;
+  } else {
+    std::cerr << "skyacre: cannot find a folder for the game's files; use --data-dir DIR\n";
+    return 1;
+  }
+  if (!engine::ensure_dir(data_dir)) {
+    std::cerr << "skyacre: cannot create the data folder " << data_dir << '\n';
+    return 1;
+  }
+
+  const bool headless = cl->headless || cl->catalog_sheet.has_value();
+  auto app = engine::App::open(headless, build::assets_dir, error);
+  if (!app) {
+    std::cerr << error << '\n';
+    return 1;
+  }
+  app->renderer().set_fonts(build::font_path, build::bold_font_path);
+
+  game::GameOptions options;
+  options.data_dir = data_dir;
+  options.assets_dir = build::assets_dir;
+  options.seed = cl->seed.value_or(std::random_device{}());
+  engine::FakeClock* fake_clock = nullptr;
+  if (cl->fake_clock) {
+    auto clock = std::make_unique<engine::FakeClock>(*cl->fake_clock);
+    fake_clock = clock.get();
+    options.clock = std::move(clock);
+  }
+  game::Game game(std::move(options), app->renderer(), console);
+  game.start();
+
+  engine::RunOptions run;
+  run.frames = cl->frames;
+  if (cl->script) run.script = *cl->script;
+  if (cl->screenshot) run.screenshot = *cl->screenshot;
+  run.fake_clock = fake_clock;
+  return app->run(game.tree(), console, run);
+}

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 namespace {
@@ -15,6 +16,15 @@ void window_size_for_display(int& w, int& h) {
                                  usable.h * 0.92 / Renderer::logical_height});
   w = std::max(160, static_cast<int>(Renderer::logical_width * scale));
   h = std::max(356, static_cast<int>(Renderer::logical_height * scale));
+}
+
+// SDL falls back to its offscreen driver when there is no display; that is no window to a player
+// unless someone asked for it by name.
+bool has_real_display() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy") return true;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return asked != nullptr && driver == asked;
 }
 
 }  // namespace
@@ -42,8 +52,12 @@ std::unique_ptr<App> App::open(bool headless, const std::filesystem::path& asset
     }
     return std::unique_ptr<App>(new App(nullptr, std::move(renderer)));
   }
+  // Without a Wayland session, probing Wayland only prints noise before our one-line message.
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if ((wayland == nullptr || *wayland == '\0') && SDL_getenv("SDL_VIDEODRIVER") == nullptr)
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0 ||
-      SDL_GetNumVideoDisplays() < 1) {
+      SDL_GetNumVideoDisplays() < 1 || !has_real_display()) {
     error = "skyacre: no display found; run with --headless, or start it on a desktop";
     SDL_Quit();
     return nullptr;
