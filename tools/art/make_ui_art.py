@@ -12,16 +12,18 @@ import os
 import subprocess
 import sys
 
+sys.dont_write_bytecode = True  # keep the source folder free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import ui_icons  # noqa: E402
 import ui_menu  # noqa: E402
 from ui_svg import Writer  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 ASSETS = os.path.join(ROOT, "assets")
 
-GROUPS = [("menu", ui_menu)]
+GROUPS = [("menu", ui_menu), ("icons", ui_icons)]
 
 
 def render_png(svg_path, png_path, width=None, height=None):

@@ -37,9 +37,24 @@ def shaded_rrect(x, y, w, h, rx, base, sw, shade=None, highlight=None, band=None
     return out
 
 
-def outlined(shape_fn, fill, sw):
-    """The same shape twice: filled, then stroked, so inner details can sit between."""
-    return [shape_fn(fill, None, None), shape_fn(None, P.OUTLINE, sw)]
+def chunky(d, base, sw, rad, shade=None, highlight=None, lift=None, filled=True):
+    """A shape (path data) fattened by round strokes of `rad`: outline, shade, lit face.
+
+    The lit face is the shape drawn thinner and lifted, so the shade shows along its lower rim
+    and the top edges stay flush. `highlight` is (cx, cy, rx, ry) of one light dab. With
+    `filled` False the shape is a thick line (a check mark, a letter stroke).
+    """
+    shade = shade or mix(base, P.OUTLINE, 0.28)
+    k = lift if lift is not None else max(0.8, rad * 0.35)
+    fill = (lambda c: c) if filled else (lambda c: None)
+    out = [path(d, fill=fill(P.OUTLINE), stroke=P.OUTLINE, sw=2 * rad + 2 * sw),
+           path(d, fill=fill(shade), stroke=shade, sw=2 * rad),
+           group([path(d, fill=fill(base), stroke=base, sw=max(0.5, 2 * rad - 2 * k))],
+                 transform=f"translate(0 {fmt(-k)})")]
+    if highlight:
+        hx, hy, hrx, hry = highlight
+        out.append(ellipse(hx, hy, hrx, hry, fill=light(base, 0.55)))
+    return out
 
 
 # --- clouds: unions of circles and flat-bottomed pills, outlined as one shape ---
