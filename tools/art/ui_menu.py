@@ -127,9 +127,9 @@ def title():
     layers = [[], [], [], []]
     for i, ch in enumerate(word):
         t = i / (len(word) - 1)
-        bob = -math.sin(math.pi * t) * 14  # a gentle arch
+        bob = -math.sin(math.pi * t) * 10  # a gentle arch
         rot = (-4, 3, -3, 2, -2, 3, -4)[i]
-        for k, part in enumerate(letter_layers(ch, x - stroke_w / 2 * scale, 24 + bob, scale, rot,
+        for k, part in enumerate(letter_layers(ch, x - stroke_w / 2 * scale, 28 + bob, scale, rot,
                                                stroke_w, sw)):
             layers[k].append(part)
         x += advances[i] * scale

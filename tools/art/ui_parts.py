@@ -214,12 +214,12 @@ def sprout(cx, ground_y, size, sw, stage=5):
     stem_top = ground_y - h * 0.62
     out.append(path(f"M{fmt(cx)},{fmt(ground_y)} C{fmt(cx - h * 0.04)},{fmt(ground_y - h * 0.25)} "
                     f"{fmt(cx + h * 0.05)},{fmt(stem_top + h * 0.15)} {fmt(cx)},{fmt(stem_top)}",
-                    stroke=P.OUTLINE, sw=h * 0.11 + sw))
+                    stroke=P.OUTLINE, sw=h * 0.13 + 2 * sw))
     out.append(path(f"M{fmt(cx)},{fmt(ground_y)} C{fmt(cx - h * 0.04)},{fmt(ground_y - h * 0.25)} "
                     f"{fmt(cx + h * 0.05)},{fmt(stem_top + h * 0.15)} {fmt(cx)},{fmt(stem_top)}",
-                    stroke=P.GRASS_DARK, sw=h * 0.11))
-    out += leaf(cx, stem_top, h * 0.5, -1, sw)
-    out += leaf(cx, stem_top, h * 0.46, 1, sw)
+                    stroke=P.GRASS_DARK, sw=h * 0.13))
+    out += leaf(cx, stem_top, h * 0.56, -1, sw)
+    out += leaf(cx, stem_top, h * 0.52, 1, sw)
     return out
 
 
@@ -228,7 +228,7 @@ def leaf(x, y, length, side, sw, angle=None, color=P.GRASS):
     a = math.radians(angle if angle is not None else (-150 if side < 0 else -30))
     tx, ty = x + length * math.cos(a), y + length * math.sin(a)
     nx, ny = -math.sin(a), math.cos(a)
-    wdt = length * 0.42
+    wdt = length * 0.55
     mx, my = (x + tx) / 2, (y + ty) / 2
     c1 = (mx + nx * wdt, my + ny * wdt)
     c2 = (mx - nx * wdt, my - ny * wdt)
