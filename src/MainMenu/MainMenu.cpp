@@ -1,0 +1,111 @@
+#include "MainMenu/MainMenu.h"
+
+#include "Game.h"
+#include "GUI/Theme.h"
+#include "MainMenu/AddFarmSlot.h"
+#include "MainMenu/SettingsMenu.h"
+#include "Music/MenuSoundFX.h"
+#include "engine/core/SceneTree.h"
+
+namespace game {
+
+MainMenu::MainMenu() : engine::Node("MainMenu") { set_process_unhandled_input(true); }
+
+void MainMenu::ready() {
+  Game& game = Game::of(*this);
+  engine::Renderer& r = game.renderer();
+
+  auto& sky = add<engine::Sprite>("Sky", r.texture("UI/Menu/Sky.svg"));
+  sky.set_centered(false);
+  const std::array<const char*, 4> files = {"UI/Menu/CloudsSmall.svg", "UI/Menu/CloudsMedium.svg",
+                                            "UI/Menu/CloudsBig.svg", "UI/Menu/CloudsGround.svg"};
+  const std::array<const char*, 4> names = {"SmallClouds", "MediumClouds", "BigClouds",
+                                            "GroundClouds"};
+  const std::array<float, 4> heights = {90, 860, 380, 1164};
+  // Far clouds first, so the nearer ones pass in front of them.
+  for (std::size_t i : {0u, 2u, 1u, 3u}) {
+    clouds_[i] = &add<engine::RepeatingLayer>(names[i], r.texture(files[i]),
+                                              cloud_base_speed * cloud_factors[i]);
+    clouds_[i]->set_position({0, heights[i]});
+  }
+
+  title_group_ = &add<engine::Node>("TitleGroup");
+  auto& title = title_group_->add<engine::Sprite>("Title", r.texture("UI/Menu/Title.svg"));
+  title.set_position({320, 330});
+  struct Entry {
+    const char* name;
+    const char* text;
+    const char* icon;
+    engine::ButtonStyle style;
+    float y;
+  };
+  const std::array<Entry, 3> entries = {{
+      {"StartButton", "Start", "UI/Icons/Start.svg", theme::green_button(40), 680},
+      {"SettingsButton", "Settings", "UI/Icons/Settings.svg", theme::blue_button(40), 830},
+      {"ExitButton", "Exit", "UI/Icons/Exit.svg", theme::red_button(40), 980},
+  }};
+  std::array<engine::Button*, 3> buttons{};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    buttons[i] = &title_group_->add<engine::Button>(entries[i].name, entries[i].text,
+                                                    engine::Rect{150, entries[i].y, 340, 112});
+    buttons[i]->set_style(entries[i].style);
+    buttons[i]->set_icon(r.texture(entries[i].icon));
+  }
+
+  sound_ = &add<MenuSoundFX>();
+  farm_slot_ = &add<AddFarmSlot>();
+  farm_slot_->hide();
+  settings_menu_ = &add<SettingsMenu>();
+  settings_menu_->hide();
+
+  game.music_stream_player().Play_Music_Main();
+  ties_[0] = buttons[0]->pressed.connect([this] { on_start(); });
+  ties_[1] = buttons[1]->pressed.connect([this] { on_settings(); });
+  ties_[2] = buttons[2]->pressed.connect([this] { on_exit(); });
+  ties_[3] = farm_slot_->addfarm_back_to_menu.connect([this] {
+    show_title(true);
+    farm_slot_->hide();
+  });
+  ties_[4] = settings_menu_->apply_settings_menu.connect([this] {
+    sound_->Play_Button_Pressed2();
+    show_title(true);
+    settings_menu_->hide();
+  });
+  if (game.show_save_file_list) {
+    show_title(false);
+    farm_slot_->show();
+    game.show_save_file_list = false;
+  }
+}
+
+void MainMenu::show_title(bool shown) { title_group_->set_visible(shown); }
+
+void MainMenu::on_start() {
+  sound_->Play_Button_Pressed2();
+  show_title(false);
+  farm_slot_->show();
+}
+
+void MainMenu::on_settings() {
+  sound_->Play_Button_Pressed2();
+  show_title(false);
+  settings_menu_->show();
+}
+
+void MainMenu::on_exit() {
+  sound_->Play_Button_Pressed2();
+  tree()->quit();
+}
+
+bool MainMenu::unhandled_input(const engine::InputEvent& event) {
+  if (event.kind != engine::InputEvent::Kind::Key || !event.key.pressed || event.key.repeat ||
+      event.key.name != "Escape")
+    return false;
+  if (farm_slot_->visible()) {
+    farm_slot_->back_to_menu();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace game

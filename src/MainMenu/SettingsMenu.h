@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Control.h"
+
+namespace game {
+
+class VolumeSlider;
+
+// The main menu's settings layer: the three bus volumes, Apply, and the maker's two pages.
+class SettingsMenu final : public engine::Control {
+ public:
+  SettingsMenu();
+
+  void ready() override;
+  std::string class_name() const override { return "SettingsMenu"; }
+
+  // Apply was pressed (the main menu shows its title again).
+  engine::Signal<> apply_settings_menu;
+
+ private:
+  void apply();
+
+  engine::Button* apply_button_ = nullptr;
+  engine::Button* tiktok_button_ = nullptr;
+  engine::Button* x_button_ = nullptr;
+  engine::Connection apply_tie_;
+  engine::Connection tiktok_tie_;
+  engine::Connection x_tie_;
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "SplashScreen/SplashScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Game.h"
+#include "MainMenu/MainMenu.h"
+#include "engine/core/SceneTree.h"
+
+namespace game {
+namespace {
+
+// Overshoots a little and settles: the pop of the logo.
+double ease_out_back(double t) {
+  const double c1 = 1.70158;
+  const double c3 = c1 + 1.0;
+  return 1.0 + c3 * std::pow(t - 1.0, 3.0) + c1 * std::pow(t - 1.0, 2.0);
+}
+
+}  // namespace
+
+void SplashScreen::ready() {
+  engine::Renderer& r = Game::of(*this).renderer();
+  auto& sky = add<engine::Sprite>("Sky", r.texture("UI/Menu/Sky.svg"));
+  sky.set_centered(false);
+  logo_ = &add<engine::Sprite>("Logo", r.texture("UI/Splash/Logo.svg"));
+  logo_->set_position({320, 560});
+  logo_->set_scale(0.0f);
+  for (std::size_t i = 0; i < sprout_frames_.size(); ++i)
+    sprout_frames_[i] = r.texture("UI/Splash/Sprout" + std::to_string(i) + ".svg");
+  sprout_ = &add<engine::Sprite>("Sprout", sprout_frames_[0]);
+  sprout_->set_position({320, 900});
+  title_ = &add<engine::Sprite>("Title", r.texture("UI/Menu/Title.svg"));
+  title_->set_position({320, 1120});
+  title_->set_modulate({255, 255, 255, 0});
+}
+
+void SplashScreen::process(double dt) {
+  elapsed_ += dt;
+  const double pop = std::clamp(elapsed_ / 0.7, 0.0, 1.0);
+  logo_->set_scale(static_cast<float>(ease_out_back(pop)));
+  const auto frame = std::min<std::size_t>(sprout_frames_.size() - 1,
+                                           static_cast<std::size_t>(elapsed_ / 0.25));
+  sprout_->set_texture(sprout_frames_[frame]);
+  const double fade = std::clamp((elapsed_ - 0.9) / 0.6, 0.0, 1.0);
+  title_->set_modulate({255, 255, 255, static_cast<std::uint8_t>(fade * 255)});
+  if (elapsed_ >= length) go_to_main_menu();
+}
+
+bool SplashScreen::unhandled_input(const engine::InputEvent& event) {
+  const bool click = event.is_pointer(engine::PointerEvent::Type::Press);
+  if (event.kind != engine::InputEvent::Kind::Key && !click) return false;
+  go_to_main_menu();
+  return true;
+}
+
+void SplashScreen::go_to_main_menu() {
+  if (leaving_) return;
+  leaving_ = true;
+  tree()->change_screen(std::make_unique<MainMenu>());
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/core/Node.h"
+#include "engine/render/Sprite.h"
+
+namespace game {
+
+// The first screen: the game's mark pops in while a sprout grows, then the main menu follows.
+// Any key event (press or release) or a press of the pointer skips ahead.
+class SplashScreen final : public engine::Node {
+ public:
+  // Seconds the animation runs before the main menu comes by itself.
+  static constexpr double length = 2.2;
+
+  SplashScreen() : engine::Node("SplashScreen") { set_process_unhandled_input(true); }
+
+  void ready() override;
+  void process(double dt) override;
+  bool unhandled_input(const engine::InputEvent& event) override;
+  std::string class_name() const override { return "SplashScreen"; }
+
+ private:
+  void go_to_main_menu();
+
+  double elapsed_ = 0.0;
+  bool leaving_ = false;
+  engine::Sprite* logo_ = nullptr;
+  engine::Sprite* sprout_ = nullptr;
+  engine::Sprite* title_ = nullptr;
+  std::array<std::shared_ptr<engine::Texture>, 6> sprout_frames_;
+};
+
+}  // namespace game
