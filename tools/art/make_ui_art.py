@@ -18,13 +18,15 @@ sys.path.insert(0, HERE)
 
 import ui_icons  # noqa: E402
 import ui_menu  # noqa: E402
+import ui_panels  # noqa: E402
 import ui_splash  # noqa: E402
 from ui_svg import Writer  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(HERE))
 ASSETS = os.path.join(ROOT, "assets")
 
-GROUPS = [("menu", ui_menu), ("icons", ui_icons), ("splash", ui_splash)]
+GROUPS = [("menu", ui_menu), ("icons", ui_icons), ("splash", ui_splash),
+          ("panels", ui_panels)]
 
 
 def render_png(svg_path, png_path, width=None, height=None):
