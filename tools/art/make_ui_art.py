@@ -17,6 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import ui_icons  # noqa: E402
+import ui_maps  # noqa: E402
 import ui_menu  # noqa: E402
 import ui_panels  # noqa: E402
 import ui_splash  # noqa: E402
@@ -26,7 +27,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 ASSETS = os.path.join(ROOT, "assets")
 
 GROUPS = [("menu", ui_menu), ("icons", ui_icons), ("splash", ui_splash),
-          ("panels", ui_panels)]
+          ("panels", ui_panels), ("maps", ui_maps)]
 
 
 def render_png(svg_path, png_path, width=None, height=None):
