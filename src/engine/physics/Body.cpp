@@ -1,0 +1,279 @@
+#include "engine/physics/Body.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "engine/physics/WorldCore.h"
+
+namespace engine {
+namespace {
+
+b2FixtureDef fixture_def(const FixtureDef& def, const b2Shape* shape, FixtureInfo* info) {
+  b2FixtureDef fd;
+  fd.shape = shape;
+  fd.density = def.density;
+  fd.friction = def.friction;
+  fd.restitution = def.restitution;
+  fd.isSensor = def.sensor;
+  fd.filter.categoryBits = def.category;
+  fd.filter.maskBits = def.mask;
+  fd.userData.pointer = reinterpret_cast<uintptr_t>(info);
+  return fd;
+}
+
+// The bounding box of a body's shapes, in metres.
+std::optional<b2AABB> bounds_of(b2Body* body) {
+  std::optional<b2AABB> box;
+  for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+      b2AABB b;
+      f->GetShape()->ComputeAABB(&b, body->GetTransform(), child);
+      if (box) box->Combine(b);
+      else box = b;
+    }
+  }
+  return box;
+}
+
+class WakeQuery final : public b2QueryCallback {
+ public:
+  bool ReportFixture(b2Fixture* fixture) override {
+    fixture->GetBody()->SetAwake(true);
+    return true;
+  }
+};
+
+}  // namespace
+
+BodyState::~BodyState() {
+  const auto world = core.lock();
+  if (!world) return;
+  world->bodies.erase(id);
+  const auto box = bounds_of(body);
+  const bool was_static = body->GetType() == b2_staticBody;
+  world->world.DestroyBody(body);
+  // A resting body asleep on a removed floor would otherwise hang in the air.
+  if (was_static && box) {
+    WakeQuery wake;
+    world->world.QueryAABB(&wake, *box);
+  }
+}
+
+Body::Body() = default;
+Body::~Body() = default;
+Body::Body(Body&&) noexcept = default;
+Body& Body::operator=(Body&&) noexcept = default;
+Body::Body(std::unique_ptr<BodyState> state) : state_(std::move(state)) {}
+
+bool Body::valid() const { return state_ && !state_->core.expired(); }
+std::uint64_t Body::id() const { return state_ ? state_->id : 0; }
+
+namespace {
+
+b2Body* live(const std::unique_ptr<BodyState>& state) {
+  return state && !state->core.expired() ? state->body : nullptr;
+}
+
+FixtureInfo* new_info(BodyState& state, int tag, bool foot) {
+  state.fixtures.push_back(std::make_unique<FixtureInfo>(FixtureInfo{tag, foot}));
+  return state.fixtures.back().get();
+}
+
+}  // namespace
+
+void Body::add_box(Vec2 size, Vec2 offset, const FixtureDef& def) {
+  b2Body* body = live(state_);
+  if (body == nullptr) return;
+  b2PolygonShape shape;
+  shape.SetAsBox(size.x * 0.5f / pixels_per_metre, size.y * 0.5f / pixels_per_metre,
+                 to_metres(offset), 0.0f);
+  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag, false));
+  body->CreateFixture(&fd);
+}
+
+void Body::add_circle(float radius, Vec2 offset, const FixtureDef& def) {
+  b2Body* body = live(state_);
+  if (body == nullptr) return;
+  b2CircleShape shape;
+  shape.m_radius = radius / pixels_per_metre;
+  shape.m_p = to_metres(offset);
+  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag, false));
+  body->CreateFixture(&fd);
+}
+
+void Body::add_polygon(const std::vector<Vec2>& corners, const FixtureDef& def) {
+  b2Body* body = live(state_);
+  if (body == nullptr || corners.size() < 3 || corners.size() > b2_maxPolygonVertices) return;
+  std::vector<b2Vec2> points;
+  float twice_area = 0.0f;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    points.push_back(to_metres(corners[i]));
+    const Vec2 a = corners[i];
+    const Vec2 b = corners[(i + 1) % corners.size()];
+    twice_area += a.x * b.y - b.x * a.y;
+  }
+  // Box2D asserts on a polygon without area; refuse it here instead.
+  if (std::abs(twice_area) < 1.0f) return;
+  b2PolygonShape shape;
+  shape.Set(points.data(), static_cast<int32>(points.size()));
+  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag, false));
+  body->CreateFixture(&fd);
+}
+
+void Body::add_chain_loop(const std::vector<Vec2>& corners, const FixtureDef& def) {
+  b2Body* body = live(state_);
+  if (body == nullptr || corners.size() < 3) return;
+  std::vector<b2Vec2> points;
+  // Box2D's chains collide on the left of each edge in its y-up sense, which is the right
+  // on our y-down screen: the clockwise-on-screen corners go in as they are.
+  for (const Vec2 c : corners) points.push_back(to_metres(c));
+  b2ChainShape shape;
+  shape.CreateLoop(points.data(), static_cast<int32>(points.size()));
+  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag, false));
+  body->CreateFixture(&fd);
+}
+
+void Body::add_foot_sensor(Vec2 size, Vec2 offset, int tag) {
+  b2Body* body = live(state_);
+  if (body == nullptr) return;
+  b2PolygonShape shape;
+  shape.SetAsBox(size.x * 0.5f / pixels_per_metre, size.y * 0.5f / pixels_per_metre,
+                 to_metres(offset), 0.0f);
+  FixtureDef def;
+  def.sensor = true;
+  def.density = 0.0f;
+  def.tag = tag;
+  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, tag, true));
+  body->CreateFixture(&fd);
+}
+
+Vec2 Body::position() const {
+  const b2Body* body = live(state_);
+  return body != nullptr ? to_pixels(body->GetPosition()) : Vec2{};
+}
+
+void Body::set_position(Vec2 p) {
+  if (b2Body* body = live(state_)) body->SetTransform(to_metres(p), body->GetAngle());
+}
+
+float Body::rotation() const {
+  const b2Body* body = live(state_);
+  return body != nullptr ? body->GetAngle() : 0.0f;
+}
+
+Vec2 Body::velocity() const {
+  const b2Body* body = live(state_);
+  return body != nullptr ? to_pixels(body->GetLinearVelocity()) : Vec2{};
+}
+
+void Body::set_velocity(Vec2 v) {
+  if (b2Body* body = live(state_)) body->SetLinearVelocity(to_metres(v));
+}
+
+void Body::apply_impulse(Vec2 impulse) {
+  if (b2Body* body = live(state_)) body->ApplyLinearImpulseToCenter(to_metres(impulse), true);
+}
+
+float Body::mass() const {
+  const b2Body* body = live(state_);
+  return body != nullptr ? body->GetMass() : 0.0f;
+}
+
+void Body::set_gravity_scale(float scale) {
+  if (b2Body* body = live(state_)) body->SetGravityScale(scale);
+}
+
+void Body::set_enabled(bool on) {
+  if (b2Body* body = live(state_)) body->SetEnabled(on);
+}
+
+int Body::ground_contacts() const { return live(state_) != nullptr ? state_->ground : 0; }
+
+std::vector<Touch> Body::touches() const {
+  std::vector<Touch> out;
+  b2Body* body = live(state_);
+  if (body == nullptr) return out;
+  for (b2ContactEdge* edge = body->GetContactList(); edge != nullptr; edge = edge->next) {
+    b2Contact* c = edge->contact;
+    if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
+    b2WorldManifold manifold;
+    c->GetWorldManifold(&manifold);
+    const bool self_is_a = c->GetFixtureA()->GetBody() == body;
+    // Box2D's normal points from shape A to shape B.
+    const b2Vec2 n = self_is_a ? -manifold.normal : manifold.normal;
+    const BodyState* other = state_of(edge->other);
+    out.push_back({other != nullptr ? other->owner : NodeHandle<Node>(),
+                   other != nullptr ? other->id : 0, {n.x, n.y}});
+  }
+  return out;
+}
+
+namespace {
+
+class CandidateQuery final : public b2QueryCallback {
+ public:
+  CandidateQuery(const b2Body* self, std::uint16_t mask) : self_(self), mask_(mask) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    if (fixture->GetBody() != self_ && !fixture->IsSensor() &&
+        (fixture->GetFilterData().categoryBits & mask_) != 0)
+      found.push_back(fixture);
+    return true;
+  }
+  std::vector<b2Fixture*> found;
+
+ private:
+  const b2Body* self_;
+  std::uint16_t mask_;
+};
+
+}  // namespace
+
+std::optional<CastHit> Body::cast(Vec2 translation, std::uint16_t mask) const {
+  b2Body* body = live(state_);
+  if (body == nullptr) return std::nullopt;
+  const auto world = state_->core.lock();
+  const b2Vec2 move = to_metres(translation);
+  std::optional<CastHit> best;
+  for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+    const b2Shape::Type type = f->GetType();
+    if (f->IsSensor() || (type != b2Shape::e_polygon && type != b2Shape::e_circle)) continue;
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+    b2AABB moved = box;
+    moved.lowerBound += move;
+    moved.upperBound += move;
+    box.Combine(moved);
+    CandidateQuery query(body, mask);
+    world->world.QueryAABB(&query, box);
+    for (b2Fixture* other : query.found) {
+      for (int32 child = 0; child < other->GetShape()->GetChildCount(); ++child) {
+        b2ShapeCastInput input;
+        input.proxyA.Set(other->GetShape(), child);
+        input.proxyB.Set(f->GetShape(), 0);
+        input.transformA = other->GetBody()->GetTransform();
+        input.transformB = body->GetTransform();
+        input.translationB = move;
+        b2ShapeCastOutput output;
+        if (!b2ShapeCast(&output, &input)) continue;
+        if (best && output.lambda >= best->fraction) continue;
+        const BodyState* hit = state_of(other->GetBody());
+        // The cast's normal points from the fixed shape towards the moving one.
+        best = CastHit{output.lambda, {output.normal.x, output.normal.y},
+                       hit != nullptr ? hit->owner : NodeHandle<Node>(), hit != nullptr ? hit->id : 0};
+      }
+    }
+  }
+  return best;
+}
+
+Signal<const ContactEvent&>& Body::contact_began() const {
+  assert(state_);
+  return state_->began;
+}
+
+Signal<const ContactEvent&>& Body::contact_ended() const {
+  assert(state_);
+  return state_->ended;
+}
+
+}  // namespace engine

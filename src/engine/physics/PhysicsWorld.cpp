@@ -1,0 +1,191 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneTree.h"
+#include "engine/physics/WorldCore.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+void WorldCore::record(b2Contact* contact, bool began) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  BodyState* a = state_of(fa->GetBody());
+  BodyState* b = state_of(fb->GetBody());
+  if (a == nullptr || b == nullptr) return;
+  const FixtureInfo* ia = info_of(fa);
+  const FixtureInfo* ib = info_of(fb);
+  // Ground counts change here, at once, so that a floor taken away mid-frame is felt at once;
+  // counting touches nothing Box2D forbids inside a callback.
+  const int delta = began ? 1 : -1;
+  if (ia != nullptr && ia->foot && !fb->IsSensor()) a->ground += delta;
+  if (ib != nullptr && ib->foot && !fa->IsSensor()) b->ground += delta;
+  pending.push_back({began, a->id, b->id, ia != nullptr ? ia->tag : 0, ib != nullptr ? ib->tag : 0,
+                     fa->IsSensor(), fb->IsSensor()});
+}
+
+void WorldCore::dispatch() {
+  std::vector<PendingContact> events;
+  events.swap(pending);
+  auto find = [this](std::uint64_t id) -> BodyState* {
+    const auto it = bodies.find(id);
+    return it == bodies.end() ? nullptr : it->second;
+  };
+  for (const PendingContact& e : events) {
+    if (BodyState* a = find(e.a)) {
+      const BodyState* b = find(e.b);
+      const ContactEvent seen{b != nullptr ? b->owner : NodeHandle<Node>(), e.b, e.tag_a, e.tag_b,
+                              e.sensor_a, e.sensor_b};
+      (e.began ? a->began : a->ended).emit(seen);
+    }
+    if (BodyState* b = find(e.b)) {
+      const BodyState* a = find(e.a);
+      const ContactEvent seen{a != nullptr ? a->owner : NodeHandle<Node>(), e.a, e.tag_b, e.tag_a,
+                              e.sensor_b, e.sensor_a};
+      (e.began ? b->began : b->ended).emit(seen);
+    }
+  }
+}
+
+namespace {
+
+Color to_color(const b2Color& c, float alpha = 1.0f) {
+  auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
+}
+
+// Box2D's debug drawing, in pixels, through the game's renderer.
+class DebugDrawer final : public b2Draw {
+ public:
+  explicit DebugDrawer(Renderer& renderer) : renderer_(renderer) {
+    SetFlags(e_shapeBit | e_centerOfMassBit);
+  }
+  void DrawPolygon(const b2Vec2* v, int32 n, const b2Color& c) override { outline(v, n, to_color(c)); }
+  void DrawSolidPolygon(const b2Vec2* v, int32 n, const b2Color& c) override {
+    std::vector<Vec2> points;
+    for (int32 i = 0; i < n; ++i) points.push_back(to_pixels(v[i]));
+    renderer_.fill_polygon(points, to_color(c, 0.35f));
+    outline(v, n, to_color(c));
+  }
+  void DrawCircle(const b2Vec2& center, float radius, const b2Color& c) override {
+    renderer_.draw_arc(to_pixels(center), radius * pixels_per_metre, 0.0f, 6.2831853f, to_color(c), 1.5f);
+  }
+  void DrawSolidCircle(const b2Vec2& center, float radius, const b2Vec2& axis, const b2Color& c) override {
+    const Vec2 p = to_pixels(center);
+    renderer_.fill_circle(p, radius * pixels_per_metre, to_color(c, 0.35f));
+    renderer_.draw_line(p, p + Vec2{axis.x, axis.y} * (radius * pixels_per_metre), to_color(c), 1.5f);
+  }
+  void DrawSegment(const b2Vec2& a, const b2Vec2& b, const b2Color& c) override {
+    renderer_.draw_line(to_pixels(a), to_pixels(b), to_color(c), 2.0f);
+  }
+  void DrawTransform(const b2Transform&) override {}
+  void DrawPoint(const b2Vec2& p, float size, const b2Color& c) override {
+    renderer_.fill_circle(to_pixels(p), size * 0.5f, to_color(c));
+  }
+
+ private:
+  void outline(const b2Vec2* v, int32 n, Color c) {
+    for (int32 i = 0; i < n; ++i) renderer_.draw_line(to_pixels(v[i]), to_pixels(v[(i + 1) % n]), c, 1.5f);
+  }
+  Renderer& renderer_;
+};
+
+class NearestRay final : public b2RayCastCallback {
+ public:
+  explicit NearestRay(const RayFilter& filter) : filter_(filter) {}
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
+    const BodyState* state = state_of(fixture->GetBody());
+    if ((fixture->IsSensor() && !filter_.hit_sensors) ||
+        (fixture->GetFilterData().categoryBits & filter_.mask) == 0 ||
+        (state != nullptr && filter_.ignore_body != 0 && state->id == filter_.ignore_body))
+      return -1.0f;
+    hit = RayHit{to_pixels(point), {normal.x, normal.y}, fraction,
+                 state != nullptr ? state->owner : NodeHandle<Node>(), state != nullptr ? state->id : 0};
+    return fraction;
+  }
+  std::optional<RayHit> hit;
+
+ private:
+  RayFilter filter_;
+};
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(std::string name, PhysicsWorldDef def)
+    : Node(std::move(name)), core_(std::make_shared<WorldCore>(to_metres(def.gravity))),
+      velocity_iterations_(def.velocity_iterations), position_iterations_(def.position_iterations) {
+  // In front of the world's pictures, so the debug view shows over the tiles.
+  set_z_index(4096);
+  set_process_unhandled_input(true);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld* PhysicsWorld::of(const Node& node) {
+  for (const Node* n = &node; n != nullptr; n = n->parent()) {
+    if (auto* self = dynamic_cast<PhysicsWorld*>(const_cast<Node*>(n))) return self;
+    for (const auto& c : n->children())
+      if (auto* world = dynamic_cast<PhysicsWorld*>(c.get())) return world;
+  }
+  return nullptr;
+}
+
+Body PhysicsWorld::create_body(const BodyDef& def) {
+  auto state = std::make_unique<BodyState>();
+  state->core = core_;
+  state->id = core_->next_id++;
+  state->owner = NodeHandle<Node>(def.owner);
+  b2BodyDef bd;
+  bd.type = def.type == BodyType::Static ? b2_staticBody : b2_dynamicBody;
+  bd.position = to_metres(def.position);
+  bd.fixedRotation = def.fixed_rotation;
+  bd.gravityScale = def.gravity_scale;
+  bd.linearDamping = def.linear_damping;
+  bd.userData.pointer = reinterpret_cast<uintptr_t>(state.get());
+  state->body = core_->world.CreateBody(&bd);
+  core_->bodies[state->id] = state.get();
+  return Body(std::move(state));
+}
+
+void PhysicsWorld::step(double seconds) {
+  core_->world.Step(static_cast<float>(seconds), velocity_iterations_, position_iterations_);
+  core_->dispatch();
+}
+
+std::optional<RayHit> PhysicsWorld::ray_cast(Vec2 from, Vec2 to, const RayFilter& filter) const {
+  const b2Vec2 a = to_metres(from);
+  const b2Vec2 b = to_metres(to);
+  if (b2DistanceSquared(a, b) <= 0.0f) return std::nullopt;
+  NearestRay ray(filter);
+  core_->world.RayCast(&ray, a, b);
+  return ray.hit;
+}
+
+std::size_t PhysicsWorld::body_count() const { return core_->bodies.size(); }
+
+void PhysicsWorld::ready() {
+  stepping_ = tree()->physics_stepped.connect([this](double dt) { step(dt); });
+}
+
+void PhysicsWorld::exit_tree() { stepping_.disconnect(); }
+
+void PhysicsWorld::draw(Renderer& renderer) {
+  if (!debug_view_) return;
+  DebugDrawer drawer(renderer);
+  core_->world.SetDebugDraw(&drawer);
+  core_->world.DebugDraw();
+  core_->world.SetDebugDraw(nullptr);
+}
+
+bool PhysicsWorld::unhandled_input(const InputEvent& event) {
+  if (event.kind != InputEvent::Kind::Key || !event.key.pressed || event.key.repeat ||
+      event.key.name != debug_key)
+    return false;
+  debug_view_ = !debug_view_;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+// Private to engine/physics: the Box2D side shared by Body and PhysicsWorld.
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/PhysicsDefs.h"
+
+namespace engine {
+
+struct BodyState;
+
+inline b2Vec2 to_metres(Vec2 p) { return {p.x / pixels_per_metre, p.y / pixels_per_metre}; }
+inline Vec2 to_pixels(b2Vec2 m) { return {m.x * pixels_per_metre, m.y * pixels_per_metre}; }
+
+// What each fixture carries in its user data.
+struct FixtureInfo {
+  int tag = 0;
+  bool foot = false;
+};
+
+struct PendingContact {
+  bool began = false;
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  int tag_a = 0;
+  int tag_b = 0;
+  bool sensor_a = false;
+  bool sensor_b = false;
+};
+
+// The world and its bookkeeping. Bodies hold it weakly, so either may go first.
+struct WorldCore final : b2ContactListener {
+  explicit WorldCore(b2Vec2 gravity) : world(gravity) { world.SetContactListener(this); }
+  ~WorldCore() override { world.SetContactListener(nullptr); }
+
+  void BeginContact(b2Contact* contact) override { record(contact, true); }
+  void EndContact(b2Contact* contact) override { record(contact, false); }
+  void record(b2Contact* contact, bool began);
+  // Hands the queued contacts to the bodies' signals; a body freed by a handler gets no more.
+  void dispatch();
+
+  b2World world;
+  std::unordered_map<std::uint64_t, BodyState*> bodies;
+  std::vector<PendingContact> pending;
+  std::uint64_t next_id = 1;
+};
+
+struct BodyState final {
+  ~BodyState();
+
+  std::weak_ptr<WorldCore> core;
+  b2Body* body = nullptr;
+  std::uint64_t id = 0;
+  NodeHandle<Node> owner;
+  int ground = 0;
+  std::vector<std::unique_ptr<FixtureInfo>> fixtures;
+  Signal<const ContactEvent&> began;
+  Signal<const ContactEvent&> ended;
+};
+
+// Box2D 2.4 hands out user data only through non-const accessors.
+inline BodyState* state_of(const b2Body* body) {
+  return reinterpret_cast<BodyState*>(const_cast<b2Body*>(body)->GetUserData().pointer);
+}
+inline FixtureInfo* info_of(const b2Fixture* fixture) {
+  return reinterpret_cast<FixtureInfo*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+}  // namespace engine

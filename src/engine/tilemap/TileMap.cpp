@@ -1,0 +1,228 @@
+#include "engine/tilemap/TileMap.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::pair<Cell, EdgeBit>, 4> sides{
+    {{{0, -1}, EdgeTop}, {{1, 0}, EdgeRight}, {{0, 1}, EdgeBottom}, {{-1, 0}, EdgeLeft}}};
+
+int floor_div(float value, int size) { return static_cast<int>(std::floor(value / static_cast<float>(size))); }
+
+}  // namespace
+
+TileMap::TileMap(std::string name, std::shared_ptr<const TileSet> tile_set, int layer_count)
+    : Node(std::move(name)), tile_set_(std::move(tile_set)) {
+  layers_.resize(static_cast<std::size_t>(std::max(layer_count, 0)));
+  for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i].name = "Layer " + std::to_string(i);
+}
+
+TileMap::TileMap(std::string name, const TileMapData& data)
+    : Node(std::move(name)), tile_set_(data.tile_set) {
+  for (const auto& in : data.layers) {
+    Layer layer{in.name, in.visible, {}};
+    layers_.push_back(std::move(layer));
+    const int index = layer_count() - 1;
+    for (const auto& [cell, tile] : in.cells) set_tile(index, cell, tile);
+  }
+}
+
+TileMap::~TileMap() = default;
+
+const std::string& TileMap::layer_name(int layer) const {
+  static const std::string none;
+  return valid_layer(layer) ? layers_[static_cast<std::size_t>(layer)].name : none;
+}
+
+int TileMap::tile(int layer, Cell cell) const {
+  if (!valid_layer(layer)) return -1;
+  const auto& cells = layers_[static_cast<std::size_t>(layer)].cells;
+  const auto it = cells.find(cell);
+  return it == cells.end() ? -1 : it->second.tile;
+}
+
+std::optional<TileTerrain> TileMap::terrain(int layer, Cell cell) const {
+  if (!valid_layer(layer)) return std::nullopt;
+  const auto& cells = layers_[static_cast<std::size_t>(layer)].cells;
+  const auto it = cells.find(cell);
+  if (it == cells.end() || it->second.terrain < 0) return std::nullopt;
+  auto out = tile_set_->terrain_of(it->second.tile);
+  if (!out) out = TileTerrain{};
+  out->terrain_set = it->second.terrain_set;
+  out->terrain = it->second.terrain;
+  return out;
+}
+
+bool TileMap::tile_bool(int layer, Cell cell, std::string_view property) const {
+  return tile_set_->bool_property(tile(layer, cell), property).value_or(false);
+}
+
+std::vector<Cell> TileMap::used_cells(int layer) const {
+  std::vector<Cell> out;
+  if (!valid_layer(layer)) return out;
+  for (const auto& [cell, placed] : layers_[static_cast<std::size_t>(layer)].cells) out.push_back(cell);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+bool TileMap::paint_terrain(int layer, std::span<const Cell> cells, int terrain_set, int terrain) {
+  if (!valid_layer(layer) || tile_set_->terrain_tile(terrain_set, terrain, 0) < 0) return false;
+  Layer& l = layers_[static_cast<std::size_t>(layer)];
+  CellSet refit;
+  for (const Cell c : cells) {
+    l.cells[c] = Placed{-1, terrain_set, terrain};
+    refit.insert(c);
+  }
+  for (const Cell c : cells)
+    for (const auto& [d, bit] : sides)
+      if (const auto it = l.cells.find(c + d); it != l.cells.end() && it->second.terrain >= 0)
+        refit.insert(c + d);
+  for (const Cell c : refit) fit(l, c);
+  refresh_solidity(refit);
+  return true;
+}
+
+bool TileMap::set_tile(int layer, Cell cell, int tile) {
+  if (!valid_layer(layer) || !tile_set_->has_tile(tile)) return false;
+  Placed placed{tile, -1, -1};
+  if (const auto t = tile_set_->terrain_of(tile)) {
+    placed.terrain_set = t->terrain_set;
+    placed.terrain = t->terrain;
+  }
+  layers_[static_cast<std::size_t>(layer)].cells[cell] = placed;
+  refresh_solidity(CellSet{cell});
+  return true;
+}
+
+void TileMap::erase(int layer, Cell cell) {
+  if (!valid_layer(layer)) return;
+  Layer& l = layers_[static_cast<std::size_t>(layer)];
+  if (l.cells.erase(cell) == 0) return;
+  CellSet changed{cell};
+  for (const auto& [d, bit] : sides) {
+    if (const auto it = l.cells.find(cell + d); it != l.cells.end() && it->second.terrain >= 0) {
+      fit(l, cell + d);
+      changed.insert(cell + d);
+    }
+  }
+  refresh_solidity(changed);
+}
+
+void TileMap::fit(Layer& layer, Cell cell) {
+  Placed& placed = layer.cells[cell];
+  if (placed.terrain < 0) return;
+  std::uint8_t joined = 0;
+  for (const auto& [d, bit] : sides) {
+    const auto it = layer.cells.find(cell + d);
+    if (it != layer.cells.end() && it->second.terrain_set == placed.terrain_set &&
+        it->second.terrain == placed.terrain)
+      joined |= bit;
+  }
+  placed.tile = tile_set_->terrain_tile(placed.terrain_set, placed.terrain, joined);
+}
+
+Cell TileMap::cell_at(Vec2 point) const {
+  const Vec2 local = point - global_position();
+  return {floor_div(local.x, tile_width()), floor_div(local.y, tile_height())};
+}
+
+Vec2 TileMap::cell_center(Cell cell) const {
+  return global_position() + Vec2{(static_cast<float>(cell.x) + 0.5f) * static_cast<float>(tile_width()),
+                                  (static_cast<float>(cell.y) + 0.5f) * static_cast<float>(tile_height())};
+}
+
+Vec2 TileMap::standing_point(Cell cell) const {
+  return cell_center(cell) - Vec2{0.0f, static_cast<float>(tile_height() / 2)};
+}
+
+void TileMap::refresh_solidity(const CellSet& changed) {
+  CellSet flipped;
+  for (const Cell c : changed) {
+    bool solid = false;
+    for (int l = 0; l < layer_count() && !solid; ++l) solid = tile_set_->is_solid(tile(l, c));
+    if (solid == solid_.contains(c)) continue;
+    if (solid) solid_.insert(c);
+    else solid_.erase(c);
+    flipped.insert(c);
+  }
+  if (!flipped.empty() && world_) rebuild_regions(flipped);
+}
+
+void TileMap::rebuild_regions(const CellSet& flipped) {
+  // Only the regions a flipped cell belonged to or borders are traced again.
+  std::vector<int> touched;
+  for (const Cell c : flipped) {
+    for (const Cell n : {c, c + Cell{0, -1}, c + Cell{1, 0}, c + Cell{0, 1}, c + Cell{-1, 0}}) {
+      const auto it = region_of_.find(n);
+      if (it != region_of_.end() && std::find(touched.begin(), touched.end(), it->second) == touched.end())
+        touched.push_back(it->second);
+    }
+  }
+  CellSet flood;
+  for (const int id : touched) {
+    for (const Cell c : region_cells_[id]) {
+      region_of_.erase(c);
+      if (solid_.contains(c)) flood.insert(c);
+    }
+    region_cells_.erase(id);
+    region_bodies_.erase(id);
+  }
+  for (const Cell c : flipped)
+    if (solid_.contains(c)) flood.insert(c);
+  for (const auto& region : connected_regions(flood)) build_region(region);
+}
+
+void TileMap::build_region(const std::vector<Cell>& cells) {
+  PhysicsWorld* world = world_.get();
+  if (world == nullptr) return;
+  const int id = next_region_++;
+  Body body = world->create_body({BodyType::Static, global_position(), false, 1.0f, 0.0f, this});
+  const float tw = static_cast<float>(tile_width());
+  const float th = static_cast<float>(tile_height());
+  for (const auto& loop : outline_loops(cells)) {
+    std::vector<Vec2> corners;
+    corners.reserve(loop.size());
+    for (const Cell corner : loop)
+      corners.push_back({static_cast<float>(corner.x) * tw, static_cast<float>(corner.y) * th});
+    body.add_chain_loop(corners);
+  }
+  for (const Cell c : cells) region_of_[c] = id;
+  region_cells_[id] = cells;
+  region_bodies_.emplace(id, std::move(body));
+}
+
+void TileMap::set_physics_world(PhysicsWorld* world) {
+  region_bodies_.clear();
+  region_of_.clear();
+  region_cells_.clear();
+  world_ = NodeHandle<PhysicsWorld>(world);
+  if (world == nullptr) return;
+  for (const auto& region : connected_regions(solid_)) build_region(region);
+}
+
+void TileMap::draw(Renderer& renderer) {
+  if (!texture_tried_) {
+    texture_ = renderer.texture(tile_set_->image());
+    texture_tried_ = true;
+  }
+  if (!texture_) return;
+  const Vec2 origin = global_position();
+  const float tw = static_cast<float>(tile_width());
+  const float th = static_cast<float>(tile_height());
+  for (const Layer& layer : layers_) {
+    if (!layer.visible) continue;
+    for (const auto& [cell, placed] : layer.cells) {
+      if (placed.tile < 0) continue;
+      const Rect dst{origin.x + static_cast<float>(cell.x) * tw, origin.y + static_cast<float>(cell.y) * th, tw, th};
+      renderer.draw_texture(*texture_, dst, tile_set_->atlas_rect(placed.tile));
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/tilemap/TileMapData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/AssetPath.h"
+#include "engine/io/AtomicFile.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+constexpr int max_map_side = 4096;
+// Tiled keeps flip and rotation flags in the top bits of a gid.
+constexpr unsigned gid_flag_bits = 0xF0000000u;
+
+bool fail(std::string* error, const std::string& path, const std::string& message) {
+  if (error != nullptr) *error = "map " + path + ": " + message;
+  return false;
+}
+
+}  // namespace
+
+std::optional<TileMapData> TileMapData::load(const std::filesystem::path& assets_dir,
+                                             std::string_view asset_path, std::string* error) {
+  const std::string path(asset_path);
+  const auto file = resolve_asset_path(assets_dir, asset_path);
+  if (!file) {
+    fail(error, path, "refused path");
+    return std::nullopt;
+  }
+  const auto text = read_file(*file);
+  if (!text) {
+    fail(error, path, "cannot read the file");
+    return std::nullopt;
+  }
+  const json doc = json::parse(*text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    fail(error, path, "not JSON");
+    return std::nullopt;
+  }
+
+  TileMapData map;
+  try {
+    if (doc.value("orientation", std::string()) != "orthogonal" || doc.value("infinite", false)) {
+      fail(error, path, "only finite orthogonal maps are supported");
+      return std::nullopt;
+    }
+    map.width = doc.at("width").get<int>();
+    map.height = doc.at("height").get<int>();
+    if (map.width <= 0 || map.height <= 0 || map.width > max_map_side || map.height > max_map_side) {
+      fail(error, path, "map size out of range");
+      return std::nullopt;
+    }
+    const auto& tilesets = doc.at("tilesets");
+    if (!tilesets.is_array() || tilesets.size() != 1) {
+      fail(error, path, "needs exactly one tile set");
+      return std::nullopt;
+    }
+    const unsigned first_gid = tilesets[0].at("firstgid").get<unsigned>();
+    const std::string source = tilesets[0].at("source").get<std::string>();
+    const std::string set_path =
+        (std::filesystem::path(path).parent_path() / source).lexically_normal().generic_string();
+    std::string why;
+    auto set = TileSet::load(assets_dir, set_path, &why);
+    if (!set) {
+      fail(error, path, why);
+      return std::nullopt;
+    }
+    if (doc.at("tilewidth").get<int>() != set->tile_width() ||
+        doc.at("tileheight").get<int>() != set->tile_height()) {
+      fail(error, path, "tile size differs from the tile set's");
+      return std::nullopt;
+    }
+    map.tile_set = std::make_shared<const TileSet>(std::move(*set));
+
+    for (const json& layer : doc.at("layers")) {
+      if (layer.value("type", std::string()) != "tilelayer") continue;
+      const auto data = layer.find("data");
+      if (data == layer.end() || !data->is_array() || layer.contains("encoding") ||
+          layer.contains("chunks")) {
+        fail(error, path, "tile data must be a plain array");
+        return std::nullopt;
+      }
+      const int lw = layer.value("width", map.width);
+      const int lh = layer.value("height", map.height);
+      if (lw != map.width || lh != map.height ||
+          data->size() != static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh)) {
+        fail(error, path, "layer size differs from the map's");
+        return std::nullopt;
+      }
+      Layer out{layer.value("name", std::string()), layer.value("visible", true), {}};
+      for (std::size_t i = 0; i < data->size(); ++i) {
+        const unsigned gid = (*data)[i].get<unsigned>() & ~gid_flag_bits;
+        if (gid == 0) continue;
+        const long tile = static_cast<long>(gid) - static_cast<long>(first_gid);
+        if (tile < 0 || !map.tile_set->has_tile(static_cast<int>(tile))) {
+          fail(error, path, "tile outside the tile set in layer " + out.name);
+          return std::nullopt;
+        }
+        const Cell cell{static_cast<int>(i % static_cast<std::size_t>(lw)),
+                        static_cast<int>(i / static_cast<std::size_t>(lw))};
+        out.cells.emplace_back(cell, static_cast<int>(tile));
+      }
+      map.layers.push_back(std::move(out));
+    }
+    if (const auto props = doc.find("properties"); props != doc.end()) {
+      for (const json& p : *props)
+        if (p.value("type", std::string("string")) == "string")
+          map.properties[p.at("name").get<std::string>()] = p.at("value").get<std::string>();
+    }
+  } catch (const json::exception& e) {
+    fail(error, path, std::string("malformed field: ") + e.what());
+    return std::nullopt;
+  }
+  return map;
+}
+
+std::string TileMapData::property(std::string_view name) const {
+  const auto it = properties.find(name);
+  return it == properties.end() ? std::string() : it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/SceneTree.h"
+#include "engine/tilemap/TileMap.h"
+#include "engine/tilemap/TileSet.h"
+
+using engine::Body;
+using engine::BodyDef;
+using engine::BodyType;
+using engine::Cell;
+using engine::FixtureDef;
+using engine::Node;
+using engine::PhysicsWorld;
+using engine::TileMap;
+using engine::Vec2;
+
+namespace {
+
+constexpr double step = 1.0 / 60.0;
+constexpr float ground_top = 1423.0f;
+
+// A screen with a world, a tile map of the small test tile set and a floor box whose top is at
+// y = 1423, like the bottom of the level's border.
+class PhysicsScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string error;
+    auto set = engine::TileSet::load(SKYACRE_TEST_DATA, "tiles/TestTiles.tsj", &error);
+    ASSERT_TRUE(set) << error;
+    auto screen = std::make_unique<Node>("screen");
+    world = &screen->add<PhysicsWorld>();
+    map = &screen->add<TileMap>("TileMapLevel", std::make_shared<const engine::TileSet>(std::move(*set)), 2);
+    map->set_physics_world(world);
+    tree.change_screen(std::move(screen));
+    floor = world->create_body({BodyType::Static, {}, false, 1.0f, 0.0f, nullptr});
+    floor.add_box({640.0f, 1.0f}, {320.0f, ground_top + 0.5f});
+  }
+
+  Body drop_box(Vec2 at, Vec2 size = {20.0f, 20.0f}) {
+    Body body = world->create_body({BodyType::Dynamic, at, true, 1.0f, 0.0f, nullptr});
+    body.add_box(size);
+    body.add_foot_sensor({size.x * 0.8f, 4.0f}, {0.0f, size.y * 0.5f});
+    return body;
+  }
+
+  void run(double seconds) {
+    for (double t = 0.0; t < seconds; t += step) tree.frame(step);
+  }
+
+  engine::SceneTree tree;
+  PhysicsWorld* world = nullptr;
+  TileMap* map = nullptr;
+  Body floor;
+};
+
+}  // namespace
+
+TEST_F(PhysicsScene, BodyRestsOnAPaintedTileAndFallsToTheFloorOnceItIsErased) {
+  map->paint_terrain(0, std::vector<Cell>{{3, 10}, {4, 10}, {5, 10}}, 0, 0);
+  Body box = drop_box({4 * 32.0f + 16.0f, 200.0f});
+  run(3.0);  // long enough for Box2D to put the resting body to sleep
+  EXPECT_NEAR(box.position().y, 320.0f - 10.0f, 1.0f) << "resting on the row's top at y = 320";
+  EXPECT_NEAR(box.velocity().y, 0.0f, 0.5f);
+  EXPECT_TRUE(box.on_ground());
+
+  map->erase(0, {4, 10});
+  run(0.2);
+  EXPECT_GT(box.position().y, 320.0f) << "fell through the gap";
+  run(3.0);
+  EXPECT_NEAR(box.position().y, ground_top - 10.0f, 1.0f) << "landed on the floor";
+  EXPECT_TRUE(box.on_ground());
+}
+
+TEST_F(PhysicsScene, SolidRegionsAreRebuiltWherePaintingTouches) {
+  map->paint_terrain(0, std::vector<Cell>{{1, 5}, {2, 5}}, 0, 0);
+  map->paint_terrain(0, std::vector<Cell>{{4, 5}}, 0, 0);
+  EXPECT_EQ(map->solid_body_count(), 2u);
+  map->paint_terrain(0, std::vector<Cell>{{3, 5}}, 0, 0);
+  EXPECT_EQ(map->solid_body_count(), 1u) << "the bridge joins both";
+  map->paint_terrain(1, std::vector<Cell>{{3, 4}}, 1, 0);
+  EXPECT_EQ(map->solid_body_count(), 1u) << "background tiles are not solid";
+  map->erase(0, {3, 5});
+  EXPECT_EQ(map->solid_body_count(), 2u);
+
+  // A ring's hole is hollow: a body dropped into it lands on the ring's bottom side.
+  map->paint_terrain(0, std::vector<Cell>{{10, 20}, {11, 20}, {12, 20}, {10, 21}, {12, 21}, {10, 22}, {11, 22}, {12, 22}}, 0, 0);
+  Body inside = drop_box({11 * 32.0f + 16.0f, 21 * 32.0f + 10.0f}, {12.0f, 12.0f});
+  run(2.0);
+  EXPECT_NEAR(inside.position().y, 22 * 32.0f - 6.0f, 1.0f);
+}
+
+TEST_F(PhysicsScene, RaysHitTheNearestSolidShape) {
+  map->paint_terrain(0, std::vector<Cell>{{2, 10}}, 0, 0);
+  Body sensor = world->create_body({BodyType::Static, {80.0f, 250.0f}, false, 1.0f, 0.0f, nullptr});
+  FixtureDef sensor_def;
+  sensor_def.sensor = true;
+  sensor.add_box({40.0f, 20.0f}, {}, sensor_def);
+
+  const auto hit = world->ray_cast({80.0f, 100.0f}, {80.0f, 1000.0f});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.y, 320.0f, 0.01f) << "sensors are passed through";
+  EXPECT_NEAR(hit->normal.y, -1.0f, 0.01f);
+  EXPECT_EQ(hit->owner.get(), map);
+
+  engine::RayFilter with_sensors;
+  with_sensors.hit_sensors = true;
+  EXPECT_NEAR(world->ray_cast({80.0f, 100.0f}, {80.0f, 1000.0f}, with_sensors)->point.y, 240.0f, 0.01f);
+
+  engine::RayFilter skip_map;
+  skip_map.ignore_body = hit->body;
+  EXPECT_NEAR(world->ray_cast({80.0f, 100.0f}, {80.0f, 1430.0f}, skip_map)->point.y, ground_top, 0.01f);
+  EXPECT_FALSE(world->ray_cast({80.0f, 100.0f}, {80.0f, 300.0f}));
+}
+
+TEST_F(PhysicsScene, ContactsAreHandedOutAfterTheStepWithTheOtherOwner) {
+  map->paint_terrain(0, std::vector<Cell>{{2, 10}}, 0, 0);
+  Node drop_owner("drop");
+  Body drop = world->create_body({BodyType::Dynamic, {80.0f, 280.0f}, false, 1.0f, 0.0f, &drop_owner});
+  FixtureDef def;
+  def.sensor = true;
+  def.tag = 7;
+  drop.add_circle(3.0f, {}, def);
+
+  std::vector<const Node*> began;
+  std::vector<const Node*> ended;
+  int tag = 0;
+  auto c1 = drop.contact_began().connect([&](const engine::ContactEvent& e) {
+    began.push_back(e.other.get());
+    tag = e.tag;
+  });
+  auto c2 = drop.contact_ended().connect([&](const engine::ContactEvent& e) { ended.push_back(e.other.get()); });
+  run(0.3);
+  ASSERT_FALSE(began.empty()) << "a sensor falling into a tile reports it";
+  EXPECT_EQ(began.front(), map);
+  EXPECT_EQ(tag, 7);
+  EXPECT_TRUE(ended.empty());
+  run(0.5);
+  ASSERT_FALSE(ended.empty()) << "and reports leaving it";
+  EXPECT_EQ(ended.front(), map);
+}
+
+TEST_F(PhysicsScene, CastsStopAtTheFirstSolidShapeAndImpulsesMoveFreeBodies) {
+  map->paint_terrain(0, std::vector<Cell>{{2, 10}}, 0, 0);
+  Body box = world->create_body({BodyType::Dynamic, {80.0f, 200.0f}, true, 0.0f, 0.0f, nullptr});
+  box.add_box({20.0f, 20.0f});
+  const auto hit = box.cast({0.0f, 200.0f});
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->fraction * 200.0f, 110.0f, 1.0f) << "from the box's bottom at 210 to the tile at 320";
+  EXPECT_NEAR(hit->normal.y, -1.0f, 0.01f);
+  EXPECT_FALSE(box.cast({0.0f, -100.0f}));
+
+  Body ball = world->create_body({BodyType::Dynamic, {400.0f, 400.0f}, false, 0.0f, 0.0f, nullptr});
+  ball.add_circle(8.0f);
+  ball.apply_impulse(Vec2{ball.mass() * 60.0f, 0.0f});
+  EXPECT_NEAR(ball.velocity().x, 60.0f, 0.01f);
+  run(0.5);
+  EXPECT_NEAR(ball.position().x, 430.0f, 1.0f);
+}
+
+TEST_F(PhysicsScene, BodiesOutlivingTheirWorldAreInertAndTheKeyTogglesTheDebugView) {
+  Body box = drop_box({100.0f, 100.0f});
+  EXPECT_TRUE(box.valid());
+  EXPECT_FALSE(world->debug_view());
+  tree.push_input(engine::InputEvent::make_key(PhysicsWorld::debug_key, true));
+  tree.frame(step);
+  EXPECT_TRUE(world->debug_view());
+  EXPECT_EQ(PhysicsWorld::of(*map), world);
+
+  tree.change_screen(std::make_unique<Node>("next"));
+  tree.frame(step);
+  EXPECT_FALSE(box.valid());
+  box.set_velocity({1.0f, 1.0f});
+  EXPECT_EQ(box.position(), Vec2{});
+}

@@ -1,0 +1,198 @@
+#include "engine/tilemap/TileMap.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/tilemap/TileMapData.h"
+#include "engine/tilemap/TileSet.h"
+
+using engine::Cell;
+using engine::TileMap;
+using engine::TileMapData;
+using engine::TileSet;
+
+namespace {
+
+// The test tile set: terrain set 0 "Block" holds terrain "Mud" as sixteen tiles whose id is
+// the mask of joined sides (top 1, right 2, bottom 4, left 8). Set 1 "Back" has "Plank" (tiles
+// 16, alone, and 17, joined on the right) and "Brick" (tile 20 only); set 2 is a corner set.
+constexpr int top = 1, right = 2, bottom = 4, left = 8;
+
+std::shared_ptr<const TileSet> test_tiles() {
+  std::string error;
+  auto set = TileSet::load(SKYACRE_TEST_DATA, "tiles/TestTiles.tsj", &error);
+  EXPECT_TRUE(set) << error;
+  return std::make_shared<const TileSet>(std::move(*set));
+}
+
+std::map<std::pair<int, int>, int> tiles_of(const TileMap& map, int layer) {
+  std::map<std::pair<int, int>, int> out;
+  for (const Cell c : map.used_cells(layer)) out[{c.x, c.y}] = map.tile(layer, c);
+  return out;
+}
+
+struct ShapeCase {
+  const char* name;
+  std::vector<Cell> cells;
+  std::map<std::pair<int, int>, int> expected;
+};
+
+const std::vector<ShapeCase>& shapes() {
+  static const std::vector<ShapeCase> cases{
+      {"row", {{2, 5}, {3, 5}, {4, 5}}, {{{2, 5}, right}, {{3, 5}, right | left}, {{4, 5}, left}}},
+      {"L",
+       {{2, 2}, {2, 3}, {2, 4}, {3, 4}},
+       {{{2, 2}, bottom}, {{2, 3}, top | bottom}, {{2, 4}, top | right}, {{3, 4}, left}}},
+      {"ring",
+       {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}},
+       {{{0, 0}, right | bottom},
+        {{1, 0}, right | left},
+        {{2, 0}, bottom | left},
+        {{0, 1}, top | bottom},
+        {{2, 1}, top | bottom},
+        {{0, 2}, top | right},
+        {{1, 2}, right | left},
+        {{2, 2}, top | left}}},
+  };
+  return cases;
+}
+
+}  // namespace
+
+TEST(TileMapPainting, ShapesPickJoinedTilesWhetherPaintedTogetherOrOneByOne) {
+  const auto tiles = test_tiles();
+  for (const auto& shape : shapes()) {
+    TileMap together("map", tiles, 2);
+    ASSERT_TRUE(together.paint_terrain(0, shape.cells, 0, 0));
+    EXPECT_EQ(tiles_of(together, 0), shape.expected) << shape.name << " painted together";
+
+    // One cell at a time: every earlier cell must be refitted as its neighbours arrive.
+    TileMap one_by_one("map", tiles, 2);
+    for (const Cell c : shape.cells) ASSERT_TRUE(one_by_one.paint_terrain(0, std::vector<Cell>{c}, 0, 0));
+    EXPECT_EQ(tiles_of(one_by_one, 0), shape.expected) << shape.name << " painted one by one";
+    EXPECT_TRUE(one_by_one.used_cells(1).empty()) << "other layers stay empty";
+  }
+}
+
+TEST(TileMapPainting, EraseRefitsNeighboursAndOtherTerrainsDoNotJoin) {
+  const auto tiles = test_tiles();
+  TileMap map("map", tiles, 2);
+  const std::vector<Cell> row{{0, 0}, {1, 0}, {2, 0}};
+  map.paint_terrain(0, row, 0, 0);
+  map.erase(0, {1, 0});
+  EXPECT_EQ(tiles_of(map, 0), (std::map<std::pair<int, int>, int>{{{0, 0}, 0}, {{2, 0}, 0}}));
+  EXPECT_FALSE(map.has_tile(0, {1, 0}));
+
+  // Plank beside Brick in the same set: neither joins the other.
+  map.paint_terrain(1, std::vector<Cell>{{5, 5}}, 1, 0);
+  map.paint_terrain(1, std::vector<Cell>{{6, 5}}, 1, 1);
+  EXPECT_EQ(map.tile(1, {5, 5}), 16);
+  EXPECT_EQ(map.tile(1, {6, 5}), 20);
+  EXPECT_EQ(map.terrain(1, {6, 5})->terrain, 1);
+
+  // Plank has no tile joined on both sides: the closest one serves.
+  map.paint_terrain(1, std::vector<Cell>{{10, 1}, {11, 1}, {12, 1}}, 1, 0);
+  EXPECT_EQ(map.tile(1, {10, 1}), 17);
+  EXPECT_EQ(map.tile(1, {11, 1}), 17);
+  EXPECT_EQ(map.tile(1, {12, 1}), 16);
+}
+
+TEST(TileMapPainting, RefusesWhatItCannotPaintAndChangesNothing) {
+  const auto tiles = test_tiles();
+  TileMap map("map", tiles, 1);
+  const std::vector<Cell> cell{{1, 1}};
+  EXPECT_FALSE(map.paint_terrain(1, cell, 0, 0)) << "missing layer";
+  EXPECT_FALSE(map.paint_terrain(0, cell, 0, 1)) << "missing terrain";
+  EXPECT_FALSE(map.paint_terrain(0, cell, 7, 0)) << "missing terrain set";
+  EXPECT_FALSE(map.paint_terrain(0, cell, 2, 0)) << "corner sets do not paint";
+  EXPECT_TRUE(map.used_cells(0).empty());
+}
+
+TEST(TileMapCells, CustomDataAndCollisionFollowTheTile) {
+  const auto tiles = test_tiles();
+  TileMap map("map", tiles, 2);
+  map.paint_terrain(0, std::vector<Cell>{{3, 3}}, 0, 0);
+  map.paint_terrain(1, std::vector<Cell>{{4, 3}}, 1, 0);
+  EXPECT_TRUE(map.tile_bool(0, {3, 3}, "can_place_plants"));
+  EXPECT_FALSE(map.tile_bool(1, {4, 3}, "can_place_plants"));
+  EXPECT_FALSE(map.tile_bool(0, {9, 9}, "can_place_plants")) << "an empty cell says no";
+  EXPECT_FALSE(map.tile_bool(0, {3, 3}, "no_such_property"));
+  EXPECT_TRUE(map.is_solid({3, 3}));
+  EXPECT_FALSE(map.is_solid({4, 3}));
+  map.erase(0, {3, 3});
+  EXPECT_FALSE(map.is_solid({3, 3}));
+}
+
+TEST(TileMapCells, PointsCentresAndStandingPointsConvert) {
+  const auto tiles = test_tiles();
+  TileMap map("map", tiles, 1);
+  struct Case {
+    engine::Vec2 point;
+    Cell cell;
+  };
+  for (const Case& c : std::vector<Case>{{{0.0f, 0.0f}, {0, 0}},
+                                         {{32.0f, 0.0f}, {1, 0}},
+                                         {{31.9f, 64.0f}, {0, 2}},
+                                         {{-0.5f, -0.5f}, {-1, -1}},
+                                         {{-32.0f, 100.0f}, {-1, 3}}})
+    EXPECT_EQ(map.cell_at(c.point), c.cell) << c.point.x << ", " << c.point.y;
+
+  EXPECT_EQ(map.cell_center({3, 4}), (engine::Vec2{112.0f, 144.0f}));
+  EXPECT_EQ(map.standing_point({3, 4}), (engine::Vec2{112.0f, 128.0f}));
+  for (const Cell c : {Cell{3, 4}, Cell{-2, -7}, Cell{0, 0}})
+    EXPECT_EQ(map.cell_at(map.standing_point(c)), c);
+}
+
+TEST(TiledFiles, MapLoadsLayersInFileOrderWithItsTileSet) {
+  std::string error;
+  const auto data = TileMapData::load(SKYACRE_TEST_DATA, "tiles/TestMap.tmj", &error);
+  ASSERT_TRUE(data) << error;
+  ASSERT_EQ(data->layers.size(), 2u) << "the object layer is passed over";
+  EXPECT_EQ(data->layers[0].name, "Ground");
+  EXPECT_FALSE(data->layers[1].visible);
+  EXPECT_EQ(data->property("type"), "Test Field");
+  EXPECT_EQ(data->tile_set->image(), "tiles/TestTiles.png");
+
+  TileMap map("TileMapLevel", *data);
+  EXPECT_EQ(map.tile(0, {0, 0}), 0) << "flip bits are dropped";
+  EXPECT_EQ(map.tile(0, {0, 3}), right);
+  EXPECT_EQ(map.tile(0, {3, 3}), right | left);
+  EXPECT_EQ(map.tile(1, {2, 1}), 16) << "gids count from the tile set's first gid";
+  EXPECT_EQ(map.used_cells(0).size(), 7u);
+
+  // A painted cell joins the loaded row, whose terrain came from the tiles' wang data.
+  map.paint_terrain(0, std::vector<Cell>{{5, 2}}, 0, 0);
+  EXPECT_EQ(map.tile(0, {5, 2}), bottom);
+  EXPECT_EQ(map.tile(0, {5, 3}), left | top);
+}
+
+TEST(TiledFiles, DamagedTileSetsAreRefusedWithAReason) {
+  const std::vector<std::pair<const char*, std::string>> cases{
+      {"not JSON", "{"},
+      {"no tile size", R"({"columns":1,"image":"a.png","tilecount":1})"},
+      {"no image", R"({"columns":1,"tilewidth":32,"tileheight":32,"tilecount":1})"},
+      {"tile out of range",
+       R"({"columns":1,"image":"a.png","tilewidth":32,"tileheight":32,"tilecount":1,"tiles":[{"id":5}]})"},
+      {"short wang id",
+       R"({"columns":1,"image":"a.png","tilewidth":32,"tileheight":32,"tilecount":1,
+           "wangsets":[{"name":"s","type":"edge","colors":[{"name":"c","tile":0}],
+                        "wangtiles":[{"tileid":0,"wangid":[1,0,1]}]}]})"},
+      {"colour out of range",
+       R"({"columns":1,"image":"a.png","tilewidth":32,"tileheight":32,"tilecount":1,
+           "wangsets":[{"name":"s","type":"edge","colors":[{"name":"c","tile":0}],
+                        "wangtiles":[{"tileid":0,"wangid":[3,0,0,0,0,0,0,0]}]}]})"},
+      {"wrong type", R"({"columns":"one","image":"a.png","tilewidth":32,"tileheight":32,"tilecount":1})"},
+  };
+  for (const auto& [name, text] : cases) {
+    std::string error;
+    EXPECT_FALSE(TileSet::parse(text, "", &error)) << name;
+    EXPECT_FALSE(error.empty()) << name;
+  }
+  std::string error;
+  EXPECT_FALSE(TileSet::load(SKYACRE_TEST_DATA, "../outside.tsj", &error));
+  EXPECT_FALSE(TileMapData::load(SKYACRE_TEST_DATA, "tiles/missing.tmj", &error));
+}
