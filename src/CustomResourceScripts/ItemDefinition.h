@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class CatalogFields;
+
+// An item the player can buy, hold, place or pick up: one of the five kinds below it. One shared
+// instance per load path (ResourceRegistry); its catalog values never change at run time except
+// `quantity`, `weight` and `icon`, which carry the live state of the inventory stack holding it.
+// Pictures and animation sets are asset paths (relative to assets/, empty for none).
+class ItemDefinition {
+ public:
+  virtual ~ItemDefinition() = default;
+  ItemDefinition(const ItemDefinition&) = delete;
+  ItemDefinition& operator=(const ItemDefinition&) = delete;
+
+  // The catalog load path it was loaded from ("Catalog/....json"); empty for one made in memory.
+  std::string resource_path;
+
+  std::string icon;
+  std::string name;
+  std::int64_t cost = 0;
+  std::int64_t quantity = 0;
+  std::string type;
+  std::string rarity = "Common";
+  std::string description;
+
+  // The kind's class name, as catalog files write it under "kind".
+  virtual std::string_view kind() const = 0;
+  // Raises the kind's notification when `type` is one of its usable types.
+  virtual void used_block() = 0;
+
+  static constexpr std::string_view rarities[] = {"Common", "Rare", "Epic", "Legendary"};
+
+ protected:
+  ItemDefinition() = default;
+  // Reads the fields every kind shares; `types` are the kind's values of "type".
+  void read_common(CatalogFields& fields, std::span<const std::string_view> types);
+};
+
+}  // namespace game

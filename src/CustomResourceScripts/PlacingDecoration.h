@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "CustomResourceScripts/ItemDefinition.h"
+#include "engine/core/Signal.h"
+
+namespace game {
+
+// A decoration (lamp post, fence, furniture) or the tool that takes decorations away.
+class PlacingDecoration final : public ItemDefinition {
+ public:
+  static constexpr std::string_view kind_name = "PlacingDecoration";
+  static constexpr std::string_view types[] = {"Lights", "Fences", "Furnitures", "HammerRemove"};
+  static constexpr std::string_view subtypes[] = {"Lamp Post"};
+
+  std::string decotexture;
+  // Animation set; a lamp post's holds "ON" and "OFF". The first frame of its first animation
+  // gives the decoration's size.
+  std::string AnimatedSpriteIcon;
+  std::string path;
+  std::int64_t weight = 0;
+  std::int64_t sellingprice = 0;
+  std::int64_t tile_layer_index = 0;
+  std::int64_t terrain_set_index = 0;
+  std::int64_t fertboost = 0;
+  std::string subtype;
+
+  engine::Signal<> used_planting;
+
+  std::string_view kind() const override { return kind_name; }
+  // Raises `used_planting` for the placeable types (not "HammerRemove").
+  void used_block() override;
+
+  static std::shared_ptr<PlacingDecoration> from_catalog(CatalogFields& fields);
+};
+
+}  // namespace game

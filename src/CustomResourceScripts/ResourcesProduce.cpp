@@ -1,0 +1,24 @@
+#include "CustomResourceScripts/ResourcesProduce.h"
+
+#include <algorithm>
+
+#include "CustomResourceScripts/CatalogFields.h"
+
+namespace game {
+
+void ResourcesProduce::used_block() {
+  if (std::find(std::begin(types), std::end(types), type) != std::end(types)) used_planting.emit();
+}
+
+std::shared_ptr<ResourcesProduce> ResourcesProduce::from_catalog(CatalogFields& f) {
+  auto d = std::make_shared<ResourcesProduce>();
+  d->read_common(f, types);
+  d->producing_item_texture = f.picture("producing_item_texture");
+  d->path = f.picture("path");
+  d->sellingprice = f.integer("sellingprice");
+  d->feedtype = f.choice("feedtype", feedtypes);
+  d->sizetype = f.choice("sizetype", sizetypes);
+  return f.finish() ? d : nullptr;
+}
+
+}  // namespace game

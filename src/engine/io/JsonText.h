@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+struct JsonError {
+  // The parser's error code (nlohmann's exception id, 101 for a syntax error); 0 when the text
+  // was refused for nesting deeper than max_json_depth.
+  int code = 0;
+  std::string message;
+};
+
+// Deeper nesting is refused: writing such a value back would recurse once per level.
+inline constexpr int max_json_depth = 256;
+
+// Parses a whole JSON text; none (with `error` set when given) when it does not parse.
+std::optional<nlohmann::json> parse_json(std::string_view text, JsonError* error = nullptr);
+
+// The compact form (no blanks, keys in alphabetical order); bytes that are not UTF-8 in texts
+// are written as U+FFFD rather than failing.
+std::string dump_json(const nlohmann::json& value);
+
+}  // namespace engine
