@@ -41,3 +41,10 @@ GREEN_BUTTON = "#5cb85c"
 GREEN_BUTTON_DARK = "#3d8b3d"
 BLUE_BUTTON = "#4a9fe0"
 BLUE_BUTTON_DARK = "#2f6fa8"
+
+# The levels' tile set: tilled mud, and the lighter and darker tones of sand and stone.
+MUD = "#7a4a2b"
+MUD_DARK = "#55301a"
+MUD_LIGHT = "#9c6640"
+SAND_LIGHT = "#fbeac2"
+STONE_LIGHT = "#bcc4cc"
