@@ -3,6 +3,18 @@
 #include <cassert>
 
 namespace game {
+namespace {
+
+// The buses exist before the settings are read into them.
+std::unique_ptr<SettingConfiqGlobal> make_audio_settings(const std::filesystem::path& data_dir,
+                                                         engine::Audio& audio,
+                                                         engine::Console& console,
+                                                         const engine::Clock& clock) {
+  for (const auto name : SettingConfiqGlobal::bus_names) audio.add_bus(std::string(name));
+  return std::make_unique<SettingConfiqGlobal>(data_dir, audio, console, clock);
+}
+
+}  // namespace
 
 Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& console)
     : data_dir_(std::move(options.data_dir)),
@@ -11,6 +23,11 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
       random_(options.seed),
       console_(console),
       renderer_(renderer),
+      audio_(std::make_unique<engine::Audio>(assets_dir_, options.audio_device
+                                                              ? engine::AudioDevice::System
+                                                              : engine::AudioDevice::Dummy)),
+      setting_confiq_global_(make_audio_settings(data_dir_, *audio_, console_, *clock_)),
+      music_stream_player_(std::make_unique<MusicStreamPlayer>(*audio_)),
       tree_(this) {}
 
 Game::~Game() = default;

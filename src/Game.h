@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "GlobalAccess/SettingConfiqGlobal.h"
+#include "Music/MusicStreamPlayer.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
@@ -18,6 +21,8 @@ struct GameOptions {
   std::uint64_t seed = 0;
   // Null: the real clock.
   std::unique_ptr<engine::Clock> clock;
+  // False: SDL's silent dummy sound driver (headless runs and tests) instead of the real device.
+  bool audio_device = true;
 };
 
 // The program: owns the singletons, the clock, the random source and the scene tree. Created
@@ -38,6 +43,10 @@ class Game final : public engine::TreeContext {
   engine::Random& random() { return random_; }
   engine::Console& console() { return console_; }
   engine::Renderer& renderer() { return renderer_; }
+  // The sound output with the buses "Music", "BackgroundFX" and "SoundFX".
+  engine::Audio& audio() { return *audio_; }
+  SettingConfiqGlobal& setting_confiq_global() { return *setting_confiq_global_; }
+  MusicStreamPlayer& music_stream_player() { return *music_stream_player_; }
   const std::filesystem::path& data_dir() const { return data_dir_; }
   const std::filesystem::path& assets_dir() const { return assets_dir_; }
 
@@ -54,6 +63,12 @@ class Game final : public engine::TreeContext {
   engine::Random random_;
   engine::Console& console_;
   engine::Renderer& renderer_;
+  // Declared before the singletons and the tree, which play through it, so it outlives them.
+  std::unique_ptr<engine::Audio> audio_;
+  // Members are created in this order: the persistence singletons (GetGlobal, Inventorymanager,
+  // Saveloadmanager) go right here, before the audio singletons.
+  std::unique_ptr<SettingConfiqGlobal> setting_confiq_global_;
+  std::unique_ptr<MusicStreamPlayer> music_stream_player_;
   engine::SceneTree tree_;
 };
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Music/SoundPlayer.h"
+
+namespace game {
+
+// The farm level's ambience, one looping sound per map type.
+class IngameBackgroundFX final : public SoundPlayer {
+ public:
+  IngameBackgroundFX();
+
+  void Play_Ocean_View();
+  void Play_Beach_Villa();
+  void Play_Nature_Field();
+  void Play_Mountain_Green();
+
+  std::string class_name() const override { return "IngameBackgroundFX"; }
+};
+
+}  // namespace game
