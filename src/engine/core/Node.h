@@ -143,6 +143,7 @@ class Node {
 
  private:
   friend class SceneTree;
+  friend class CanvasLayer;
   template <class T>
   friend class NodeHandle;
 
@@ -162,6 +163,8 @@ class Node {
   bool process_enabled_ = true;
   bool physics_enabled_ = true;
   bool unhandled_enabled_ = false;
+  // The canvas layer this node starts, or -1 when it draws on its parent's layer.
+  int starts_layer_ = -1;
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
@@ -169,13 +172,12 @@ class Node {
 // the only one under the world tint.
 class CanvasLayer : public Node {
  public:
-  explicit CanvasLayer(std::string name = {}, int layer = 1) : Node(std::move(name)), layer_(layer) {}
-  int layer() const { return layer_; }
-  void set_layer(int layer) { layer_ = layer; }
+  explicit CanvasLayer(std::string name = {}, int layer = 1) : Node(std::move(name)) {
+    set_layer(layer);
+  }
+  int layer() const { return starts_layer_; }
+  void set_layer(int layer) { starts_layer_ = layer < 0 ? 0 : layer; }
   std::string class_name() const override { return "CanvasLayer"; }
-
- private:
-  int layer_;
 };
 
 template <class T>

@@ -8,26 +8,17 @@
 namespace engine {
 namespace {
 
-struct DrawItem {
-  int layer;
-  int z;
-  Node* node;
-};
 
-void collect(Node& node, int layer, std::vector<DrawItem>& out) {
-  if (!node.visible()) return;
-  if (auto* canvas = dynamic_cast<CanvasLayer*>(&node)) layer = canvas->layer();
-  out.push_back({layer, node.z_index(), &node});
-  for (const auto& c : node.children()) collect(*c, layer, out);
+bool draws_before(const DrawItem& a, const DrawItem& b) {
+  return a.layer != b.layer ? a.layer < b.layer : a.z < b.z;
 }
 
-std::vector<DrawItem> draw_order(Node& root) {
-  std::vector<DrawItem> items;
-  collect(root, 0, items);
-  std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-    return a.layer != b.layer ? a.layer < b.layer : a.z < b.z;
-  });
-  return items;
+void draw_order(Node& root, std::vector<DrawItem>& items) {
+  items.clear();
+  SceneTree::collect_drawn(root, 0, items);
+  // Trees are mostly in order already; the sort is only paid when layers or z say otherwise.
+  if (!std::is_sorted(items.begin(), items.end(), draws_before))
+    std::stable_sort(items.begin(), items.end(), draws_before);
 }
 
 void collect_unhandled(Node& node, std::vector<NodeHandle<Node>>& out) {
@@ -36,6 +27,13 @@ void collect_unhandled(Node& node, std::vector<NodeHandle<Node>>& out) {
 }
 
 }  // namespace
+
+void SceneTree::collect_drawn(Node& node, int layer, std::vector<DrawItem>& out) {
+  if (!node.visible_) return;
+  if (node.starts_layer_ >= 0) layer = node.starts_layer_;
+  out.push_back({layer, node.z_index_, &node});
+  for (const auto& c : node.children_) collect_drawn(*c, layer, out);
+}
 
 SceneTree::SceneTree(TreeContext* context) : context_(context), root_(std::make_unique<Node>("root")) {
   root_->enter(this);
@@ -188,7 +186,8 @@ void SceneTree::dispatch_input(const InputEvent& event) {
       if (p.type == PointerEvent::Type::Release) captured_.reset();
       handled = true;
     } else {
-      const auto items = draw_order(*root_);
+      std::vector<DrawItem> items;
+      draw_order(*root_, items);
       for (auto it = items.rbegin(); it != items.rend(); ++it) {
         Node* n = it->node;
         if (!n->is_control() || n->is_queued_for_deletion() || !n->has_point(p.position)) continue;
@@ -218,7 +217,8 @@ void SceneTree::dispatch_input(const InputEvent& event) {
 }
 
 std::vector<Node*> SceneTree::visible_nodes_in_draw_order() const {
-  const auto items = draw_order(*root_);
+  std::vector<DrawItem> items;
+  draw_order(*root_, items);
   std::vector<Node*> out;
   out.reserve(items.size());
   for (const auto& i : items) out.push_back(i.node);
@@ -226,9 +226,13 @@ std::vector<Node*> SceneTree::visible_nodes_in_draw_order() const {
 }
 
 void SceneTree::draw(Renderer& renderer) {
-  const auto items = draw_order(*root_);
-  for (const auto& i : items) {
-    renderer.set_tint(i.layer == 0 ? world_tint_ : Color{});
+  draw_order(*root_, draw_items_);
+  int layer = -1;
+  for (const auto& i : draw_items_) {
+    if (i.layer != layer) {
+      layer = i.layer;
+      renderer.set_tint(layer == 0 ? world_tint_ : Color{});
+    }
     i.node->draw(renderer);
   }
   renderer.set_tint(Color{});

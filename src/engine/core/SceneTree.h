@@ -29,6 +29,12 @@ class TreeContext {
 // one physics_process over the tree followed by `physics_stepped` (the physics world steps
 // there), at most max_catch_up_steps per frame; process(dt) over the tree; timers and timed
 // waits; deferred frees; a pending screen change. Drawing is separate (draw()).
+struct DrawItem {
+  int layer;
+  int z;
+  Node* node;
+};
+
 class SceneTree final {
  public:
   static constexpr double fixed_step = 1.0 / 60.0;
@@ -94,6 +100,8 @@ class SceneTree final {
 
   // Every visible node in draw order (back to front); rebuilt on each call.
   std::vector<Node*> visible_nodes_in_draw_order() const;
+  // Appends the visible subtree of `node`, drawn on `layer` unless it starts its own.
+  static void collect_drawn(Node& node, int layer, std::vector<DrawItem>& out);
 
  private:
   friend class Node;
@@ -131,6 +139,8 @@ class SceneTree final {
   double time_ = 0.0;
   std::uint64_t frames_ = 0;
   bool quit_requested_ = false;
+  // Reused by draw() from frame to frame.
+  std::vector<DrawItem> draw_items_;
 };
 
 }  // namespace engine
