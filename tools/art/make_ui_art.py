@@ -16,6 +16,7 @@ sys.dont_write_bytecode = True  # keep the source folder free of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import ui_gui  # noqa: E402
 import ui_icons  # noqa: E402
 import ui_maps  # noqa: E402
 import ui_menu  # noqa: E402
@@ -27,7 +28,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 ASSETS = os.path.join(ROOT, "assets")
 
 GROUPS = [("menu", ui_menu), ("icons", ui_icons), ("splash", ui_splash),
-          ("panels", ui_panels), ("maps", ui_maps)]
+          ("panels", ui_panels), ("maps", ui_maps), ("gui", ui_gui)]
 
 
 def render_png(svg_path, png_path, width=None, height=None):
