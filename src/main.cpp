@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "CustomResourceScripts/CatalogValidator.h"
 #include "Game.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::Console console;
+  if (cl->validate) return game::validate_catalog(build::assets_dir, console);
 
   std::filesystem::path data_dir;
   if (cl->data_dir) {
