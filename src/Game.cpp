@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "BuildSettings.h"
+
 namespace game {
 namespace {
 
@@ -26,9 +28,18 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
       audio_(std::make_unique<engine::Audio>(assets_dir_, options.audio_device
                                                               ? engine::AudioDevice::System
                                                               : engine::AudioDevice::Dummy)),
+      registry_(std::make_unique<ResourceRegistry>(assets_dir_, console_)),
+      get_global_(std::make_unique<GetGlobal>(*clock_)),
+      inventorymanager_(std::make_unique<Inventorymanager>(data_dir_, console_, *clock_)),
+      saveloadmanager_(std::make_unique<Saveloadmanager>(data_dir_, *get_global_, *inventorymanager_,
+                                                         console_, *clock_, build::pass_phrase,
+                                                         options.save_cost)),
       setting_confiq_global_(make_audio_settings(data_dir_, *audio_, console_, *clock_)),
       music_stream_player_(std::make_unique<MusicStreamPlayer>(*audio_)),
-      tree_(this) {}
+      tree_(this) {
+  for (const auto& problem : registry_->check_catalog()) console_.print(problem);
+  saveloadmanager_->watch_focus(tree_.focus_changed);
+}
 
 Game::~Game() = default;
 

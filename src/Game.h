@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "CustomResourceScripts/ResourceRegistry.h"
+#include "GlobalAccess/GetGlobal.h"
+#include "GlobalAccess/Inventorymanager.h"
+#include "GlobalAccess/Saveloadmanager.h"
 #include "GlobalAccess/SettingConfiqGlobal.h"
 #include "Music/MusicStreamPlayer.h"
 #include "engine/audio/Audio.h"
@@ -23,6 +27,8 @@ struct GameOptions {
   std::unique_ptr<engine::Clock> clock;
   // False: SDL's silent dummy sound driver (headless runs and tests) instead of the real device.
   bool audio_device = true;
+  // Argon2id cost of sealing the save file; tests use engine::Argon2Cost::minimum().
+  engine::Argon2Cost save_cost = engine::Argon2Cost::interactive();
 };
 
 // The program: owns the singletons, the clock, the random source and the scene tree. Created
@@ -45,6 +51,11 @@ class Game final : public engine::TreeContext {
   engine::Renderer& renderer() { return renderer_; }
   // The sound output with the buses "Music", "BackgroundFX" and "SoundFX".
   engine::Audio& audio() { return *audio_; }
+  // The item definitions, one shared object per load path.
+  ResourceRegistry& registry() { return *registry_; }
+  GetGlobal& get_global() { return *get_global_; }
+  Inventorymanager& inventorymanager() { return *inventorymanager_; }
+  Saveloadmanager& saveloadmanager() { return *saveloadmanager_; }
   SettingConfiqGlobal& setting_confiq_global() { return *setting_confiq_global_; }
   MusicStreamPlayer& music_stream_player() { return *music_stream_player_; }
   const std::filesystem::path& data_dir() const { return data_dir_; }
@@ -65,8 +76,11 @@ class Game final : public engine::TreeContext {
   engine::Renderer& renderer_;
   // Declared before the singletons and the tree, which play through it, so it outlives them.
   std::unique_ptr<engine::Audio> audio_;
-  // Members are created in this order: the persistence singletons (GetGlobal, Inventorymanager,
-  // Saveloadmanager) go right here, before the audio singletons.
+  std::unique_ptr<ResourceRegistry> registry_;
+  // The singletons, in the order they must be created: the save store loads into the first two.
+  std::unique_ptr<GetGlobal> get_global_;
+  std::unique_ptr<Inventorymanager> inventorymanager_;
+  std::unique_ptr<Saveloadmanager> saveloadmanager_;
   std::unique_ptr<SettingConfiqGlobal> setting_confiq_global_;
   std::unique_ptr<MusicStreamPlayer> music_stream_player_;
   engine::SceneTree tree_;

@@ -57,6 +57,7 @@ class TestGame {
     clock_ = clock.get();
     options.clock = std::move(clock);
     options.audio_device = false;
+    options.save_cost = engine::Argon2Cost::minimum();
     options.open_url = [this](const std::string& url) {
       opened_urls.push_back(url);
       return true;

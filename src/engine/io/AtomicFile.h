@@ -16,6 +16,10 @@ bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes
                        std::string* error = nullptr,
                        const std::optional<std::filesystem::path>& keep_previous = std::nullopt);
 
+// Removes the temporary files that interrupted writes of `file` (with write_file_atomic) left in
+// its folder. Only while no other process may be writing that file.
+void remove_stale_temporaries(const std::filesystem::path& file);
+
 // The whole file, or none when it cannot be opened or read.
 std::optional<std::string> read_file(const std::filesystem::path& file);
 

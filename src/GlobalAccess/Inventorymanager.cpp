@@ -1,0 +1,141 @@
+#include "GlobalAccess/Inventorymanager.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Console.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/JsonText.h"
+
+namespace game {
+namespace {
+
+std::int64_t whole_number(const nlohmann::json& record, const char* key) {
+  const auto it = record.find(key);
+  if (it == record.end() || !it->is_number()) return 0;
+  if (it->is_number_unsigned()) {
+    const auto u = it->get<std::uint64_t>();
+    constexpr auto most = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    return u > most ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(u);
+  }
+  if (it->is_number_integer()) return it->get<std::int64_t>();
+  const double d = std::trunc(it->get<double>());
+  // 2^63 is exactly representable; anything at or beyond it is out of range.
+  if (d >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
+  if (d < -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(d);
+}
+
+std::string text_of(const nlohmann::json& record, const char* key) {
+  const auto it = record.find(key);
+  return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+const std::array<Inventorymanager::Store, Inventorymanager::count> Inventorymanager::stores = {{
+    {&Inventorymanager::shared_tile_inventory, "shared_tile_inventory.json", false, nullptr},
+    {&Inventorymanager::shared_plant_inventory, "shared_plant_inventory.json", true,
+     "No existing shared plant inventory file found, starting with an empty inventory."},
+    {&Inventorymanager::shared_animal_inventory, "shared_animal_inventory.json", false,
+     "No existing shared animal inventory file found, starting with an empty inventory."},
+    {&Inventorymanager::shared_resource_inventory, "shared_resource_inventory.json", true, nullptr},
+    {&Inventorymanager::shared_decoration_inventory, "shared_decoration_inventory.json", false,
+     nullptr},
+}};
+
+Inventorymanager::Inventorymanager(std::filesystem::path data_dir, engine::Console& console,
+                                   const engine::Clock& clock)
+    : data_dir_(std::move(data_dir)), console_(console), clock_(clock) {}
+
+void Inventorymanager::save_shared_tile_inventory() { save(tiles); }
+void Inventorymanager::save_shared_plant_inventory() { save(plants); }
+void Inventorymanager::save_shared_animal_inventory() { save(animals); }
+void Inventorymanager::save_shared_resource_inventory() { save(resources); }
+void Inventorymanager::save_shared_decoration_inventory() { save(decorations); }
+void Inventorymanager::load_shared_tile_inventory() { load(tiles); }
+void Inventorymanager::load_shared_plant_inventory() { load(plants); }
+void Inventorymanager::load_shared_animal_inventory() { load(animals); }
+void Inventorymanager::load_shared_resource_inventory() { load(resources); }
+void Inventorymanager::load_shared_decoration_inventory() { load(decorations); }
+
+std::string Inventorymanager::file_text(const std::vector<InventoryRecord>& records,
+                                        bool with_weight) {
+  nlohmann::json array = nlohmann::json::array();
+  for (const auto& r : records) {
+    nlohmann::json o = {{"icon", r.icon},
+                        {"name", r.name},
+                        {"quantity", r.quantity},
+                        {"resource_path", r.resource_path}};
+    if (with_weight) o["weight"] = r.weight;
+    array.push_back(std::move(o));
+  }
+  return engine::dump_json(array);
+}
+
+std::optional<std::vector<InventoryRecord>> Inventorymanager::read_records(std::string_view text,
+                                                                           int* parse_code) {
+  if (parse_code != nullptr) *parse_code = 0;
+  engine::JsonError error;
+  const auto json = engine::parse_json(text, &error);
+  if (!json) {
+    if (parse_code != nullptr) *parse_code = error.code;
+    return std::nullopt;
+  }
+  if (!json->is_array()) return std::nullopt;
+  std::vector<InventoryRecord> records;
+  records.reserve(json->size());
+  for (const auto& o : *json) {
+    if (!o.is_object()) return std::nullopt;
+    records.push_back({text_of(o, "icon"), text_of(o, "name"), whole_number(o, "quantity"),
+                       text_of(o, "resource_path"), whole_number(o, "weight")});
+  }
+  return records;
+}
+
+bool Inventorymanager::set_aside_if_pending(Inventory which) {
+  if (!unreadable_in_place_[which]) return true;
+  const auto file = data_dir_ / stores[which].file;
+  const auto moved =
+      engine::set_file_aside(file, "unreadable", static_cast<long>(clock_.unix_time()));
+  if (!moved) return false;
+  unreadable_in_place_[which] = false;
+  console_.print(std::string("Set aside the unreadable file ") + stores[which].file + " as " +
+                 moved->filename().string() + ".");
+  return true;
+}
+
+void Inventorymanager::save(Inventory which) {
+  const Store& store = stores[which];
+  if (!set_aside_if_pending(which)) return;
+  const auto& list = this->*store.list;
+  if (!engine::write_file_atomic(data_dir_ / store.file, file_text(list, store.with_weight)))
+    return;
+  console_.print(std::string("Saved ") + store.file + ": " + std::to_string(list.size()) +
+                 " records.");
+}
+
+void Inventorymanager::load(Inventory which) {
+  const Store& store = stores[which];
+  const auto file = data_dir_ / store.file;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    if (store.missing_line != nullptr) console_.print(store.missing_line);
+    return;
+  }
+  const auto text = engine::read_file(file);
+  int code = 0;
+  auto records = text ? read_records(*text, &code) : std::nullopt;
+  if (!records) {
+    if (code != 0) console_.print("Error parsing shared inventory JSON: " + std::to_string(code));
+    unreadable_in_place_[which] = true;
+    set_aside_if_pending(which);
+    return;
+  }
+  this->*store.list = std::move(*records);
+  console_.print(std::string("Loaded ") + store.file + ": " +
+                 std::to_string((this->*store.list).size()) + " records.");
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Clock;
+class Console;
+}  // namespace engine
+
+namespace game {
+
+// One stack of a shared inventory, as its file keeps it.
+struct InventoryRecord {
+  // Asset path of the stack's icon.
+  std::string icon;
+  // Written for reference, never read back by the grids.
+  std::string name;
+  std::int64_t quantity = 0;
+  // Load path of the item definition; it identifies the item.
+  std::string resource_path;
+  // Grams; kept in the plant and resource files only.
+  std::int64_t weight = 0;
+
+  bool operator==(const InventoryRecord&) const = default;
+};
+
+// The persistent form of the five shared inventories: one list of records each, written to and
+// read from one plain JSON file each in the data folder. A writer replaces a list whole, then
+// calls its save. Every write is atomic; an unreadable file is set aside before it could be
+// replaced.
+class Inventorymanager final {
+ public:
+  // `console` and `clock` (the time that names set-aside files) must outlive this.
+  Inventorymanager(std::filesystem::path data_dir, engine::Console& console,
+                   const engine::Clock& clock);
+  Inventorymanager(const Inventorymanager&) = delete;
+  Inventorymanager& operator=(const Inventorymanager&) = delete;
+
+  std::vector<InventoryRecord> shared_tile_inventory;
+  std::vector<InventoryRecord> shared_plant_inventory;
+  std::vector<InventoryRecord> shared_animal_inventory;
+  std::vector<InventoryRecord> shared_resource_inventory;
+  std::vector<InventoryRecord> shared_decoration_inventory;
+
+  // Write the list to its file; a write that fails leaves the file as it was, silently.
+  void save_shared_tile_inventory();
+  void save_shared_plant_inventory();
+  void save_shared_animal_inventory();
+  void save_shared_resource_inventory();
+  void save_shared_decoration_inventory();
+
+  // Replace the list with the file's records; a missing or unreadable file leaves it unchanged,
+  // and an unreadable one is set aside at once.
+  void load_shared_tile_inventory();
+  void load_shared_plant_inventory();
+  void load_shared_animal_inventory();
+  void load_shared_resource_inventory();
+  void load_shared_decoration_inventory();
+
+  // The file form: one compact array, keys in alphabetical order, numbers as integers; "weight"
+  // only `with_weight`.
+  static std::string file_text(const std::vector<InventoryRecord>& records, bool with_weight);
+  // The records of a file's text, or none when it is not a JSON array of objects (`parse_code`
+  // is then the parser's error code, or 0 when the text parsed to something else). Numbers are
+  // cut toward zero (and clamped to 64 bits); a missing or mistyped key reads as empty or 0.
+  static std::optional<std::vector<InventoryRecord>> read_records(std::string_view text,
+                                                                  int* parse_code = nullptr);
+
+ private:
+  enum Inventory { tiles, plants, animals, resources, decorations, count };
+  struct Store {
+    std::vector<InventoryRecord> Inventorymanager::*list;
+    const char* file;
+    bool with_weight;
+    // Printed when the file is missing; null for silence.
+    const char* missing_line;
+  };
+  static const std::array<Store, count> stores;
+
+  void save(Inventory which);
+  void load(Inventory which);
+  // True when no unreadable file of that inventory waits to be set aside.
+  bool set_aside_if_pending(Inventory which);
+
+  std::filesystem::path data_dir_;
+  engine::Console& console_;
+  const engine::Clock& clock_;
+  std::array<bool, count> unreadable_in_place_{};
+};
+
+}  // namespace game

@@ -1,0 +1,355 @@
+#include "GlobalAccess/Saveloadmanager.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "CustomResourceScripts/ItemDefinition.h"
+#include "GameLevel/CellPos.h"
+#include "GlobalAccess/GetGlobal.h"
+#include "GlobalAccess/Inventorymanager.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Console.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/JsonText.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* object_lists[] = {"block_tiles", "crops", "animals", "feeds", "decorations"};
+
+json starting_container() {
+  json c = json::object();
+  c["farms"] = json::array();
+  c["coinscurrency"] = GetGlobal::starting_coins;
+  for (const char* key : object_lists) c[key] = json::object();
+  return c;
+}
+
+bool is_list_of_objects(const json& j) {
+  if (!j.is_array()) return false;
+  for (const auto& e : j)
+    if (!e.is_object()) return false;
+  return true;
+}
+
+std::string coins_text(double coins) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", coins);
+  return buf;
+}
+
+}  // namespace
+
+Saveloadmanager::Saveloadmanager(std::filesystem::path data_dir, GetGlobal& globals,
+                                 Inventorymanager& inventories, engine::Console& console,
+                                 const engine::Clock& clock, std::string pass_phrase,
+                                 engine::Argon2Cost cost)
+    : save_data(starting_container()),
+      save_file_(data_dir / save_file_name),
+      backup_file_(data_dir / backup_file_name),
+      globals_(globals),
+      inventories_(inventories),
+      console_(console),
+      clock_(clock),
+      sealer_(std::move(pass_phrase), cost) {
+  load_game();
+}
+
+std::optional<json> Saveloadmanager::read_container(std::string_view text) {
+  auto parsed = engine::parse_json(text);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  json& file = *parsed;
+  if (const auto farms = file.find("farms"); farms != file.end() && !is_list_of_objects(*farms))
+    return std::nullopt;
+  for (const char* key : object_lists) {
+    const auto lists = file.find(key);
+    if (lists == file.end()) continue;
+    if (!lists->is_object()) return std::nullopt;
+    for (const auto& [farm, list] : lists->items())
+      if (!is_list_of_objects(list)) return std::nullopt;
+  }
+
+  json container = starting_container();
+  if (const auto coins = file.find("coinscurrency"); coins != file.end() && coins->is_number())
+    container["coinscurrency"] = *coins;
+  for (const char* key : object_lists)
+    if (file.contains(key)) container[key] = std::move(file[key]);
+  if (file.contains("farms")) {
+    std::vector<json> seen;
+    for (auto& farm : file["farms"]) {
+      const json id = farm.value("farm_id", json());
+      if (std::find(seen.begin(), seen.end(), id) != seen.end()) continue;
+      seen.push_back(id);
+      container["farms"].push_back(std::move(farm));
+    }
+  }
+  return container;
+}
+
+Saveloadmanager::Read Saveloadmanager::read_save(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return {};
+  const auto bytes = engine::read_file(file);
+  if (!bytes) return {Opened::unopenable, {}};
+  const auto text = sealer_.open(*bytes);
+  if (!text) return {Opened::unopenable, {}};
+  auto container = read_container(*text);
+  if (!container) return {Opened::unparsable, {}};
+  return {Opened::ok, std::move(*container)};
+}
+
+void Saveloadmanager::load_game() {
+  engine::remove_stale_temporaries(save_file_);
+  engine::remove_stale_temporaries(backup_file_);
+
+  const Read current = read_save(save_file_);
+  if (current.state == Opened::ok) {
+    apply(current.container);
+  } else {
+    // A file that decrypts but holds no container gets no line of its own beyond the set-aside.
+    if (current.state != Opened::unparsable)
+      console_.print("Error: Could not open file for loading or file not found.");
+    if (current.state != Opened::missing) unreadable_in_place_.push_back(save_file_);
+    const Read backup = read_save(backup_file_);
+    if (backup.state != Opened::ok && backup.state != Opened::missing)
+      unreadable_in_place_.push_back(backup_file_);
+    set_aside_unreadable();
+    if (backup.state == Opened::ok) {
+      console_.print(std::string("Restored the previous save from ") + backup_file_name + ".");
+      apply(backup.container);
+    } else if (current.state != Opened::missing || backup.state != Opened::missing) {
+      // Saves were made before: the inventory files belong to them and must not be overwritten
+      // by empty lists.
+      load_inventories();
+    }
+  }
+  // Derive the sealing key now (unless the file lent its own), so that no save pays for it.
+  sealer_.prepare();
+}
+
+void Saveloadmanager::apply(const json& container) {
+  globals_.coinscurrency = container["coinscurrency"].get<double>();
+  console_.print("Coins loaded: " + coins_text(globals_.coinscurrency));
+  for (const char* key : object_lists) save_data[key] = container[key];
+  load_inventories();
+  save_data["farms"] = container["farms"];
+}
+
+void Saveloadmanager::load_inventories() {
+  inventories_.load_shared_animal_inventory();
+  inventories_.load_shared_plant_inventory();
+  inventories_.load_shared_resource_inventory();
+  inventories_.load_shared_tile_inventory();
+  inventories_.load_shared_decoration_inventory();
+}
+
+bool Saveloadmanager::set_aside_unreadable() {
+  while (!unreadable_in_place_.empty()) {
+    const auto& file = unreadable_in_place_.back();
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+      const auto moved =
+          engine::set_file_aside(file, "unreadable", static_cast<long>(clock_.unix_time()));
+      if (!moved) return false;
+      console_.print("Set aside the unreadable save file " + file.filename().string() + " as " +
+                     moved->filename().string() + ".");
+    }
+    unreadable_in_place_.pop_back();
+  }
+  return true;
+}
+
+void Saveloadmanager::save_game() {
+  const json previous = save_data["coinscurrency"];
+  save_data["coinscurrency"] = globals_.coinscurrency;
+  std::optional<std::string> sealed;
+  if (set_aside_unreadable()) sealed = sealer_.seal(engine::dump_json(save_data));
+  if (!sealed || !engine::write_file_atomic(save_file_, *sealed, nullptr, backup_file_)) {
+    save_data["coinscurrency"] = previous;
+    console_.print("Error: Could not open file for saving.");
+    return;
+  }
+  std::size_t blocks = 0;
+  for (const auto& [farm, list] : save_data["block_tiles"].items()) blocks += list.size();
+  console_.print("Saved block tiles: " + std::to_string(blocks) + " records in " +
+                 std::to_string(save_data["block_tiles"].size()) + " farms.");
+  console_.print("Game saved successfully.");
+}
+
+void Saveloadmanager::save_farm_data(const std::string& farm_id, const std::string& farm_name,
+                                     const json& farm_specific_data,
+                                     const std::string& create_time) {
+  json record = {{"farm_id", farm_id},
+                 {"farm_name", farm_name},
+                 {"farm_specific_data", farm_specific_data},
+                 {"selected_map_path", globals_.selected_map.value_or("")},
+                 {"create_time", create_time}};
+  json& farms = save_data["farms"];
+  auto it = std::find_if(farms.begin(), farms.end(),
+                         [&](const json& f) { return f.value("farm_id", json()) == farm_id; });
+  if (it != farms.end())
+    *it = std::move(record);
+  else
+    farms.push_back(std::move(record));
+  save_game();
+}
+
+json Saveloadmanager::get_farm_data(const std::string& farm_id) const {
+  if (const auto farms = save_data.find("farms"); farms != save_data.end())
+    for (const auto& f : *farms)
+      if (f.value("farm_id", json()) == farm_id) return f;
+  return json::object();
+}
+
+void Saveloadmanager::delete_farm_data(const std::string& farm_id) {
+  json& farms = save_data["farms"];
+  auto it = std::find_if(farms.begin(), farms.end(),
+                         [&](const json& f) { return f.value("farm_id", json()) == farm_id; });
+  if (it == farms.end()) return;
+  farms.erase(it);
+  save_game();
+}
+
+std::string Saveloadmanager::position_key(const json& position) {
+  return position.is_string() ? position.get<std::string>() : engine::dump_json(position);
+}
+
+void Saveloadmanager::replace_or_append(const char* kind, const std::string& farm_id, json record,
+                                        const std::string& key, bool by_position) {
+  json& list = save_data[kind][farm_id];
+  if (!list.is_array()) list = json::array();
+  if (by_position) record["position"] = key;
+  auto it = std::find_if(list.begin(), list.end(), [&](const json& stored) {
+    return by_position ? position_key(stored.value("position", json())) == key
+                       : stored.value("id", json()) == record["id"];
+  });
+  if (it != list.end())
+    *it = std::move(record);
+  else
+    list.push_back(std::move(record));
+  save_game();
+}
+
+void Saveloadmanager::save_by_position(const char* kind, const std::string& farm_id, json record) {
+  if (!record.is_object()) return;
+  const std::string key = position_key(record.value("position", json()));
+  replace_or_append(kind, farm_id, std::move(record), key, true);
+}
+
+void Saveloadmanager::save_by_id(const char* kind, const std::string& farm_id, json record) {
+  if (!record.is_object()) return;
+  replace_or_append(kind, farm_id, std::move(record), {}, false);
+}
+
+void Saveloadmanager::save_block_data(const std::string& farm_id, json record) {
+  save_by_position("block_tiles", farm_id, std::move(record));
+}
+void Saveloadmanager::save_crop_data(const std::string& farm_id, json record) {
+  save_by_position("crops", farm_id, std::move(record));
+}
+void Saveloadmanager::save_crop_data(const std::string& farm_id, json record,
+                                     const ItemDefinition& statsplants) {
+  record["statsplants"] = statsplants.resource_path;
+  save_crop_data(farm_id, std::move(record));
+}
+void Saveloadmanager::save_decoration_data(const std::string& farm_id, json record) {
+  save_by_position("decorations", farm_id, std::move(record));
+}
+void Saveloadmanager::save_decoration_data(const std::string& farm_id, json record,
+                                           const ItemDefinition& statsdecorations) {
+  record["statsdecorations"] = statsdecorations.resource_path;
+  save_decoration_data(farm_id, std::move(record));
+}
+void Saveloadmanager::save_animal_data(const std::string& farm_id, json record) {
+  save_by_id("animals", farm_id, std::move(record));
+}
+void Saveloadmanager::save_animal_data(const std::string& farm_id, json record,
+                                       const ItemDefinition& animalstats) {
+  record["animalstats"] = animalstats.resource_path;
+  save_animal_data(farm_id, std::move(record));
+}
+void Saveloadmanager::save_feed_data(const std::string& farm_id, json record) {
+  save_by_id("feeds", farm_id, std::move(record));
+}
+
+void Saveloadmanager::remove_matching(const char* kind, const std::string& farm_id,
+                                      const json& key, bool by_position) {
+  json& lists = save_data[kind];
+  const auto found = lists.find(farm_id);
+  const bool blocks = std::string_view(kind) == "block_tiles";
+  if (found == lists.end()) {
+    if (blocks) console_.print("No block tiles found for farm: " + farm_id);
+    return;
+  }
+  json kept = json::array();
+  for (auto& stored : *found) {
+    const bool match = by_position
+                           ? position_key(stored.value("position", json())) == key.get<std::string>()
+                           : stored.value("id", json()) == key;
+    if (!match) {
+      kept.push_back(std::move(stored));
+    } else if (blocks) {
+      console_.print("Removed block tile at " + key.get<std::string>() + " for farm: " + farm_id);
+    }
+  }
+  if (blocks)
+    console_.print("Block tiles left for farm " + farm_id + ": " + std::to_string(kept.size()));
+  *found = std::move(kept);
+  save_game();
+}
+
+void Saveloadmanager::remove_block_data(const std::string& farm_id, const CellPos& position) {
+  remove_matching("block_tiles", farm_id, position.text(), true);
+}
+void Saveloadmanager::remove_crop_data(const std::string& farm_id, const CellPos& position) {
+  remove_matching("crops", farm_id, position.text(), true);
+}
+void Saveloadmanager::remove_decoration_data(const std::string& farm_id, const CellPos& position) {
+  remove_matching("decorations", farm_id, position.text(), true);
+}
+void Saveloadmanager::remove_animal_data(const std::string& farm_id, const std::string& id) {
+  remove_matching("animals", farm_id, id, false);
+}
+void Saveloadmanager::remove_feed_data(const std::string& farm_id, const std::string& id) {
+  remove_matching("feeds", farm_id, id, false);
+}
+
+json Saveloadmanager::saved_list(const char* kind, const std::string& farm_id) const {
+  const auto lists = save_data.find(kind);
+  if (lists == save_data.end()) return json::array();
+  const auto found = lists->find(farm_id);
+  return found != lists->end() ? *found : json::array();
+}
+
+json Saveloadmanager::get_saved_blocks_data(const std::string& farm_id) const {
+  return saved_list("block_tiles", farm_id);
+}
+json Saveloadmanager::get_saved_crop_data(const std::string& farm_id) const {
+  return saved_list("crops", farm_id);
+}
+json Saveloadmanager::get_saved_animal_data(const std::string& farm_id) const {
+  return saved_list("animals", farm_id);
+}
+json Saveloadmanager::get_saved_feed_data(const std::string& farm_id) const {
+  return saved_list("feeds", farm_id);
+}
+json Saveloadmanager::get_saved_decoration_data(const std::string& farm_id) const {
+  return saved_list("decorations", farm_id);
+}
+
+void Saveloadmanager::watch_focus(engine::Signal<bool>& focus_changed) {
+  focus_tie_ = focus_changed.connect([this](bool gained) { window_focus_changed(gained); });
+}
+
+void Saveloadmanager::window_focus_changed(bool has_focus) {
+  if (has_focus) {
+    game_saved = false;
+  } else if (!game_saved) {
+    save_game();
+    game_saved = true;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Signal.h"
+#include "engine/io/SealedContainer.h"
+
+namespace engine {
+class Clock;
+class Console;
+}  // namespace engine
+
+namespace game {
+
+class GetGlobal;
+class Inventorymanager;
+class ItemDefinition;
+struct CellPos;
+
+// Owns the save container: the farm list, the coin balance and each farm's lists of placed
+// blocks, crops, animals, feeds and decorations, kept sealed in save_game.json. Every change it
+// is told of rewrites the whole file, atomically, keeping the previous file as
+// save_game.json.bak; an unreadable file is set aside under a new name, never overwritten.
+//
+// Records are JSON objects. Blocks, crops and decorations are matched on "position", compared as
+// CellPos text (a CellPos or its text may be given); animals and feeds on "id".
+class Saveloadmanager final {
+ public:
+  static constexpr const char* save_file_name = "save_game.json";
+  static constexpr const char* backup_file_name = "save_game.json.bak";
+
+  // Loads the save file of `data_dir` at once (load_game): the balance goes into `globals` and
+  // `inventories` reads its five files. All references must outlive this. `pass_phrase` seals
+  // and opens the file; `cost` is the Argon2id cost of new files.
+  Saveloadmanager(std::filesystem::path data_dir, GetGlobal& globals, Inventorymanager& inventories,
+                  engine::Console& console, const engine::Clock& clock, std::string pass_phrase,
+                  engine::Argon2Cost cost);
+  Saveloadmanager(const Saveloadmanager&) = delete;
+  Saveloadmanager& operator=(const Saveloadmanager&) = delete;
+
+  // The container: "farms", "coinscurrency", "block_tiles", "crops", "animals", "feeds",
+  // "decorations". Read directly by the farm list; changed only through the operations below.
+  nlohmann::json save_data;
+  // A save was made since the window last lost focus.
+  bool game_saved = false;
+
+  // Writes the whole container, with the balance of GetGlobal. On failure prints
+  // "Error: Could not open file for saving." and leaves the container as it was.
+  void save_game();
+
+  // Replaces or appends the FarmRecord of `farm_id` ("selected_map_path" from GetGlobal); saves.
+  void save_farm_data(const std::string& farm_id, const std::string& farm_name,
+                      const nlohmann::json& farm_specific_data, const std::string& create_time);
+  // The first FarmRecord of `farm_id`, or an empty object.
+  nlohmann::json get_farm_data(const std::string& farm_id) const;
+  // Removes the first FarmRecord of `farm_id` and saves; nothing when there is none. The farm's
+  // object lists stay in the container.
+  void delete_farm_data(const std::string& farm_id);
+
+  // Replace-or-append, then save. The overloads taking a definition store its load path under
+  // "statsplants", "statsdecorations" or "animalstats".
+  void save_block_data(const std::string& farm_id, nlohmann::json record);
+  void save_crop_data(const std::string& farm_id, nlohmann::json record);
+  void save_crop_data(const std::string& farm_id, nlohmann::json record,
+                      const ItemDefinition& statsplants);
+  void save_decoration_data(const std::string& farm_id, nlohmann::json record);
+  void save_decoration_data(const std::string& farm_id, nlohmann::json record,
+                            const ItemDefinition& statsdecorations);
+  void save_animal_data(const std::string& farm_id, nlohmann::json record);
+  void save_animal_data(const std::string& farm_id, nlohmann::json record,
+                        const ItemDefinition& animalstats);
+  void save_feed_data(const std::string& farm_id, nlohmann::json record);
+
+  // Removes every record at that cell, or with that id, and saves; for a farm without a list of
+  // that kind nothing is written.
+  void remove_block_data(const std::string& farm_id, const CellPos& position);
+  void remove_crop_data(const std::string& farm_id, const CellPos& position);
+  void remove_decoration_data(const std::string& farm_id, const CellPos& position);
+  void remove_animal_data(const std::string& farm_id, const std::string& id);
+  void remove_feed_data(const std::string& farm_id, const std::string& id);
+
+  // The farm's list of that kind, or an empty array.
+  nlohmann::json get_saved_blocks_data(const std::string& farm_id) const;
+  nlohmann::json get_saved_crop_data(const std::string& farm_id) const;
+  nlohmann::json get_saved_animal_data(const std::string& farm_id) const;
+  nlohmann::json get_saved_feed_data(const std::string& farm_id) const;
+  nlohmann::json get_saved_decoration_data(const std::string& farm_id) const;
+
+  // Saves once on each loss of window focus: ties this to the tree's focus notification.
+  void watch_focus(engine::Signal<bool>& focus_changed);
+  void window_focus_changed(bool has_focus);
+
+  // The container a decrypted save text holds, with only the first FarmRecord of each farm_id;
+  // none when the text is not JSON or not shaped as a container (lists of objects).
+  static std::optional<nlohmann::json> read_container(std::string_view text);
+  // The CellPos text a record position matches on.
+  static std::string position_key(const nlohmann::json& position);
+
+  // Key derivations so far (a save makes none).
+  int key_derivations() const { return sealer_.derivations(); }
+
+ private:
+  enum class Opened { missing, unopenable, unparsable, ok };
+  struct Read {
+    Opened state = Opened::missing;
+    nlohmann::json container;
+  };
+
+  void load_game();
+  Read read_save(const std::filesystem::path& file);
+  void apply(const nlohmann::json& container);
+  void load_inventories();
+  // Moves aside the unreadable files still in place; false when one cannot be moved.
+  bool set_aside_unreadable();
+  void save_by_position(const char* kind, const std::string& farm_id, nlohmann::json record);
+  void save_by_id(const char* kind, const std::string& farm_id, nlohmann::json record);
+  void replace_or_append(const char* kind, const std::string& farm_id, nlohmann::json record,
+                         const std::string& key, bool by_position);
+  void remove_matching(const char* kind, const std::string& farm_id, const nlohmann::json& key,
+                       bool by_position);
+  nlohmann::json saved_list(const char* kind, const std::string& farm_id) const;
+
+  std::filesystem::path save_file_;
+  std::filesystem::path backup_file_;
+  GetGlobal& globals_;
+  Inventorymanager& inventories_;
+  engine::Console& console_;
+  const engine::Clock& clock_;
+  engine::SealedContainer sealer_;
+  std::vector<std::filesystem::path> unreadable_in_place_;
+  engine::Connection focus_tie_;
+};
+
+}  // namespace game

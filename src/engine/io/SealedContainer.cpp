@@ -1,0 +1,141 @@
+#include "engine/io/SealedContainer.h"
+
+#include <sodium.h>
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+static_assert(crypto_pwhash_SALTBYTES == 16);
+static_assert(crypto_aead_xchacha20poly1305_ietf_NPUBBYTES == 24);
+static_assert(crypto_aead_xchacha20poly1305_ietf_KEYBYTES == 32);
+static_assert(crypto_aead_xchacha20poly1305_ietf_ABYTES == SealedContainer::tag_size);
+
+constexpr std::size_t version_at = 12;
+constexpr std::size_t ops_at = 16;
+constexpr std::size_t mem_at = 24;
+constexpr std::size_t salt_at = 32;
+constexpr std::size_t nonce_at = 48;
+constexpr std::size_t nonce_size = 24;
+
+void put_le(std::string& out, std::size_t at, std::uint64_t value, std::size_t bytes) {
+  for (std::size_t i = 0; i < bytes; ++i) out[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+std::uint64_t get_le(std::string_view in, std::size_t at, std::size_t bytes) {
+  std::uint64_t value = 0;
+  for (std::size_t i = 0; i < bytes; ++i)
+    value |= static_cast<std::uint64_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
+  return value;
+}
+
+const unsigned char* bytes_of(std::string_view s) {
+  return reinterpret_cast<const unsigned char*>(s.data());
+}
+
+std::nullopt_t fail(std::string* why, const char* what) {
+  if (why != nullptr) *why = what;
+  return std::nullopt;
+}
+
+}  // namespace
+
+Argon2Cost Argon2Cost::minimum() {
+  return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+}
+Argon2Cost Argon2Cost::interactive() {
+  return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+Argon2Cost Argon2Cost::moderate() {
+  return {crypto_pwhash_OPSLIMIT_MODERATE, crypto_pwhash_MEMLIMIT_MODERATE};
+}
+Argon2Cost Argon2Cost::sensitive() {
+  return {crypto_pwhash_OPSLIMIT_SENSITIVE, crypto_pwhash_MEMLIMIT_SENSITIVE};
+}
+
+SealedContainer::SealedContainer(std::string pass_phrase, Argon2Cost write_cost,
+                                 Argon2Cost max_read_cost)
+    : ready_(sodium_init() >= 0),
+      pass_phrase_(std::move(pass_phrase)),
+      write_cost_(write_cost),
+      max_read_cost_(max_read_cost) {}
+
+SealedContainer::~SealedContainer() {
+  for (auto& [id, key] : keys_) sodium_memzero(key.data(), key.size());
+  sodium_memzero(pass_phrase_.data(), pass_phrase_.size());
+}
+
+const SealedContainer::Key* SealedContainer::key_for(const Salt& salt, Argon2Cost cost) {
+  const CacheKey id{salt, cost};
+  if (const auto it = keys_.find(id); it != keys_.end()) return &it->second;
+  Key key;
+  ++derivations_;
+  if (crypto_pwhash(key.data(), key.size(), pass_phrase_.data(), pass_phrase_.size(), salt.data(),
+                    cost.opslimit, static_cast<std::size_t>(cost.memlimit),
+                    crypto_pwhash_ALG_ARGON2ID13) != 0)
+    return nullptr;
+  const Key* stored = &keys_.emplace(id, key).first->second;
+  sodium_memzero(key.data(), key.size());
+  return stored;
+}
+
+bool SealedContainer::prepare() {
+  if (!ready_) return false;
+  if (!write_salt_) {
+    Salt salt;
+    randombytes_buf(salt.data(), salt.size());
+    write_salt_ = salt;
+  }
+  return key_for(*write_salt_, write_cost_) != nullptr;
+}
+
+std::optional<std::string> SealedContainer::seal(std::string_view text) {
+  if (!prepare()) return std::nullopt;
+  const Key* key = key_for(*write_salt_, write_cost_);
+  std::string out(header_size + text.size() + tag_size, '\0');
+  std::memcpy(out.data(), magic.data(), magic.size());
+  put_le(out, version_at, version, 4);
+  put_le(out, ops_at, write_cost_.opslimit, 8);
+  put_le(out, mem_at, write_cost_.memlimit, 8);
+  std::memcpy(out.data() + salt_at, write_salt_->data(), write_salt_->size());
+  randombytes_buf(out.data() + nonce_at, nonce_size);
+  auto* cipher = reinterpret_cast<unsigned char*>(out.data() + header_size);
+  unsigned long long cipher_size = 0;
+  if (crypto_aead_xchacha20poly1305_ietf_encrypt(
+          cipher, &cipher_size, bytes_of(text), text.size(), bytes_of(out), header_size, nullptr,
+          bytes_of(out) + nonce_at, key->data()) != 0)
+    return std::nullopt;
+  return out;
+}
+
+std::optional<std::string> SealedContainer::open(std::string_view bytes, std::string* why) {
+  if (!ready_) return fail(why, "the crypto library did not start");
+  if (bytes.size() < header_size + tag_size || bytes.substr(0, magic.size()) != magic)
+    return fail(why, "not a save container");
+  if (get_le(bytes, version_at, 4) != version)
+    return fail(why, "a container format this version cannot read");
+  const Argon2Cost cost{get_le(bytes, ops_at, 8), get_le(bytes, mem_at, 8)};
+  const Argon2Cost least = Argon2Cost::minimum();
+  if (cost.opslimit < least.opslimit || cost.opslimit > max_read_cost_.opslimit ||
+      cost.memlimit < least.memlimit || cost.memlimit > max_read_cost_.memlimit)
+    return fail(why, "key cost out of range");
+  Salt salt;
+  std::memcpy(salt.data(), bytes.data() + salt_at, salt.size());
+  const Key* key = key_for(salt, cost);
+  if (key == nullptr) return fail(why, "key derivation failed");
+
+  const std::string_view cipher = bytes.substr(header_size);
+  std::string text(cipher.size() - tag_size, '\0');
+  unsigned long long text_size = 0;
+  if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+          reinterpret_cast<unsigned char*>(text.data()), &text_size, nullptr, bytes_of(cipher),
+          cipher.size(), bytes_of(bytes), header_size, bytes_of(bytes) + nonce_at,
+          key->data()) != 0)
+    return fail(why, "damaged, altered or sealed under another pass phrase");
+  text.resize(static_cast<std::size_t>(text_size));
+  if (cost == write_cost_ && !write_salt_) write_salt_ = salt;
+  return text;
+}
+
+}  // namespace engine
