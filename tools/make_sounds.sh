@@ -49,6 +49,13 @@ mp3() {  # IN ASSET-PATH RATE KBPS
   fix=$(echo "-3 - $(peak_db "$out/$2")" | bc -l)
   "${SOX[@]}" "$1" -c 1 -C "$4" --comment "" "$out/$2" rate "$3" gain -n -3 gain "$fix"
 }
+# An mp3 loop: the decoder adds a few milliseconds of silence at the start and a little more at
+# the end, so the loop is made to pass its seam at the low point of its swells (the envelopes
+# below start at their trough) and its very ends are faded to keep the seam from clicking.
+mp3_loop() {  # IN ASSET-PATH RATE KBPS
+  "${SOX[@]}" "$1" -b 32 -e floating-point ends.wav fade q 0.015 "$(soxi -D "$1")" 0.015
+  mp3 ends.wav "$2" "$3" "$4"
+}
 wav() {  # IN ASSET-PATH RATE
   "${SOX[@]}" "$1" -c 1 -b 16 --comment "" "$out/$2" rate "$3" gain -n -3
 }
@@ -208,8 +215,10 @@ mp3 duck.wav SoundFX/Animal/DuckQuaking.mp3 $UI_RATE 64
 # ------------------------------------------------------------------------------- ambience
 
 # chirps OUT SECONDS MIN-GAP MAX-GAP LOW-HZ HIGH-HZ: a line of little bird phrases over silence.
+# The phrases keep clear of the loop's seam: none starts in the first half second or ends in the
+# last second; the result is padded with silence to SECONDS + PAD.
 chirps() {
-  local o=$1 total=$2 gmin=$3 gmax=$4 lo=$5 hi=$6
+  local o=$1 total=$2 gmin=$3 gmax=$4 lo=$5 hi=$6 after=$7
   local args=() t=0 n f1 f2 len gap
   # Times count in tenths of a second; a chirp with its pause takes about one.
   while :; do
@@ -228,45 +237,52 @@ chirps() {
   done
   unset 'args[${#args[@]}-1]'
   new "$o" $AMB_RATE "${args[@]}"
-  "${SOX[@]}" "$o" -b 32 -e floating-point "ch-$o" pad 0 "$total" trim 0 "$total"
+  "${SOX[@]}" "$o" -b 32 -e floating-point "ch-$o" pad 0 "$total" trim 0 "$((total + after))"
   mv "ch-$o" "$o"
+}
+
+# swell FREQ FLOOR: an amplitude envelope for "synth" (a sine from its trough at time 0, never
+# below FLOOR percent); its period must divide the loop's length.
+swell() {
+  echo synth "$T" sine amod "$1" "$2" 75
 }
 
 # Waves: dark noise swelling every 8 seconds; fizz: bright hiss following each wave.
 L=24
 F=2
 T=$((L + F))
-new w1.wav $AMB_RATE synth $T brownnoise lowpass 700 tremolo 0.125 85
-new w2.wav $AMB_RATE synth $T pinknoise highpass 200 lowpass 1600 tremolo 0.125 95 vol 0.6
+new w1.wav $AMB_RATE synth $T brownnoise $(swell 0.125 15) lowpass 700
+new w2.wav $AMB_RATE synth $T pinknoise $(swell 0.125 10) highpass 200 lowpass 1600 vol 0.6
 mix waves.wav w1.wav w2.wav
 
-chirps birds1.wav $T 15 40 2600 4200
+chirps birds1.wav $L 15 40 2600 4200 $F
 "${SOX[@]}" birds1.wav birdsq.wav vol 0.35
 mix ocean_birds.wav waves.wav birdsq.wav
 loop ocean_birds.wav ocean_birds_loop.wav $L $F
-mp3 ocean_birds_loop.wav Music/ocean-waves-birdsong.mp3 $AMB_RATE 48
+mp3_loop ocean_birds_loop.wav Music/ocean-waves-birdsong.mp3 $AMB_RATE 48
 
-new fz.wav $AMB_RATE synth $((T + 3)) whitenoise highpass 3500 lowpass 9000 tremolo 31 90 \
-  tremolo 0.125 100 vol 0.35 trim 3
+new fz.wav $AMB_RATE synth $T whitenoise synth $T sine amod 0.125 5 65 highpass 3500 lowpass 9000 \
+  tremolo 31 90 vol 0.35
 mix ocean_fizz.wav waves.wav fz.wav
 loop ocean_fizz.wav ocean_fizz_loop.wav $L $F
-mp3 ocean_fizz_loop.wav Music/ocean-waves-fizzing.mp3 $AMB_RATE 48
+mp3_loop ocean_fizz_loop.wav Music/ocean-waves-fizzing.mp3 $AMB_RATE 48
 
 # Meadow: a faint leafy hush under two kinds of bird.
-new leaves.wav $AMB_RATE synth $T pinknoise highpass 600 lowpass 3000 tremolo 0.25 40 vol 0.18
-chirps birds2.wav $T 6 22 2400 4400
-chirps birds3.wav $T 12 35 1500 2600
+new leaves.wav $AMB_RATE synth $T pinknoise $(swell 0.25 40) highpass 600 lowpass 3000 vol 1.5
+chirps birds2.wav $L 6 22 2400 4400 $F
+chirps birds3.wav $L 12 35 1500 2600 $F
 "${SOX[@]}" birds3.wav birds3q.wav vol 0.6
-mix nature.wav leaves.wav birds2.wav birds3q.wav
+"${SOX[@]}" birds2.wav birds2q.wav vol 0.5
+mix nature.wav leaves.wav birds2q.wav birds3q.wav
 loop nature.wav nature_loop.wav $L $F
-mp3 nature_loop.wav Music/nature-birds-enviroment.mp3 $AMB_RATE 48
+mp3_loop nature_loop.wav Music/nature-birds-enviroment.mp3 $AMB_RATE 48
 
 # Mountain wind: two bands of noise, each slowly swelling at its own pace.
-new wd1.wav $AMB_RATE synth $T pinknoise sinc 250-900 tremolo 0.0833 80
-new wd2.wav $AMB_RATE synth $T pinknoise bandpass 1300 3q tremolo 0.1667 90 vol 0.5
+new wd1.wav $AMB_RATE synth $T pinknoise $(swell 0.083333 20) sinc 250-900
+new wd2.wav $AMB_RATE synth $T pinknoise $(swell 0.166667 10) bandpass 1300 3q vol 0.5
 mix wind.wav wd1.wav wd2.wav
 loop wind.wav wind_loop.wav $L $F
-mp3 wind_loop.wav Music/wind-blowing-enviroment.mp3 $AMB_RATE 48
+mp3_loop wind_loop.wav Music/wind-blowing-enviroment.mp3 $AMB_RATE 48
 
 # -------------------------------------------------------------------------------- weather
 
@@ -289,11 +305,12 @@ mp3 thunder.wav Music/LoudThunder.mp3 $AMB_RATE 48
 
 # Cold wind: a whistling narrow band over a breathy one, looping.
 WL=12
-new cw1.wav $AMB_RATE synth $((WL + 2)) pinknoise bandpass 850 8q tremolo 0.25 70
-new cw2.wav $AMB_RATE synth $((WL + 2)) pinknoise sinc 300-2500 tremolo 0.1667 60 vol 0.5
+T=$((WL + 2))
+new cw1.wav $AMB_RATE synth $T pinknoise $(swell 0.25 30) bandpass 850 8q
+new cw2.wav $AMB_RATE synth $T pinknoise $(swell 0.166667 30) sinc 300-2500 vol 0.5
 mix cold.wav cw1.wav cw2.wav
 loop cold.wav cold_loop.wav $WL 2
-mp3 cold_loop.wav Music/windyCold.mp3 $AMB_RATE 48
+mp3_loop cold_loop.wav Music/windyCold.mp3 $AMB_RATE 48
 
 # ------------------------------------------------------------------------- main menu music
 
@@ -342,7 +359,7 @@ for i in "${!BARS[@]}"; do
   bars+=("bar$(printf %02d "$i").wav")
 done
 "${SOX[@]}" "${bars[@]}" song.wav
-"${SOX[@]}" song.wav -b 32 -e floating-point wet.wav pad 0 3 reverb 35 50 70 40 0 -6
+"${SOX[@]}" song.wav -b 32 -e floating-point wet.wav pad 0 3 lowpass 6000 reverb 35 50 70 40 0 -6
 fold_tail wet.wav song_loop.wav 32
 wav song_loop.wav Music/BossandJoy.wav $R
 
