@@ -179,6 +179,7 @@ void SceneTree::push_input(InputEvent event) { input_queue_.push_back(std::move(
 void SceneTree::dispatch_input(const InputEvent& event) {
   if (event.kind == InputEvent::Kind::Pointer) {
     const auto& p = event.pointer;
+    pointer_position_ = p.position;
     bool handled = false;
     if (p.type != PointerEvent::Type::Press && captured_) {
       Node* c = captured_.get();

@@ -62,6 +62,9 @@ class SceneTree final {
   void push_input(InputEvent event);
   // Delivers an event now (the input step uses this).
   void dispatch_input(const InputEvent& event);
+  // Where the last pointer event (press, release or motion) happened, in logical units; read by
+  // code that acts "under the pointer" outside an event handler.
+  Vec2 pointer_position() const { return pointer_position_; }
 
   // Calls fn after `seconds` of game time, unless `owner` (when given) has been freed by then.
   void after(double seconds, std::function<void()> fn, const Node* owner = nullptr);
@@ -135,6 +138,7 @@ class SceneTree final {
   NodeHandle<Node> focused_;
   NodeHandle<Node> captured_;
   Color world_tint_{255, 255, 255, 255};
+  Vec2 pointer_position_;
   double accumulator_ = 0.0;
   double time_ = 0.0;
   std::uint64_t frames_ = 0;
