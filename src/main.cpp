@@ -8,6 +8,7 @@
 #include "BuildSettings.h"
 #include "CustomResourceScripts/CatalogValidator.h"
 #include "Game.h"
+#include "GlobalAccess/DumpSave.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
 #include "engine/io/DataDir.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     std::cerr << "skyacre: cannot find a folder for the game's files; use --data-dir DIR\n";
     return 1;
   }
+  if (cl->dump_save) return game::dump_save(data_dir, console);
   if (!engine::ensure_dir(data_dir)) {
     std::cerr << "skyacre: cannot create the data folder " << data_dir << '\n';
     return 1;
