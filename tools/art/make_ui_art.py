@@ -18,6 +18,7 @@ sys.path.insert(0, HERE)
 
 import ui_gui  # noqa: E402
 import ui_icons  # noqa: E402
+import ui_levels  # noqa: E402
 import ui_maps  # noqa: E402
 import ui_menu  # noqa: E402
 import ui_panels  # noqa: E402
@@ -28,7 +29,8 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 ASSETS = os.path.join(ROOT, "assets")
 
 GROUPS = [("menu", ui_menu), ("icons", ui_icons), ("splash", ui_splash),
-          ("panels", ui_panels), ("maps", ui_maps), ("gui", ui_gui)]
+          ("panels", ui_panels), ("maps", ui_maps), ("gui", ui_gui),
+          ("levels", ui_levels)]
 
 
 def render_png(svg_path, png_path, width=None, height=None):

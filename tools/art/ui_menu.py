@@ -72,6 +72,12 @@ def clouds_ground(height=260, seed=24, body=P.CLOUD, shade=P.CLOUD_SHADE, outlin
     top = height * 0.68
     # the solid part, wider than the picture so that no rim shows at the sides
     front.append(("p", -400, top, W + 800, height))
+    # a core from puff centre to puff centre down into the solid part fills the chinks between
+    # the puffs; it starts at the last puff's copy one width left so that the copies join up
+    for row in (back, front):
+        centres = [(c[1], c[2]) for c in row if c[0] == "c"]
+        core = [(centres[-1][0] - W, centres[-1][1])] + centres
+        row.append(("k", core + [(centres[-1][0], top + 20), (centres[-1][0] - W, top + 20)]))
     sw = outline_width(64) if outline else 0
     s.add(parts.cloud_layer([("back", back), front], sw, body=body, shade=shade,
                             outline=P.OUTLINE if outline else None, wrap=W))

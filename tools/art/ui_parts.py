@@ -81,10 +81,15 @@ def cumulus(cx, base_y, width, height, rng):
     x0 = first[1] - first[3] * 0.75
     x1 = last[1] + last[3] * 0.75
     shapes.append(("p", x0, base_y - ph, x1 - x0, ph))
+    # the core joins the puff centres down to the pill and fills the chinks between them
+    core = [(c[1], c[2]) for c in shapes[:n]] + [(last[1], base_y - ph / 2), (first[1], base_y - ph / 2)]
+    shapes.append(("k", core))
     return shapes
 
 
 def _shape_svg(s, fill, stroke=None, sw=None, lift=0.0):
+    if s[0] == "k":
+        return polygon(s[1], fill=fill)
     if s[0] == "c":
         _, x, y, r = s[:4]
         return circle(x, y, r, fill=fill, stroke=stroke, sw=sw)
@@ -93,6 +98,8 @@ def _shape_svg(s, fill, stroke=None, sw=None, lift=0.0):
 
 
 def _shift(s, dx):
+    if s[0] == "k":
+        return ("k", [(x + dx, y) for x, y in s[1]])
     return (s[0], s[1] + dx) + tuple(s[2:])
 
 
@@ -109,7 +116,8 @@ def cloud_layer(clouds, sw, body=P.CLOUD, shade=P.CLOUD_SHADE, outline=P.OUTLINE
         if wrap:
             shapes = [_shift(s, d) for s in shapes for d in (-wrap, 0, wrap)]
         if outline:
-            out += [_shape_svg(s, outline, stroke=outline, sw=sw * 2) for s in shapes]
+            out += [_shape_svg(s, outline, stroke=outline, sw=sw * 2) for s in shapes
+                    if s[0] != "k"]
         fill = shade if tone == "back" else body
         # pills first: the circles then hide the seam along each pill's top edge
         for s in shapes:
@@ -131,7 +139,7 @@ def cloud_strip(width, height, rng, count, size_range, y_range, aspect=(1.6, 2.6
         by = rng.uniform(*y_range)
         clouds.append(cumulus(cx, by, w, h, rng))
     # far ones (higher up) first, so nearer, lower clouds overlap them
-    clouds.sort(key=lambda c: c[-1][2])
+    clouds.sort(key=lambda c: next(s[2] for s in c if s[0] == "p"))
     return clouds
 
 
