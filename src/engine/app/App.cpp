@@ -162,6 +162,8 @@ void App::poll_events() {
         if (name == "F11" && e.type == SDL_KEYDOWN && e.key.repeat == 0) toggle_fullscreen();
         InputEvent ev = InputEvent::make_key(name, e.type == SDL_KEYDOWN);
         ev.key.repeat = e.key.repeat != 0;
+        ev.key.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+        ev.key.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
         tree_->push_input(std::move(ev));
         break;
       }

@@ -22,6 +22,9 @@ struct KeyEvent {
   std::string name;
   bool pressed = true;
   bool repeat = false;
+  // Modifier keys held at the time (either side).
+  bool shift = false;
+  bool ctrl = false;
 };
 
 struct TextEvent {
