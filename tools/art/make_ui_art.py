@@ -67,6 +67,43 @@ def contact_sheet(writer, items, out_png, cell=200):
     render_png(sheet, out_png)
 
 
+README_HEAD = """# Interface pictures
+
+Every picture of the game's screens and interface: the splash, the main menu, the farm list and
+its panels, the map postcards, the farm level's sky backdrops and cloud strips, and the farm
+level's controls. (The item catalog's pictures and the level tile set live elsewhere.)
+
+All of them are written by `tools/art/make_ui_art.py` (Python 3, standard library; the PNG tab
+pictures are rendered from their SVGs with `rsvg-convert` from librsvg2-bin). Do not edit them by
+hand: change the generator and run it again; it rewrites every file and this list.
+
+Style: flat vector SVG in the one palette of `tools/art/palette.py`; a dark-brown outline, 3 units
+on a 64-unit picture, scaled with the size of small pictures and held at about 4 to 5 units on
+screen-sized panels; one highlight and one shade per fill; gradients only in skies. Far scenery
+in the sky backdrops has no outline and is washed toward the sky, so the farm reads in front.
+Every SVG has its width, height and viewBox and uses only paths, rects, circles, ellipses,
+polygons, lines, groups, simple transforms and (skies) linear gradients.
+
+Cloud strips are 640 wide and repeat seamlessly left to right. Paths below are relative to
+`assets/`. Sizes are width x height in logical units.
+"""
+
+
+def write_readme(writer):
+    sections = {}
+    for rel, w, h, what in writer.written:
+        sections.setdefault(os.path.dirname(rel), []).append((os.path.basename(rel), w, h, what))
+    lines = [README_HEAD]
+    for folder in sorted(sections):
+        lines.append(f"\n## {folder}/\n")
+        lines.append("| File | Size | Shows |")
+        lines.append("|---|---|---|")
+        for name, w, h, what in sections[folder]:
+            lines.append(f"| `{name}` | {w} x {h} | {what} |")
+    with open(os.path.join(ASSETS, "UI", "README.md"), "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--only", nargs="*", default=None)
@@ -85,6 +122,8 @@ def main():
                 render_png(os.path.join(ASSETS, rel),
                            os.path.join(args.preview, rel.replace("/", "_")[:-4] + ".png"))
             contact_sheet(writer, items, os.path.join(args.preview, f"sheet_{name}.png"))
+    if not args.only:
+        write_readme(writer)
 
 
 if __name__ == "__main__":

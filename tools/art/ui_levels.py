@@ -120,8 +120,8 @@ def mountain_green():
     return s
 
 
-def far_clouds():
-    """A low, hazy cloud bank with no outline, for the farthest layer."""
+def ground_clouds():
+    """A low, hazy cloud bank with no outline: the farthest layer, just above the ground."""
     return ui_menu.clouds_ground(height=260, seed=64, body=mix(P.CLOUD, P.SKY_BOTTOM, 0.35),
                                  shade=mix(P.CLOUD_SHADE, P.SKY_TOP, 0.3), outline=False)
 
@@ -144,5 +144,5 @@ def build(writer):
     writer.save(OUT + "CloudsBig.svg", ui_menu.clouds(W, 320, 63, 2, (110, 140), (220, 305),
                                                       (2.0, 2.6)),
                 "tileable strip of big cumulus (the cloud band layer)")
-    writer.save(OUT + "CloudsFar.svg", far_clouds(), "tileable hazy cloud bank, solid lower part, "
-                "no outline (the ground clouds layer, farthest back)")
+    writer.save(OUT + "CloudsGround.svg", ground_clouds(), "tileable hazy cloud bank, solid lower "
+                "part, no outline (the ground clouds layer, sinking behind the ground)")

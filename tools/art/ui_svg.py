@@ -6,6 +6,7 @@ ellipses, polygons, lines, groups with simple transforms and linear gradients (s
 
 import math
 import os
+import xml.etree.ElementTree as ET
 
 import palette
 
@@ -190,6 +191,26 @@ class Svg:
         return head + "\n" + defs + "\n".join(self.items) + "\n</svg>\n"
 
 
+ALLOWED_TAGS = {"svg", "defs", "linearGradient", "stop", "g", "path", "rect", "circle", "ellipse",
+                "polygon", "polyline", "line"}
+FORBIDDEN_ATTRS = {"class", "style", "filter", "mask", "clip-path", "href"}
+
+
+def check_svg(text, name):
+    """Refuses a picture the game's rasteriser would draw wrongly or not at all."""
+    root = ET.fromstring(text)
+    for key in ("width", "height", "viewBox"):
+        if key not in root.attrib:
+            raise ValueError(f"{name}: the svg element has no {key}")
+    for el in root.iter():
+        tag = el.tag.split("}")[-1]
+        if tag not in ALLOWED_TAGS:
+            raise ValueError(f"{name}: <{tag}> is not drawn by the game")
+        for attr in el.attrib:
+            if attr.split("}")[-1] in FORBIDDEN_ATTRS:
+                raise ValueError(f"{name}: attribute {attr} on <{tag}>")
+
+
 class Writer:
     """Writes pictures under the assets folder and remembers them for the README."""
 
@@ -199,9 +220,11 @@ class Writer:
 
     def save(self, rel, svg, description):
         full = os.path.join(self.assets_dir, rel)
+        text = svg.text()
+        check_svg(text, rel)
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w", encoding="utf-8") as f:
-            f.write(svg.text())
+            f.write(text)
         self.written.append((rel, svg.width, svg.height, description))
         return full
 
