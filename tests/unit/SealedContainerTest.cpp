@@ -1,0 +1,88 @@
+#include "engine/io/SealedContainer.h"
+
+#include <gtest/gtest.h>
+
+using engine::Argon2Cost;
+using engine::SealedContainer;
+
+namespace {
+
+constexpr const char* phrase = "correct horse battery staple 0123456";
+const std::string text = R"({"coinscurrency":8500.0,"farms":[]})";
+
+TEST(SealedContainer, OpensWhatItSealedAndNeverShowsTheText) {
+  SealedContainer box(phrase, Argon2Cost::minimum());
+  const auto sealed = box.seal(text);
+  ASSERT_TRUE(sealed);
+  EXPECT_EQ(sealed->substr(0, 12), "SKYACRE-SAVE");
+  EXPECT_EQ(sealed->size(), SealedContainer::header_size + text.size() + SealedContainer::tag_size);
+  EXPECT_EQ(sealed->find("coinscurrency"), std::string::npos);
+  EXPECT_EQ(box.open(*sealed), text);
+  // A fresh reader of the same pass phrase opens it too; another pass phrase does not.
+  EXPECT_EQ(SealedContainer(phrase, Argon2Cost::minimum()).open(*sealed), text);
+  std::string why;
+  EXPECT_FALSE(SealedContainer("another pass phrase", Argon2Cost::minimum()).open(*sealed, &why));
+  EXPECT_NE(why.find("another pass phrase"), std::string::npos);
+  // Two seals of one text differ (fresh nonce).
+  EXPECT_NE(box.seal(text), sealed);
+  const auto empty = box.seal("");
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(box.open(*empty), "");
+}
+
+TEST(SealedContainer, EveryChangedByteFailsToOpen) {
+  // Costs up to a little above the minimum stay readable, so that edits of the cost fields
+  // reach authentication instead of the range check.
+  const Argon2Cost least = Argon2Cost::minimum();
+  SealedContainer box(phrase, least, {least.opslimit + 3, least.memlimit * 4});
+  const auto sealed = box.seal(text);
+  ASSERT_TRUE(sealed);
+  for (std::size_t i = 0; i < sealed->size(); ++i) {
+    std::string damaged = *sealed;
+    damaged[i] = static_cast<char>(damaged[i] ^ 0x01);
+    EXPECT_FALSE(box.open(damaged)) << "byte " << i;
+  }
+  EXPECT_FALSE(box.open(sealed->substr(0, sealed->size() - 1)));
+  EXPECT_FALSE(box.open(*sealed + "x"));
+  EXPECT_FALSE(box.open(""));
+}
+
+TEST(SealedContainer, DerivesOneKeyPerSaltAndCost) {
+  SealedContainer writer(phrase, Argon2Cost::minimum());
+  EXPECT_TRUE(writer.prepare());
+  EXPECT_EQ(writer.derivations(), 1);
+  std::string last;
+  for (int i = 0; i < 5; ++i) last = *writer.seal(text);
+  EXPECT_TRUE(writer.open(last));
+  EXPECT_EQ(writer.derivations(), 1);
+
+  // A reader derives once for the file's salt, and lends that key to its own seals.
+  SealedContainer reader(phrase, Argon2Cost::minimum());
+  EXPECT_TRUE(reader.open(last));
+  EXPECT_TRUE(reader.open(last));
+  const auto resealed = reader.seal(text);
+  EXPECT_EQ(reader.derivations(), 1);
+  EXPECT_EQ(resealed->substr(32, 16), last.substr(32, 16)) << "the salt is kept";
+
+  // A file of another cost is read but does not lend its salt: sealing derives its own key.
+  SealedContainer other(phrase, Argon2Cost::interactive());
+  EXPECT_TRUE(other.open(last));
+  EXPECT_EQ(other.derivations(), 1);
+}
+
+TEST(SealedContainer, RefusesCostsOutOfRangeWithoutDeriving) {
+  const Argon2Cost least = Argon2Cost::minimum();
+  SealedContainer writer(phrase, least);
+  const std::string sealed = *writer.seal(text);
+  SealedContainer reader(phrase, least, least);
+  for (const std::size_t at : {16u, 24u + 3u}) {  // opslimit, memlimit
+    std::string costly = sealed;
+    costly[at] = static_cast<char>(0x7f);
+    std::string why;
+    EXPECT_FALSE(reader.open(costly, &why));
+    EXPECT_EQ(why, "key cost out of range");
+  }
+  EXPECT_EQ(reader.derivations(), 0);
+}
+
+}  // namespace
