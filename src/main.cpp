@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "CustomResourceScripts/CatalogSheet.h"
 #include "CustomResourceScripts/CatalogValidator.h"
 #include "Game.h"
 #include "GlobalAccess/DumpSave.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   app->renderer().set_fonts(build::font_path, build::bold_font_path);
+  if (cl->catalog_sheet)
+    return game::draw_catalog_sheet(build::assets_dir, *cl->catalog_sheet, app->renderer());
 
   game::GameOptions options;
   options.data_dir = data_dir;
