@@ -4,6 +4,9 @@
 
 #include "BuildSettings.h"
 
+#include "SplashScreen/SplashScreen.h"
+#include "engine/app/OpenUrl.h"
+
 namespace game {
 namespace {
 
@@ -22,6 +25,7 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
     : data_dir_(std::move(options.data_dir)),
       assets_dir_(std::move(options.assets_dir)),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<engine::RealClock>()),
+      open_url_(options.open_url ? std::move(options.open_url) : engine::open_url),
       random_(options.seed),
       console_(console),
       renderer_(renderer),
@@ -48,6 +52,12 @@ Game& Game::of(const engine::Node& node) {
   return *static_cast<Game*>(node.tree()->context());
 }
 
-void Game::start() {}
+void Game::start() { tree_.change_screen(std::make_unique<SplashScreen>()); }
+
+bool Game::open_url(const std::string& url) {
+  const bool ok = open_url_(url);
+  if (!ok) console_.print("Could not open " + url);
+  return ok;
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "CustomResourceScripts/ResourceRegistry.h"
@@ -29,6 +30,8 @@ struct GameOptions {
   bool audio_device = true;
   // Argon2id cost of sealing the save file; tests use engine::Argon2Cost::minimum().
   engine::Argon2Cost save_cost = engine::Argon2Cost::interactive();
+  // Opens a web address; null: the system browser.
+  std::function<bool(const std::string&)> open_url;
 };
 
 // The program: owns the singletons, the clock, the random source and the scene tree. Created
@@ -63,6 +66,8 @@ class Game final : public engine::TreeContext {
 
   // Shows the first screen.
   void start();
+  // Opens a web address in the system browser (or the run's stand-in); false when it fails.
+  bool open_url(const std::string& url);
 
   // Survives a screen change: the main menu opens on the farm list when set.
   bool show_save_file_list = false;
@@ -71,6 +76,7 @@ class Game final : public engine::TreeContext {
   std::filesystem::path data_dir_;
   std::filesystem::path assets_dir_;
   std::unique_ptr<engine::Clock> clock_;
+  std::function<bool(const std::string&)> open_url_;
   engine::Random random_;
   engine::Console& console_;
   engine::Renderer& renderer_;
