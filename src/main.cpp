@@ -9,6 +9,7 @@
 #include "CustomResourceScripts/CatalogSheet.h"
 #include "CustomResourceScripts/CatalogValidator.h"
 #include "Game.h"
+#include "GameLevel/LevelPreview.h"
 #include "GlobalAccess/DumpSave.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
@@ -67,7 +68,14 @@ int main(int argc, char** argv) {
     options.clock = std::move(clock);
   }
   game::Game game(std::move(options), app->renderer(), console);
-  game.start();
+  if (cl->level) {
+    if (!game::open_level_preview(game, *cl->level, error)) {
+      std::cerr << "skyacre: " << error << '\n';
+      return 1;
+    }
+  } else {
+    game.start();
+  }
 
   engine::RunOptions run;
   run.frames = cl->frames;

@@ -1,0 +1,45 @@
+#include "GameLevel/Background.h"
+
+#include "engine/render/Renderer.h"
+
+namespace game {
+namespace {
+
+// Behind the level's tiles and everything placed on them.
+constexpr int backdrop_z = -100;
+// Heights of the layers' tops; the ground clouds are placed from the ground instead.
+constexpr std::array<float, 3> layer_tops{40.0f, 250.0f, 470.0f};
+// The part of the ground clouds' strip that shows above the ground.
+constexpr float ground_clouds_showing = 0.55f;
+// Seen before the sky picture (or where it is missing).
+constexpr engine::Color sky_fill = engine::Color::rgb(0x9fd6f4);
+
+}  // namespace
+
+Background::Background(engine::Renderer& renderer, const std::string& sky, float ground_top)
+    : Node("Background"), sky_(renderer.texture_sized(sky, engine::Renderer::logical_width,
+                                                      engine::Renderer::logical_height)) {
+  set_z_index(backdrop_z);
+  for (std::size_t i = 0; i < cloud_layers.size(); ++i) {
+    const CloudLayer& spec = cloud_layers[i];
+    auto& layer = add<engine::RepeatingLayer>(spec.name, renderer.texture(spec.picture), speed(spec));
+    layer.set_z_index(backdrop_z);
+    float top = i < layer_tops.size() ? layer_tops[i] : 0.0f;
+    if (i == 3) {
+      const auto& tex = renderer.texture(spec.picture);
+      const float h = tex ? static_cast<float>(tex->height()) : 0.0f;
+      top = ground_top - h * ground_clouds_showing;
+    }
+    layer.set_position({0.0f, top});
+    layers_[i] = &layer;
+  }
+}
+
+void Background::draw(engine::Renderer& renderer) {
+  const engine::Rect frame{0.0f, 0.0f, static_cast<float>(engine::Renderer::logical_width),
+                           static_cast<float>(engine::Renderer::logical_height)};
+  renderer.fill_rect(frame, sky_fill);
+  if (sky_) renderer.draw_texture(*sky_, frame);
+}
+
+}  // namespace game

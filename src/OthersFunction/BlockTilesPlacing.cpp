@@ -1,0 +1,208 @@
+#include "OthersFunction/BlockTilesPlacing.h"
+
+#include <algorithm>
+
+#include "Animals/AnimalAbstract.h"
+#include "CustomResourceScripts/PlacingDecoration.h"
+#include "CustomResourceScripts/PlacingObjectTiles.h"
+#include "Game.h"
+#include "GlobalAccess/GetGlobal.h"
+#include "GlobalAccess/Inventorymanager.h"
+#include "GlobalAccess/Saveloadmanager.h"
+#include "OtherObject/DecorationAbstract.h"
+#include "OthersFunction/PlantsPlacing.h"
+#include "Plants/PlantsAbstract.h"
+#include "engine/core/SceneTree.h"
+#include "engine/tilemap/TileMap.h"
+
+namespace game {
+namespace {
+
+bool holds(const std::vector<CellPos>& cells, const CellPos& c) {
+  return std::find(cells.begin(), cells.end(), c) != cells.end();
+}
+
+std::vector<engine::Cell> to_cells(const std::vector<CellPos>& cells) {
+  std::vector<engine::Cell> out;
+  out.reserve(cells.size());
+  for (const CellPos& c : cells) out.push_back({c.x, c.y});
+  return out;
+}
+
+int whole(const nlohmann::json& record, const char* key) {
+  const auto it = record.find(key);
+  return it != record.end() && it->is_number() ? static_cast<int>(it->get<double>()) : 0;
+}
+
+}  // namespace
+
+BlockTilesPlacing::BlockTilesPlacing() : Node("BlockTilesPlacing") {}
+BlockTilesPlacing::~BlockTilesPlacing() = default;
+
+engine::TileMap* BlockTilesPlacing::tile_map() const {
+  return tree() != nullptr ? tree()->find_as<engine::TileMap>("TileMapLevel") : nullptr;
+}
+
+CellPos BlockTilesPlacing::cell_under_pointer() const {
+  const engine::Cell c = tile_map()->cell_at(tree()->pointer_position());
+  return {c.x, c.y};
+}
+
+void BlockTilesPlacing::ready() {
+  environment_cells.clear();
+  if (engine::TileMap* map = tile_map())
+    for (const engine::Cell c : map->used_cells(0)) environment_cells.push_back({c.x, c.y});
+  load_blocks_data();
+}
+
+bool BlockTilesPlacing::too_close_to_decoration(engine::Vec2 pointer) {
+  Game& game = Game::of(*this);
+  if (!frames_) frames_ = std::make_unique<engine::SpriteFramesCache>(game.assets_dir());
+  for (engine::Node* member : tree()->group(DecorationAbstract::group)) {
+    const auto* decoration = dynamic_cast<DecorationAbstract*>(member);
+    if (decoration == nullptr || !decoration->statsdecorations ||
+        decoration->statsdecorations->AnimatedSpriteIcon.empty())
+      continue;
+    const auto set = frames_->get(decoration->statsdecorations->AnimatedSpriteIcon);
+    if (!set || set->animations().empty() || set->animations().front().frames.empty()) continue;
+    const auto picture = game.renderer().texture(set->animations().front().frames.front());
+    if (!picture) continue;
+    const float w = static_cast<float>(picture->width()) * decoration->scale.x;
+    const float h = static_cast<float>(picture->height()) * decoration->scale.y;
+    if (pointer.distance_to(decoration->global_position()) < std::max(w, h) / 2.0f) return true;
+  }
+  return false;
+}
+
+bool BlockTilesPlacing::too_close_to_plant(engine::Vec2 pointer) const {
+  for (engine::Node* member : tree()->group(PlantsAbstract::group)) {
+    const auto* plant = dynamic_cast<PlantsAbstract*>(member);
+    if (plant == nullptr || !plant->SpritePlants().texture()) continue;
+    const engine::Vec2 size = plant->SpritePlants().draw_size();
+    if (pointer.distance_to(plant->global_position()) < std::max(size.x, size.y) / 2.0f) return true;
+  }
+  return false;
+}
+
+void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
+  engine::TileMap* map = tile_map();
+  if (map == nullptr || stats.quantity <= 0) return;
+  Game& game = Game::of(*this);
+  const engine::Vec2 pointer = tree()->pointer_position();
+  const CellPos cell = cell_under_pointer();
+
+  for (engine::Node* member : tree()->group(AnimalAbstract::group)) {
+    if (dynamic_cast<AnimalAbstract*>(member) == nullptr) continue;
+    if (pointer.distance_to(member->global_position()) < animal_clearance) {
+      game.console().print("Cannot place block too close to an animal.");
+      return;
+    }
+  }
+  if (too_close_to_decoration(pointer)) return;
+  if (too_close_to_plant(pointer)) {
+    game.console().print("Cannot place block too close to a plant.");
+    return;
+  }
+  if (holds(occupied_cells, cell) || holds(environment_cells, cell)) return;
+  const int layer = static_cast<int>(stats.tile_layer_index);
+  const int set = static_cast<int>(stats.terrain_set_index);
+  const int terrain = static_cast<int>(stats.terrain_index);
+  // An item naming a layer or terrain the grid lacks would take a tile and paint nothing.
+  if (layer >= map->layer_count() || !map->tile_set().has_terrain(set, terrain) ||
+      map->tile_set().terrain_tile(set, terrain, 0) < 0) {
+    game.console().print("Cannot place block: the tile grid has no layer " + std::to_string(layer) +
+                         " with terrain " + std::to_string(terrain) + " of set " + std::to_string(set) + ".");
+    return;
+  }
+
+  auto& painted = dirt_tiles_by_type[stats.terrain_set_index];
+  painted.push_back(cell);
+  occupied_cells.push_back(cell);
+  map->paint_terrain(layer, to_cells(painted), set, terrain);
+  reduce_tile_inventory_quantity(stats);
+  tiles_just_placed = true;
+  save_block_data(cell, &stats);
+}
+
+void BlockTilesPlacing::remove_block() {
+  engine::TileMap* map = tile_map();
+  if (map == nullptr) return;
+  const CellPos cell = cell_under_pointer();
+  if (const auto* plants = tree()->find_as<PlantsPlacing>("PlantsPlacing");
+      plants != nullptr && holds(plants->occupied_cells, cell))
+    return;
+  const auto at = std::find(occupied_cells.begin(), occupied_cells.end(), cell);
+  if (at == occupied_cells.end()) return;
+  occupied_cells.erase(at);
+  for (auto& [set, cells] : dirt_tiles_by_type) {
+    const auto it = std::find(cells.begin(), cells.end(), cell);
+    if (it != cells.end()) {
+      cells.erase(it);
+      break;
+    }
+  }
+  for (const int layer : removal_layers) map->erase(layer, {cell.x, cell.y});
+  tiles_just_removed = true;
+  save_block_data(cell, nullptr);
+  Game::of(*this).console().print("Block removed at position: " + cell.text());
+}
+
+void BlockTilesPlacing::save_block_data(const CellPos& position, const PlacingObjectTiles* stats) {
+  Game& game = Game::of(*this);
+  const std::string& farm_id = game.get_global().farm_id;
+  if (stats == nullptr) {
+    game.saveloadmanager().remove_block_data(farm_id, position);
+    return;
+  }
+  nlohmann::json record = {
+      {"position", position.text()},
+      {"terrain_set_index", stats->terrain_set_index},
+      {"tile_layer_index", stats->tile_layer_index},
+      {"terrain_index", stats->terrain_index},
+      {"quantity", stats->quantity},
+      {"type", stats->type},
+  };
+  game.saveloadmanager().save_block_data(farm_id, std::move(record));
+}
+
+nlohmann::json BlockTilesPlacing::get_saved_blocks_data() const {
+  Game& game = Game::of(*this);
+  return game.saveloadmanager().get_saved_blocks_data(game.get_global().farm_id);
+}
+
+void BlockTilesPlacing::load_blocks_data() {
+  engine::TileMap* map = tile_map();
+  Game& game = Game::of(*this);
+  const nlohmann::json records = get_saved_blocks_data();
+  game.console().print("Number of saved blocks: " + std::to_string(records.size()));
+  for (const nlohmann::json& record : records) {
+    if (!record.is_object()) continue;
+    const CellPos cell =
+        CellPos::from_text(Saveloadmanager::position_key(record.value("position", nlohmann::json())));
+    game.console().print("Loading block at position: " + cell.text());
+    occupied_cells.push_back(cell);
+    if (map != nullptr)
+      map->paint_terrain(whole(record, "tile_layer_index"), std::vector<engine::Cell>{{cell.x, cell.y}},
+                         whole(record, "terrain_set_index"), whole(record, "terrain_index"));
+  }
+}
+
+void BlockTilesPlacing::reduce_tile_inventory_quantity(PlacingObjectTiles& stats) {
+  // The tile grid's slots show the shared definitions' live counts; until the grid is on the
+  // level, the first stack of this item in the shared tile inventory stands for its slot.
+  Game& game = Game::of(*this);
+  stats.quantity -= 1;
+  auto& records = game.inventorymanager().shared_tile_inventory;
+  const auto same_item = [&](const InventoryRecord& r) {
+    const auto definition = game.registry().load(r.resource_path);
+    return definition ? definition->name == stats.name : r.name == stats.name;
+  };
+  const auto it = std::find_if(records.begin(), records.end(), same_item);
+  if (it != records.end()) {
+    if (stats.quantity <= 0) records.erase(it);
+    else it->quantity = stats.quantity;
+  }
+  game.inventorymanager().save_shared_tile_inventory();
+}
+
+}  // namespace game
