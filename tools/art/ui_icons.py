@@ -14,15 +14,16 @@ def icon(size=64):
     return Svg(size, size)
 
 
-def play_triangle(s, cx, cy, r, color, sw=SW):
+def play_triangle(s, cx, cy, r, color, sw=SW, shade=None):
     pts = [(cx - r * 0.55, cy - r * 0.85), (cx + r * 0.85, cy), (cx - r * 0.55, cy + r * 0.85)]
-    s.add(parts.chunky(poly_d(pts), color, sw, r * 0.16,
+    s.add(parts.chunky(poly_d(pts), color, sw, r * 0.16, shade=shade,
                        highlight=(cx - r * 0.3, cy - r * 0.45, r * 0.1, r * 0.16)))
 
 
 def start():
+    # light, so that it reads on the green button face as well as on the sky
     s = icon()
-    play_triangle(s, 34, 32, 24, P.GREEN_BUTTON)
+    play_triangle(s, 34, 32, 24, P.CREAM, shade=P.SAND_DARK)
     return s
 
 
@@ -79,7 +80,8 @@ def arrow_d(x0, y, x1, head, shaft):
 def exit_icon():
     s = icon()
     door(s, 10, 12, 26, 44, SW, open_side="right")
-    s.add(parts.chunky(arrow_d(30, 34, 58, 12, 4.5), P.RED, SW, 1.5,
+    # yellow, so that it reads on the red button face
+    s.add(parts.chunky(arrow_d(30, 34, 58, 12, 4.5), P.YELLOW, SW, 1.5, shade=P.GOLD_DARK,
                        highlight=(40, 31, 5, 1.4)))
     return s
 
@@ -213,9 +215,9 @@ def farm_list():
 
 def build(writer):
     out = "UI/Icons/"
-    writer.save(out + "Start.svg", start(), "play triangle (Start)")
+    writer.save(out + "Start.svg", start(), "cream play triangle (Start)")
     writer.save(out + "Settings.svg", settings(), "gear (Settings)")
-    writer.save(out + "Exit.svg", exit_icon(), "open door with an arrow out (Exit)")
+    writer.save(out + "Exit.svg", exit_icon(), "open door with a yellow arrow out (Exit)")
     writer.save(out + "Back.svg", back(), "left arrow (back)")
     writer.save(out + "Coin.svg", coin_icon(), "gold coin with a star")
     writer.save(out + "TikTok.svg", tiktok(), "our own glyph for the TikTok link: a musical note "
