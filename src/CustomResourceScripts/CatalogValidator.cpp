@@ -12,9 +12,11 @@
 #include "CustomResourceScripts/PlacingObjectTiles.h"
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "CustomResourceScripts/ResourcesProduce.h"
+#include "MainMenu/AddFarmSlot.h"
 #include "Music/SoundAssets.h"
 #include "engine/io/AssetPath.h"
 #include "engine/render/Renderer.h"
+#include "engine/tilemap/TileMapData.h"
 
 namespace game {
 namespace {
@@ -162,6 +164,8 @@ void CatalogValidator::check(const std::string& where, const PlacingObjectTiles&
   if (d.type == "Pickaxe") return;
   if (d.tile_layer_index < 0 || d.terrain_set_index < 0 || d.terrain_index < 0)
     problem(where, "tile_layer_index, terrain_set_index and terrain_index must not be negative");
+  painters_.push_back({where, d.tile_layer_index, d.terrain_set_index, d.terrain_index,
+                       d.type == "Mud Tiles"});
 }
 
 void CatalogValidator::check(const std::string& where, const PlacingPlants& d) {
@@ -192,7 +196,7 @@ void CatalogValidator::check(const std::string& where, const PlacingPlants& d) {
   }};
   for (const auto& [field, path] : stages) picture(where, field, *path);
   picture(where, "harvested_item_texture", d.harvested_item_texture);
-  if (d.tile_layer_index < 0) problem(where, "tile_layer_index must not be negative");
+  standing_.push_back({where, d.tile_layer_index});
 
   if (!d.harvested_item_scene) {
     problem(where, "harvested_item_scene names no harvested crop");
@@ -244,7 +248,47 @@ void CatalogValidator::check(const std::string& where, const PlacingDecoration& 
   picture(where, "decotexture", d.decotexture);
   if (d.type == "HammerRemove") return;
   animation_set(where, d.AnimatedSpriteIcon, decoration_animations);
-  if (d.tile_layer_index < 0) problem(where, "tile_layer_index must not be negative");
+  standing_.push_back({where, d.tile_layer_index});
+}
+
+void CatalogValidator::check_levels(std::span<const std::string_view> levels) {
+  for (const auto level : levels) {
+    const std::string name(level);
+    std::string error;
+    const auto map = engine::TileMapData::load(assets_dir_, level, &error);
+    if (!map) {
+      problem(name, "level does not load: " + error);
+      continue;
+    }
+    const auto layers = static_cast<std::int64_t>(map->layers.size());
+    const auto& tiles = *map->tile_set;
+    // Layers on which mud tiles put plantable tiles.
+    std::set<std::int64_t> plantable;
+    for (const auto& p : painters_) {
+      if (p.layer >= layers) {
+        problem(p.where, "tile_layer_index " + std::to_string(p.layer) + " is not a layer of " +
+                             name);
+        continue;
+      }
+      const int set = static_cast<int>(p.terrain_set);
+      const int terrain = static_cast<int>(p.terrain);
+      if (p.terrain_set != set || p.terrain != terrain || !tiles.has_terrain(set, terrain)) {
+        problem(p.where, "terrain " + std::to_string(p.terrain) + " of terrain set " +
+                             std::to_string(p.terrain_set) + " is not in the tile set of " + name);
+        continue;
+      }
+      const int joined_all = engine::EdgeTop | engine::EdgeRight | engine::EdgeBottom |
+                             engine::EdgeLeft;
+      const int tile = tiles.terrain_tile(set, terrain, static_cast<std::uint8_t>(joined_all));
+      if (p.mud && tiles.bool_property(tile, "can_place_plants").value_or(false))
+        plantable.insert(p.layer);
+    }
+    for (const auto& s : standing_) {
+      if (!plantable.contains(s.layer))
+        problem(s.where, "no mud tile item makes layer " + std::to_string(s.layer) + " of " +
+                             name + " plantable");
+    }
+  }
 }
 
 void CatalogValidator::check_sounds(std::span<const std::string_view> sounds) {
@@ -283,6 +327,9 @@ int validate_catalog(const std::filesystem::path& assets_dir, engine::Console& c
   }
   CatalogValidator validator(assets_dir, *renderer);
   validator.check_catalog();
+  std::vector<std::string_view> levels;
+  for (const auto& map : AddFarmSlot::maps) levels.emplace_back(map.level);
+  validator.check_levels(levels);
   validator.check_sounds(sounds::all);
   validator.check_all_pictures();
   for (const auto& line : validator.problems()) console.print(line);

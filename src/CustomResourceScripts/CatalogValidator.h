@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -27,7 +28,9 @@ class ResourcesProduce;
 // every entry loads; names are unique within a kind; pictures and animation sets load through
 // the game's own rasteriser; seeds have six stages and a harvested crop with a sound weight
 // range; animals have "Idle" and "Walking" and two produce; feed is eaten by some animal;
-// decorations have "ON" and "OFF"; the removal tools exist; every sound file is there.
+// decorations have "ON" and "OFF"; the removal tools exist; tile items paint terrains of the
+// levels' tile set on their layers, and seeds and decorations stand on a layer that mud tiles
+// make plantable; every sound file is there.
 class CatalogValidator final {
  public:
   // The renderer loads the pictures (headless is enough); it must outlive the validator.
@@ -37,6 +40,9 @@ class CatalogValidator final {
 
   // Loads every catalog entry and checks it, with the pictures and animation sets it names.
   void check_catalog();
+  // Loads each level (an asset path of a Tiled map) and checks the tile items, seeds and
+  // decorations found by check_catalog() against its layers and tile set.
+  void check_levels(std::span<const std::string_view> levels);
   // Checks that each sound (an asset path) is a non-empty file.
   void check_sounds(std::span<const std::string_view> sounds);
   // Loads every SVG and PNG picture under the assets folder, named or not.
@@ -63,12 +69,27 @@ class CatalogValidator final {
   void check_produce(const std::string& where, std::string_view field,
                      const ResourcesProduce* produce);
 
+  // What check_levels() needs of the catalog.
+  struct Painter {
+    std::string where;
+    std::int64_t layer;
+    std::int64_t terrain_set;
+    std::int64_t terrain;
+    bool mud;
+  };
+  struct Standing {
+    std::string where;
+    std::int64_t layer;
+  };
+
   std::filesystem::path assets_dir_;
   engine::Renderer& renderer_;
   // The registry reports faulty entries here; they are collected as problems instead.
   engine::Console registry_console_;
   ResourceRegistry registry_;
   engine::SpriteFramesCache frames_;
+  std::vector<Painter> painters_;
+  std::vector<Standing> standing_;
   std::vector<std::string> problems_;
 };
 

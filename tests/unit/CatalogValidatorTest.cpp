@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "MainMenu/AddFarmSlot.h"
 #include "TestGame.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/render/Renderer.h"
@@ -42,11 +43,16 @@ class CatalogValidatorTest : public ::testing::Test {
 
   static const fs::path& dir() { return assets_->path(); }
 
-  // The catalog's checks, and with `every_picture` the load of every picture too.
-  std::vector<std::string> validate(bool every_picture = false) {
-    const auto renderer = engine::Renderer::create_headless(dir());
-    game::CatalogValidator validator(dir(), *renderer);
+  // The catalog's and the levels' checks, and with `every_picture` every picture's load too.
+  // A fresh renderer loads every picture afresh; cases that only edit the catalog share one.
+  std::vector<std::string> validate(bool every_picture = false,
+                                    engine::Renderer* shared = nullptr) {
+    const auto fresh = shared ? nullptr : engine::Renderer::create_headless(dir());
+    game::CatalogValidator validator(dir(), shared ? *shared : *fresh);
     validator.check_catalog();
+    std::vector<std::string_view> levels;
+    for (const auto& map : game::AddFarmSlot::maps) levels.emplace_back(map.level);
+    validator.check_levels(levels);
     if (every_picture) validator.check_all_pictures();
     return validator.problems();
   }
@@ -128,16 +134,25 @@ TEST_F(CatalogValidatorTest, EachFaultIsReportedOnTheEntryThatHasIt) {
        "Catalog/Decorations/WoodenFence.json", "AnimatedSpriteIcon names no animation set"},
       {"Catalog/Tiles/MudTiles.json", [](json& j) { j["terrain_index"] = -1; },
        "Catalog/Tiles/MudTiles.json", "must not be negative"},
+      {"Catalog/Tiles/MudTiles.json", [](json& j) { j["terrain_index"] = 3; },
+       "Catalog/Tiles/MudTiles.json", "terrain 3 of terrain set 0 is not in the tile set of"},
+      {"Catalog/Tiles/WallBackground.json", [](json& j) { j["tile_layer_index"] = 2; },
+       "Catalog/Tiles/WallBackground.json", "tile_layer_index 2 is not a layer of"},
+      {"Catalog/Tiles/MudTiles.json", [](json& j) { j["terrain_set_index"] = 1; },
+       "Catalog/Plants/CarrotSeed.json", "no mud tile item makes layer 1 of"},
+      {"Catalog/Decorations/GardenBench.json", [](json& j) { j["tile_layer_index"] = 0; },
+       "Catalog/Decorations/GardenBench.json", "no mud tile item makes layer 0 of"},
       {"Catalog/Tiles/MudTiles.json", [](json& j) { j["cost"] = "five"; },
        "Catalog/Tiles/MudTiles.json", "cost"},
   };
+  const auto renderer = engine::Renderer::create_headless(dir());
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " -> " + c.expected);
     const Restore restore(dir() / c.file);
     json j = json::parse(restore.text());
     c.edit(j);
     write(dir() / c.file, j.dump(2));
-    const auto problems = validate();
+    const auto problems = validate(false, renderer.get());
     const bool found = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) {
       return p.rfind(std::string(c.entry) + ": ", 0) == 0 &&
              p.find(c.expected) != std::string::npos;

@@ -216,27 +216,29 @@ def hammer(s):
 
 
 def mud_block(s):
-    s.rect(8, 12, 48, 44, palette.SOIL, rx=6, stroke=False)
-    s.rect(8, 42, 48, 14, palette.SOIL_DARK, rx=6, stroke=False)
-    s.rect(8, 12, 48, 10, palette.SOIL_LIGHT, rx=5, stroke=False)
-    s.rect(8, 12, 48, 44, None, rx=6)
-    for x in (18, 32, 46):
-        s.path("M%d 26 q-3 8 0 14" % x, None, stroke=palette.SOIL_DARK, width=s.ow * 0.9)
-    for x, y in ((13, 47), (26, 50), (40, 46), (50, 51)):
-        s.circle(x, y, 1.5, dark(palette.SOIL_DARK, 0.3), stroke=False)
+    """The mud terrain of the levels' tile set, as one block."""
+    s.rect(8, 10, 48, 46, palette.MUD, rx=7, stroke=False)
+    s.rect(8, 10, 48, 7, palette.MUD_LIGHT, rx=5, stroke=False)
+    s.rect(8, 48, 48, 8, palette.MUD_DARK, rx=6, stroke=False)
+    for y in (24, 34, 44):
+        s.line(12, y - 2.2, 52, y - 2.2, palette.MUD_LIGHT, s.ow * 0.6)
+        s.line(12, y, 52, y, palette.MUD_DARK, s.ow * 1.1)
+    for x, y in ((18, 29), (40, 39), (30, 19)):
+        s.circle(x, y, 1.5, palette.SAND_DARK, stroke=False)
+    s.rect(8, 10, 48, 46, None, rx=7)
 
 
 def wall_block(s):
-    s.rect(8, 10, 48, 46, palette.WOOD, rx=5, stroke=False)
-    for i, x in enumerate((8, 20, 32, 44)):
-        s.rect(x, 10, 12, 46, palette.WOOD if i % 2 == 0 else palette.WOOD_LIGHT, stroke=False)
-        s.rect(x + 8, 10, 4, 46, palette.WOOD_DARK, stroke=False)
-    s.rect(8, 10, 48, 46, None, rx=5)
-    for x in (20, 32, 44):
-        s.line(x, 11, x, 55)
-    for x in (14, 26, 38, 50):
-        s.circle(x, 16, 1.4, palette.OUTLINE, stroke=False)
-        s.circle(x, 50, 1.4, palette.OUTLINE, stroke=False)
+    """The plank wall terrain of the levels' tile set, as one block."""
+    s.rect(8, 10, 48, 46, palette.WOOD, rx=7, stroke=False)
+    for x in (8, 32):
+        s.rect(x + 3, 13, 4, 40, palette.WOOD_LIGHT, rx=2, stroke=False)
+        s.rect(x + 18, 13, 4, 40, palette.WOOD_DARK, rx=2, stroke=False)
+        s.path("M%d 30 q3 4 0 8" % (x + 14), None, stroke=palette.WOOD_DARK, width=s.ow * 0.6)
+        for nx, ny in ((x + 6, 16), (x + 18, 16), (x + 6, 50), (x + 18, 50)):
+            s.circle(nx, ny, 1.4, palette.OUTLINE, stroke=False)
+    s.rect(8, 10, 48, 46, None, rx=7)
+    s.line(32, 11, 32, 55)
 
 
 PRODUCE = {
