@@ -60,14 +60,18 @@ PRODUCE = {
     "Wool": ("Wool", 50, "A ball of soft wool.", 130, "Two balls of the finest wool."),
 }
 
+# How an animal's description names its produce.
+GIVES = {"Egg": "an egg", "Duck Egg": "a duck egg", "Milk": "milk", "Goat Milk": "goat milk",
+         "Truffle": "a truffle", "Wool": "wool"}
+
 # animal: (type, cost, selling price, produce, blurb)
 ANIMALS = {
-    "Chicken": ("Coops Animal", 300, 150, "Egg", "Clucks about and lays eggs."),
-    "Duck": ("Coops Animal", 350, 175, "Duck Egg", "A little duck that lays speckled eggs."),
-    "Cow": ("Barns Animal", 1200, 600, "Milk", "A gentle cow that gives milk."),
-    "Pig": ("Barns Animal", 900, 450, "Truffle", "Roots about and finds truffles."),
-    "Goat": ("Barns Animal", 1000, 500, "Goat Milk", "A sure-footed goat that gives milk."),
-    "Sheep": ("Barns Animal", 1100, 550, "Wool", "A woolly sheep, shorn for wool."),
+    "Chicken": ("Coops Animal", 300, 150, "Egg", "Clucks about the farm."),
+    "Duck": ("Coops Animal", 350, 175, "Duck Egg", "A little duck that loves puddles."),
+    "Cow": ("Barns Animal", 1200, 600, "Milk", "A gentle, patient cow."),
+    "Pig": ("Barns Animal", 900, 450, "Truffle", "A snuffly pig with a keen nose."),
+    "Goat": ("Barns Animal", 1000, 500, "Goat Milk", "A sure-footed, curious goat."),
+    "Sheep": ("Barns Animal", 1100, 550, "Wool", "A woolly, easy-going sheep."),
 }
 
 # feed: (file name, name, feed type, cost, selling price, picture, blurb)
@@ -168,7 +172,7 @@ def animals():
         file = PRODUCE[made][0]
         entry = common("PlacingAnimal", name, type_, art + "Icon.svg", cost, "Common",
                        "%s\nGives %s twice a day once six days old and happy." % (
-                           blurb, made.lower()))
+                           blurb, GIVES[made]))
         entry.update({"animaltexture": art + "Icon.svg",
                       "AnimatedSpriteIcon": art + name + ".anim.json", "sellingprice": sell,
                       "subtype": name,

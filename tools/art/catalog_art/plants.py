@@ -8,7 +8,7 @@ import math
 import palette
 from catalog_art import crops
 from catalog_art.shapes import leaf, mound, round_leaf, stalk
-from catalog_art.svg import Svg, dark, light
+from catalog_art.svg import Svg, dark
 
 STAGES = ("Stage0", "Stage1", "Stage2", "Stage3", "Stage4", "Stage5")
 
@@ -34,10 +34,6 @@ def flower(s, x, y, r, petal=palette.WHITE, heart=palette.YELLOW):
         s.circle(x + math.cos(t) * r * 0.75, y + math.sin(t) * r * 0.75, r * 0.55, petal,
                  width=s.ow * 0.7)
     s.circle(x, y, r * 0.45, heart, width=s.ow * 0.7)
-
-
-def berry(s, x, y, r, colour):
-    s.shaded_circle(x, y, r, colour)
 
 
 def seedling(s, crop, h, size):
@@ -286,5 +282,3 @@ def stage_picture(crop, stage):
     mound(s, 16, h, 10 if stage < 3 else 12, 1.6)
     return s
 
-
-__all__ = ["STAGES", "HEIGHTS", "stage_picture", "light", "dark"]

@@ -68,9 +68,6 @@ class Svg:
         return " ".join(s)
 
     # --- elements ------------------------------------------------------------------------------
-    def raw(self, text):
-        self.parts.append(text)
-
     def path(self, d, fill, stroke=True, width=None, opacity=None):
         self.parts.append('<path d="%s" %s/>' % (d, self._style(fill, stroke, width, opacity)))
 
