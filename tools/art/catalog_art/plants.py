@@ -281,4 +281,3 @@ def stage_picture(crop, stage):
         GROW[crop](s, stage, h)
     mound(s, 16, h, 10 if stage < 3 else 12, 1.6)
     return s
-
