@@ -7,6 +7,7 @@ polygons, lines and groups with simple transforms, every style as a plain attrib
 import math
 import os
 import sys
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import palette  # noqa: E402
@@ -151,9 +152,30 @@ def crescent(rx, ry, a_from, a_to, depth):
         num(cx), num(cy), num(p0[0]), num(p0[1]))
 
 
+ALLOWED_TAGS = {"svg", "g", "path", "rect", "circle", "ellipse", "polygon", "line"}
+FORBIDDEN_ATTRIBUTES = {"class", "style", "filter", "mask", "clip-path", "href"}
+
+
+def check(text, name):
+    """Refuses a picture that the game's rasteriser would draw wrongly or not at all."""
+    root = ET.fromstring(text)
+    for key in ("width", "height", "viewBox"):
+        if key not in root.attrib:
+            raise ValueError("%s: the svg element has no %s" % (name, key))
+    for el in root.iter():
+        tag = el.tag.split("}")[-1]
+        if tag not in ALLOWED_TAGS:
+            raise ValueError("%s: <%s> is not drawn by the game" % (name, tag))
+        for attr in el.attrib:
+            if attr.split("}")[-1] in FORBIDDEN_ATTRIBUTES:
+                raise ValueError("%s: attribute %s on <%s>" % (name, attr, tag))
+
+
 def write(root, rel_path, svg):
+    text = svg.text()
+    check(text, rel_path)
     path = os.path.join(root, rel_path)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
-        f.write(svg.text())
+        f.write(text)
     return rel_path
