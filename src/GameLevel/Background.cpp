@@ -11,7 +11,7 @@ constexpr int backdrop_z = -100;
 constexpr std::array<float, 3> layer_tops{40.0f, 250.0f, 470.0f};
 // The part of the ground clouds' strip that shows above the ground.
 constexpr float ground_clouds_showing = 0.55f;
-// Seen before the sky picture (or where it is missing).
+// The sky where its picture is missing.
 constexpr engine::Color sky_fill = engine::Color::rgb(0x9fd6f4);
 
 }  // namespace
@@ -38,8 +38,9 @@ Background::Background(engine::Renderer& renderer, const std::string& sky, float
 void Background::draw(engine::Renderer& renderer) {
   const engine::Rect frame{0.0f, 0.0f, static_cast<float>(engine::Renderer::logical_width),
                            static_cast<float>(engine::Renderer::logical_height)};
-  renderer.fill_rect(frame, sky_fill);
+  // The sky picture covers the whole frame; the plain colour stands in only where it is missing.
   if (sky_) renderer.draw_texture(*sky_, frame);
+  else renderer.fill_rect(frame, sky_fill);
 }
 
 }  // namespace game
