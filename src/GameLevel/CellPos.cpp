@@ -31,7 +31,13 @@ int read_whole_number(std::string_view part) {
 }  // namespace
 
 std::string CellPos::text() const {
-  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on the chained operator+.
+  std::string out = "(";
+  out += std::to_string(x);
+  out += ", ";
+  out += std::to_string(y);
+  out += ')';
+  return out;
 }
 
 CellPos CellPos::from_text(std::string_view text) {

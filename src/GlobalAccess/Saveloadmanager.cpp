@@ -104,21 +104,21 @@ void Saveloadmanager::load_game() {
   engine::remove_stale_temporaries(save_file_);
   engine::remove_stale_temporaries(backup_file_);
 
-  const Read current = read_save(save_file_);
+  Read current = read_save(save_file_);
   if (current.state == Opened::ok) {
-    apply(current.container);
+    apply(std::move(current.container));
   } else {
     // A file that decrypts but holds no container gets no line of its own beyond the set-aside.
     if (current.state != Opened::unparsable)
       console_.print("Error: Could not open file for loading or file not found.");
     if (current.state != Opened::missing) unreadable_in_place_.push_back(save_file_);
-    const Read backup = read_save(backup_file_);
+    Read backup = read_save(backup_file_);
     if (backup.state != Opened::ok && backup.state != Opened::missing)
       unreadable_in_place_.push_back(backup_file_);
     set_aside_unreadable();
     if (backup.state == Opened::ok) {
       console_.print(std::string("Restored the previous save from ") + backup_file_name + ".");
-      apply(backup.container);
+      apply(std::move(backup.container));
     } else if (current.state != Opened::missing || backup.state != Opened::missing) {
       // Saves were made before: the inventory files belong to them and must not be overwritten
       // by empty lists.
@@ -129,12 +129,12 @@ void Saveloadmanager::load_game() {
   sealer_.prepare();
 }
 
-void Saveloadmanager::apply(const json& container) {
+void Saveloadmanager::apply(json container) {
   globals_.coinscurrency = container["coinscurrency"].get<double>();
   console_.print("Coins loaded: " + coins_text(globals_.coinscurrency));
-  for (const char* key : object_lists) save_data[key] = container[key];
+  for (const char* key : object_lists) save_data[key] = std::move(container[key]);
   load_inventories();
-  save_data["farms"] = container["farms"];
+  save_data["farms"] = std::move(container["farms"]);
 }
 
 void Saveloadmanager::load_inventories() {

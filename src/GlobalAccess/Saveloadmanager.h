@@ -114,7 +114,7 @@ class Saveloadmanager final {
 
   void load_game();
   Read read_save(const std::filesystem::path& file);
-  void apply(const nlohmann::json& container);
+  void apply(nlohmann::json container);
   void load_inventories();
   // Moves aside the unreadable files still in place; false when one cannot be moved.
   bool set_aside_unreadable();
