@@ -259,7 +259,7 @@ def tile_content(style, mask):
         out.append('<path d="M10 13 Q12 16 10 19 M26 11 Q28 14 26 17" fill="none" stroke="%s" '
                    'stroke-width="1" stroke-linecap="round"/>' % P.WOOD_DARK)
         # A background wall sits behind things: a veil of shade over the wood.
-        out.append(path(body, P.OUTLINE, ' fill-opacity="0.28"'))
+        out.append(path(body, P.OUTLINE, ' fill-opacity="0.12"'))
         o_frame = []
         if o[TOP]:
             o_frame.append(path(body_band(mask, 0, 4.5), P.WOOD_DARK))
@@ -276,7 +276,7 @@ def tile_content(style, mask):
         out.append(circle(5, 28, 0.9, P.SOIL_DARK))
         out.extend(side_bands(mask, P.SOIL_LIGHT, P.SOIL_DARK, 2.0) if mask & TOP else
                    side_bands(mask | TOP, P.SOIL_LIGHT, P.SOIL_DARK, 2.0))
-        out.extend(grass_cap(mask, 9, P.GRASS, P.GRASS_LIGHT, P.GRASS_DARK))
+        out.extend(grass_cap(mask, 11, P.GRASS, P.GRASS_LIGHT, P.GRASS_DARK))
     elif style == "sand":
         out.append(path(body, P.SAND))
         for (x, y) in ((6, 12), (14, 20), (25, 9), (21, 26), (9, 27), (28, 19)):
@@ -299,7 +299,7 @@ def tile_content(style, mask):
         out.append(circle(26, 28, 1.1, P.WHITE))
         out.extend(side_bands(mask, P.GRASS_LIGHT, P.GRASS_DARK, 2.2) if mask & TOP else
                    side_bands(mask | TOP, P.GRASS_LIGHT, P.GRASS_DARK, 2.2))
-        out.extend(grass_cap(mask, 8, P.GRASS_LIGHT, P.WHITE, P.GRASS_DARK,
+        out.extend(grass_cap(mask, 10, P.GRASS_LIGHT, P.WHITE, P.GRASS_DARK,
                              flowers=((6, 4.5, P.PINK), (18, 3.5, P.YELLOW), (27, 5, P.WHITE))))
     elif style == "rock":
         out.append(path(body, P.STONE))
@@ -312,7 +312,7 @@ def tile_content(style, mask):
         out.append(circle(29, 8, 1.0, P.STONE_DARK))
         out.extend(side_bands(mask, P.STONE_LIGHT, P.STONE_DARK, 2.2) if mask & TOP else
                    side_bands(mask | TOP, P.STONE_LIGHT, P.STONE_DARK, 2.2))
-        out.extend(grass_cap(mask, 7, P.GRASS, P.GRASS_LIGHT, P.GRASS_DARK))
+        out.extend(grass_cap(mask, 9, P.GRASS, P.GRASS_LIGHT, P.GRASS_DARK))
     return out
 
 
