@@ -102,7 +102,7 @@ bool MainMenu::unhandled_input(const engine::InputEvent& event) {
       event.key.name != "Escape")
     return false;
   if (farm_slot_->visible()) {
-    farm_slot_->back_to_menu();
+    farm_slot_->go_back();
     return true;
   }
   return false;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Control.h"
+
+namespace game {
+
+class SaveFileEntry;
+
+// The confirmation asked before a farm is deleted: Yes and No, acting on a completed press, over
+// a shade that keeps the list behind it from being pressed.
+class DeletedSaveFilePop final : public engine::Control {
+ public:
+  DeletedSaveFilePop();
+
+  void ready() override;
+  std::string class_name() const override { return "DeletedSaveFilePop"; }
+
+  // Shows the panel with Yes and No tied to this entry's confirm and decline alone, replacing the
+  // ties of any earlier entry.
+  void ask(SaveFileEntry& entry);
+  // Answers No (Esc), when the panel shows.
+  void decline();
+
+ private:
+  engine::Button* yes_button_ = nullptr;
+  engine::Button* no_button_ = nullptr;
+  engine::Connection yes_tie_;
+  engine::Connection no_tie_;
+};
+
+}  // namespace game

@@ -1,0 +1,135 @@
+#include "MainMenu/LoadingPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "GUI/Theme.h"
+#include "Game.h"
+#include "GameLevel/map_level.h"
+#include "GlobalAccess/GetGlobal.h"
+#include "GlobalAccess/Saveloadmanager.h"
+#include "engine/render/Renderer.h"
+
+namespace game {
+namespace {
+
+constexpr engine::Rect board_rect{80, 600, 480, 220};
+constexpr engine::Rect bar_rect{120, 700, 400, 36};
+
+}  // namespace
+
+LoadingPanel::LoadingPanel() : engine::Control("LoadingPanel", {640, 1424}) {
+  set_mouse_filter(MouseFilter::Stop);
+}
+
+void LoadingPanel::ready() {
+  engine::Renderer& r = Game::of(*this).renderer();
+  board_ = r.texture("UI/Panels/Loading.svg");
+  bar_back_ = r.texture("UI/Panels/BarBack.svg");
+  bar_fill_ = r.texture("UI/Panels/BarFill.svg");
+  title_label_ = &add<engine::Label>("TitleLabel", "Loading your farm...",
+                                     engine::Rect{110, 630, 420, 56}, 34, theme::text_dark);
+  title_label_->set_bold(true);
+  title_label_->set_align(engine::HAlign::Center);
+  title_label_->set_autowrap(true);
+  percent_label_ = &add<engine::Label>("PercentLabel", "0%", engine::Rect{120, 746, 400, 44}, 30,
+                                       theme::wood_dark);
+  percent_label_->set_bold(true);
+  percent_label_->set_align(engine::HAlign::Center);
+}
+
+void LoadingPanel::start_loading(const std::string& farm_id, const std::string& create_time) {
+  Game& game = Game::of(*this);
+  GetGlobal& globals = game.get_global();
+  shown_ = 0.0;
+  failed_ = false;
+  farm_id_ = farm_id;
+  globals.create_time = create_time;
+  title_label_->set_text("Loading your farm...");
+  set_percent();
+  task_.reset();
+  read_.reset();
+  if (!globals.selected_map || globals.selected_map->empty()) {
+    fail("no map is set for it");
+    return;
+  }
+  level_ = *globals.selected_map;
+  // The worker gets copies: it reads files and builds plain data, nothing the main loop touches.
+  task_ = std::make_unique<engine::BackgroundTask<LevelRead>>(
+      [assets = game.assets_dir(), level = level_](const auto&) {
+        LevelRead read;
+        read.data = engine::TileMapData::load(assets, level, &read.error);
+        return read;
+      });
+}
+
+void LoadingPanel::set_percent() {
+  percent_label_->set_text(std::to_string(static_cast<int>(std::floor(shown_ * 100.0))) + "%");
+}
+
+void LoadingPanel::process(double dt) {
+  if (!task_) return;
+  if (shown_ < 1.0) {
+    shown_ = std::min(1.0, shown_ + shown_speed * dt);
+    set_percent();
+  }
+  const double real = task_->progress();
+  if (task_->done() && !read_) {
+    try {
+      read_ = task_->take();
+    } catch (const std::exception& e) {
+      read_ = LevelRead{std::nullopt, e.what()};
+    }
+    // A level that cannot be read is told at once, not after the bar has filled.
+    if (!read_->data) {
+      fail(read_->error);
+      return;
+    }
+  }
+  if (shown_ >= real) {
+    shown_ = real;
+    if (real >= 1.0) finish();
+  }
+}
+
+void LoadingPanel::finish() {
+  LevelRead read = std::move(*read_);
+  task_.reset();
+  read_.reset();
+  Game& game = Game::of(*this);
+  auto level = map_level::create(*read.data, game.renderer());
+  if (!level) {
+    fail("the level could not be built");
+    return;
+  }
+  const GetGlobal& globals = game.get_global();
+  game.saveloadmanager().save_farm_data(globals.farm_id, globals.farm_name, nlohmann::json::object(),
+                                        globals.create_time);
+  game.tree().change_screen(std::move(level));
+}
+
+void LoadingPanel::fail(const std::string& why) {
+  failed_ = true;
+  task_.reset();
+  read_.reset();
+  Game::of(*this).console().print("Could not load the map of farm " + farm_id_ + ": " + why);
+  title_label_->set_text("This farm's map could not be loaded.");
+  percent_label_->set_text("Back to your farms...");
+  loading_failed.emit();
+}
+
+void LoadingPanel::draw(engine::Renderer& renderer) {
+  renderer.fill_rect({0, 0, 640, 1424}, theme::shade);
+  if (board_) renderer.draw_texture(*board_, board_rect);
+  if (failed_) return;
+  if (bar_back_) renderer.draw_texture(*bar_back_, bar_rect);
+  const float part = static_cast<float>(std::clamp(shown_, 0.0, 1.0));
+  if (bar_fill_ && part > 0.0f) {
+    // Cut the fill picture rather than squeeze it, so its round end stays round.
+    const float tex_w = static_cast<float>(bar_fill_->width()) * part;
+    renderer.draw_texture(*bar_fill_, {bar_rect.x, bar_rect.y, bar_rect.w * part, bar_rect.h},
+                          engine::Rect{0, 0, tex_w, static_cast<float>(bar_fill_->height())});
+  }
+}
+
+}  // namespace game

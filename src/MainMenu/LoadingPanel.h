@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/BackgroundTask.h"
+#include "engine/core/Signal.h"
+#include "engine/render/Texture.h"
+#include "engine/tilemap/TileMapData.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+
+namespace game {
+
+// The panel shown while a farm's level loads. The level file is read on a worker thread; the
+// level's pictures and nodes are made on the main loop once it is read. The shown progress rises
+// at 50 % a second but never passes the real load, so the panel stays at least two seconds.
+// Then the FarmRecord is written and the screen switches to the level.
+class LoadingPanel final : public engine::Control {
+ public:
+  static constexpr double shown_speed = 0.5;  // shown progress per second
+
+  LoadingPanel();
+
+  void ready() override;
+  void process(double dt) override;
+  void draw(engine::Renderer& renderer) override;
+  std::string class_name() const override { return "LoadingPanel"; }
+
+  // Sets create_time of GetGlobal to `create_time` and starts loading the level of selected_map.
+  // When no level is set, or it cannot be read or built, the panel says so and emits
+  // loading_failed instead; it never waits forever.
+  void start_loading(const std::string& farm_id, const std::string& create_time);
+
+  // From 0 to 1.
+  double shown_progress() const { return shown_; }
+  bool is_loading() const { return task_ != nullptr; }
+  bool has_failed() const { return failed_; }
+
+  // The level could not be loaded; emitted at once, with the panel still showing why.
+  engine::Signal<> loading_failed;
+
+ private:
+  struct LevelRead {
+    std::optional<engine::TileMapData> data;
+    std::string error;
+  };
+
+  // Builds the level from the read data, writes the FarmRecord and switches to the level.
+  void finish();
+  void fail(const std::string& why);
+  void set_percent();
+
+  std::unique_ptr<engine::BackgroundTask<LevelRead>> task_;
+  std::optional<LevelRead> read_;
+  std::string farm_id_;
+  std::string level_;
+  double shown_ = 0.0;
+  bool failed_ = false;
+  engine::Label* title_label_ = nullptr;
+  engine::Label* percent_label_ = nullptr;
+  std::shared_ptr<engine::Texture> board_;
+  std::shared_ptr<engine::Texture> bar_back_;
+  std::shared_ptr<engine::Texture> bar_fill_;
+};
+
+}  // namespace game

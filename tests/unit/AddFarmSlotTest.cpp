@@ -1,0 +1,324 @@
+#include "MainMenu/AddFarmSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <regex>
+#include <thread>
+
+#include "GameLevel/map_level.h"
+#include "GlobalAccess/GetGlobal.h"
+#include "GlobalAccess/Saveloadmanager.h"
+#include "MainMenu/DeletedSaveFilePop.h"
+#include "MainMenu/FarmIdentifier.h"
+#include "MainMenu/LoadingPanel.h"
+#include "MainMenu/MainMenu.h"
+#include "MainMenu/MapListButton.h"
+#include "MainMenu/SaveFileEntry.h"
+#include "OthersFunction/CoinWallets.h"
+#include "TestGame.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/io/DeviceId.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* nature_field = "GameLevel/Levels/NatureField.tmj";
+
+class AddFarmSlotTest : public ::testing::Test {
+ protected:
+  test::TempDir dir;
+  test::TestGame t{dir.path()};
+
+  game::GetGlobal& globals() { return t.game().get_global(); }
+  game::Saveloadmanager& store() { return t.game().saveloadmanager(); }
+
+  // A fresh main menu on the farm list.
+  game::AddFarmSlot& open_list() {
+    t.game().show_save_file_list = true;
+    t.tree().change_screen(std::make_unique<game::MainMenu>());
+    t.frames(1);
+    auto* menu = dynamic_cast<game::MainMenu*>(t.tree().current_screen());
+    EXPECT_NE(menu, nullptr);
+    return menu->farm_slot();
+  }
+  game::AddFarmSlot& slot() {
+    return dynamic_cast<game::MainMenu&>(*t.tree().current_screen()).farm_slot();
+  }
+
+  // The create view: a name typed, a map tapped (none for an empty button name), Create.
+  void create(const std::string& name, const std::string& map_button) {
+    t.tap_node("NewFarmButton");
+    t.tap_node("FarmNameEntry");
+    t.tree().push_input(engine::InputEvent::make_text(name));
+    t.frames(1);
+    if (!map_button.empty()) t.tap_node(map_button);
+    t.tap_node("CreateButton");
+  }
+
+  // Frames until the screen is a level, the loading panel having stayed up all along; the
+  // worker runs in real time, so the frames wait for it a little each. Seconds of game time.
+  double frames_until_level() {
+    for (int i = 0; i < 3000; ++i) {
+      if (dynamic_cast<game::map_level*>(t.tree().current_screen()) != nullptr) return i / 60.0;
+      t.frames(1);
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    ADD_FAILURE() << "the level never came";
+    return 0;
+  }
+
+  // Frames, each waiting a little for the worker, until the load has failed.
+  bool frames_until_failure(game::LoadingPanel& panel) {
+    for (int i = 0; i < 3000 && !panel.has_failed(); ++i) {
+      t.frames(1);
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return panel.has_failed();
+  }
+
+  void add_farm(const std::string& id, const std::string& name, const std::optional<std::string>& date,
+                const std::string& map = nature_field) {
+    json record = {{"farm_id", id}, {"farm_name", name}, {"farm_specific_data", json::object()},
+                   {"selected_map_path", map}};
+    if (date) record["create_time"] = *date;
+    store().save_data["farms"].push_back(record);
+  }
+
+  std::vector<game::SaveFileEntry*> entries() {
+    std::vector<game::SaveFileEntry*> out;
+    for (const auto& c : t.find("FarmListContent")->children())
+      if (auto* e = dynamic_cast<game::SaveFileEntry*>(c.get()); e && !e->is_queued_for_deletion())
+        out.push_back(e);
+    return out;
+  }
+};
+
+TEST_F(AddFarmSlotTest, ExactlyTheCostBuysAFarmAndTheRecordWaitsForTheLevel) {
+  globals().coinscurrency = 485.0;
+  game::AddFarmSlot& layer = open_list();
+  EXPECT_EQ(t.find("CoinLabel")->shown_text(), "485.00");
+  create("Sunny Acres", "NatureFieldButton");
+
+  EXPECT_EQ(layer.coin_wallet().currentcoins(), 0.0);
+  EXPECT_EQ(globals().coinscurrency, 0.0);
+  EXPECT_EQ(t.find("CoinLabel")->shown_text(), "0.00");
+  // The balance is saved before the level loads; the FarmRecord only once it has loaded.
+  EXPECT_EQ(store().save_data["coinscurrency"], 0.0);
+  EXPECT_TRUE(store().save_data["farms"].empty());
+  EXPECT_TRUE(layer.loading_panel().visible());
+  EXPECT_FALSE(t.find("CreateButton")->is_visible_in_tree());
+  EXPECT_FALSE(t.find("BackToListButton")->is_visible_in_tree());
+
+  EXPECT_GE(frames_until_level(), 2.0) << "the panel shows at least two seconds";
+  ASSERT_EQ(store().save_data["farms"].size(), 1u);
+  const json& farm = store().save_data["farms"][0];
+  EXPECT_EQ(farm["farm_name"], "Sunny Acres");
+  EXPECT_EQ(farm["create_time"], "2026-06-01");
+  EXPECT_EQ(farm["selected_map_path"], nature_field);
+  EXPECT_EQ(farm["farm_specific_data"], json::object());
+  EXPECT_EQ(farm["farm_id"], globals().farm_id);
+  EXPECT_TRUE(std::regex_match(globals().farm_id, std::regex("[0-9a-f]{16}-[0-9]+")));
+  EXPECT_EQ(globals().farm_name, "Sunny Acres");
+  EXPECT_EQ(dynamic_cast<game::map_level&>(*t.tree().current_screen()).type, "Nature Field");
+}
+
+TEST_F(AddFarmSlotTest, CreateNeedsAMapANameThatIsNotEmptyAndTheCoins) {
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string map;
+    double coins;
+    bool created;
+  };
+  const std::vector<Case> cases = {
+      {"a name of spaces", "   ", "OceanViewButton", 8500, true},
+      {"an empty name", "", "OceanViewButton", 8500, false},
+      {"no map", "Farm", "", 8500, false},
+      {"a cent too few", "Farm", "BeachVillaButton", 484.99, false},
+  };
+  for (const Case& c : cases) {
+    globals().reset_globals();
+    globals().coinscurrency = c.coins;
+    game::AddFarmSlot& layer = open_list();
+    create(c.name, c.map);
+    EXPECT_EQ(globals().farm_name, c.name) << c.what << ": the typed name is taken either way";
+    EXPECT_EQ(layer.loading_panel().visible(), c.created) << c.what;
+    EXPECT_EQ(globals().coinscurrency, c.created ? c.coins - 485 : c.coins) << c.what;
+    EXPECT_EQ(layer.create_view_shown(), !c.created) << c.what;
+    if (c.created) frames_until_level();
+  }
+}
+
+TEST_F(AddFarmSlotTest, TwoFarmsOfOneRunGetDifferentIdentifiers) {
+  open_list();
+  create("First", "MountainGreenButton");
+  frames_until_level();
+  const std::string first = globals().farm_id;
+  open_list();
+  create("Second", "OceanViewButton");
+  frames_until_level();
+  EXPECT_NE(globals().farm_id, first);
+  ASSERT_EQ(store().save_data["farms"].size(), 2u);
+  EXPECT_EQ(store().save_data["farms"][1]["farm_id"], globals().farm_id);
+  // Both begin with this installation's id, kept in the data folder.
+  const std::string device = engine::read_file(dir.path() / engine::device_id_file_name).value();
+  EXPECT_EQ(first.substr(0, 17), device.substr(0, 16) + "-");
+  EXPECT_EQ(globals().farm_id.substr(0, 17), device.substr(0, 16) + "-");
+}
+
+TEST_F(AddFarmSlotTest, ANewIdentifierCountsOnPastEveryIdTheContainerKnows) {
+  const json container = json::parse(R"({
+      "farms": [{"farm_id": "dev-100"}, {"farm_id": 7}, "junk"],
+      "crops": {"dev-101": []},
+      "animals": {"dev-102": []},
+      "coinscurrency": 8500})");
+  struct Case {
+    std::int64_t ms;
+    const char* id;
+  };
+  for (const Case& c : {Case{99, "dev-99"}, Case{100, "dev-103"}, Case{101, "dev-103"},
+                        Case{104, "dev-104"}})
+    EXPECT_EQ(game::new_farm_id("dev", c.ms, container), c.id) << c.ms;
+  EXPECT_EQ(game::new_farm_id("", 5, json::object()), "-5");
+}
+
+TEST_F(AddFarmSlotTest, TheListShowsEveryRecordWithItsDateAndAge) {
+  add_farm("a", "Old Farm", "2026-05-29");
+  add_farm("b", "No Date", std::nullopt);
+  open_list();
+  const auto list = entries();
+  ASSERT_EQ(list.size(), 2u);
+  auto text = [&](int i, const char* label) { return list[i]->find(label)->shown_text().value(); };
+  EXPECT_EQ(text(0, "NameLabel"), "Old Farm");
+  EXPECT_EQ(text(0, "DateLabel"), "Created on: 2026-05-29");
+  EXPECT_EQ(text(0, "AgeLabel"), "Day Age: 3");
+  EXPECT_EQ(text(1, "DateLabel"), "Created on: Unknown");
+  EXPECT_EQ(text(1, "AgeLabel"), "Day Age: 0");
+  EXPECT_FALSE(t.find("EmptyLabel")->visible());
+}
+
+TEST_F(AddFarmSlotTest, DecliningOneDeletionAndConfirmingAnotherDeletesOnlyTheSecond) {
+  add_farm("a", "Keep", "2026-06-01");
+  add_farm("b", "Drop", "2026-06-01");
+  store().save_data["crops"]["b"] = json::array({json{{"position", "(1, 2)"}}});
+  open_list();
+  auto* pop = t.find("DeletedSaveFilePop");
+
+  t.tap(entries()[0]->find("DeleteButton")->screen_rect()->center());
+  EXPECT_TRUE(pop->visible());
+  t.tap_node("NoButton");
+  EXPECT_FALSE(pop->visible());
+  t.tap(entries()[1]->find("DeleteButton")->screen_rect()->center());
+  t.tap_node("YesButton");
+  EXPECT_FALSE(pop->visible());
+
+  ASSERT_EQ(store().save_data["farms"].size(), 1u);
+  EXPECT_EQ(store().save_data["farms"][0]["farm_id"], "a");
+  EXPECT_EQ(store().save_data["crops"]["b"].size(), 1u) << "a deleted farm's lists stay";
+  ASSERT_EQ(entries().size(), 1u);
+  EXPECT_EQ(entries()[0]->farm_id(), "a");
+}
+
+TEST_F(AddFarmSlotTest, EnteringASavedFarmTakesItsRecordAndRewritesIt) {
+  add_farm("a", "Old Farm", "2026-05-29", "GameLevel/Levels/BeachVilla.tmj");
+  open_list();
+  t.tap_node("EnterButton");
+  EXPECT_EQ(globals().farm_id, "a");
+  EXPECT_EQ(globals().farm_name, "Old Farm");
+  EXPECT_EQ(globals().create_time, "2026-05-29");
+  EXPECT_EQ(globals().selected_map, "GameLevel/Levels/BeachVilla.tmj");
+  EXPECT_FALSE(t.find("BackToMenuButton")->is_visible_in_tree());
+  frames_until_level();
+  EXPECT_EQ(dynamic_cast<game::map_level&>(*t.tree().current_screen()).type, "Beach Villa");
+  ASSERT_EQ(store().save_data["farms"].size(), 1u);
+  EXPECT_EQ(store().save_data["farms"][0]["create_time"], "2026-05-29");
+}
+
+TEST_F(AddFarmSlotTest, ALevelThatCannotLoadSendsThePlayerBackAndRefundsANewFarm) {
+  struct Case {
+    const char* what;
+    std::string map;
+  };
+  for (const Case& c : {Case{"missing file", "GameLevel/Levels/Gone.tmj"},
+                        Case{"outside the assets", "../save_game.json"}, Case{"no map", ""}}) {
+    add_farm("broken", "Broken", "2026-06-01", c.map);
+    globals().coinscurrency = 8500;
+    game::AddFarmSlot& layer = open_list();
+    t.tap_node("EnterButton");
+    EXPECT_TRUE(frames_until_failure(layer.loading_panel())) << c.what;
+    EXPECT_LT(layer.loading_panel().shown_progress(), 0.5) << c.what << ": told at once";
+    EXPECT_EQ(t.find("LoadingPanel/TitleLabel")->shown_text(), "This farm's map could not be loaded.");
+    t.seconds(game::AddFarmSlot::failure_pause + 0.2);
+    EXPECT_FALSE(layer.loading_panel().visible()) << c.what;
+    EXPECT_TRUE(t.find("EnterButton")->is_visible_in_tree()) << c.what;
+    EXPECT_EQ(globals().coinscurrency, 8500) << c.what << ": entering costs nothing";
+    store().save_data["farms"] = json::array();
+  }
+
+  // A farm just bought for a level that cannot load gets its cost back, saved.
+  globals().coinscurrency = 8500;
+  globals().selected_map = "GameLevel/Levels/Gone.tmj";
+  game::AddFarmSlot& layer = open_list();
+  create("Unlucky", "");
+  ASSERT_TRUE(layer.loading_panel().visible());
+  EXPECT_EQ(globals().coinscurrency, 8015);
+  ASSERT_TRUE(frames_until_failure(layer.loading_panel()));
+  EXPECT_EQ(layer.coin_wallet().currentcoins(), 8500);
+  EXPECT_EQ(globals().coinscurrency, 8500);
+  EXPECT_EQ(store().save_data["coinscurrency"], 8500);
+  EXPECT_TRUE(store().save_data["farms"].empty());
+  EXPECT_TRUE(t.console().has_line("Game saved successfully."));
+  t.seconds(game::AddFarmSlot::failure_pause + 0.2);
+  EXPECT_TRUE(t.find("NewFarmButton")->is_visible_in_tree());
+  EXPECT_EQ(t.find("CoinLabel")->shown_text(), "8500.00");
+}
+
+TEST_F(AddFarmSlotTest, TheChosenMapStaysHighlightedUntilABackButtonClearsIt) {
+  game::AddFarmSlot& layer = open_list();
+  t.tap_node("NewFarmButton");
+  t.tap_node("BeachVillaButton");
+  t.tap_node("NatureFieldButton");
+  auto selected = [&](const char* name) { return t.find<game::MapListButton>(name)->selected(); };
+  EXPECT_TRUE(selected("NatureFieldButton"));
+  EXPECT_FALSE(selected("BeachVillaButton"));
+  EXPECT_EQ(globals().selected_map, nature_field);
+  // A tap that slides off the postcard before it lifts chooses nothing.
+  const auto ocean = t.find("OceanViewButton")->screen_rect().value();
+  t.tree().push_input(engine::InputEvent::make_pointer(engine::PointerEvent::Type::Press, ocean.center(), true));
+  t.frames(1);
+  t.tree().push_input(engine::InputEvent::make_pointer(engine::PointerEvent::Type::Release, {5, 5}));
+  t.frames(1);
+  EXPECT_EQ(globals().selected_map, nature_field);
+
+  t.tap_node("FarmNameEntry");
+  t.tree().push_input(engine::InputEvent::make_text("Half typed"));
+  t.frames(1);
+  // Esc on the create view goes back to the list, clearing the choice and the name.
+  t.tree().push_input(engine::InputEvent::make_key("Escape", true));
+  t.frames(1);
+  EXPECT_FALSE(layer.create_view_shown());
+  EXPECT_TRUE(t.find("NewFarmButton")->is_visible_in_tree());
+  EXPECT_FALSE(globals().selected_map.has_value());
+  EXPECT_EQ(layer.name_entry().text(), "");
+  EXPECT_FALSE(selected("NatureFieldButton"));
+  // The map buttons were tied again, not twice: one choice plays one sound and sets one map.
+  EXPECT_EQ(t.find<game::MapListButton>("OceanViewButton")->map_level_selected.connection_count(), 1u);
+
+  // Esc on the list goes back to the menu.
+  t.tree().push_input(engine::InputEvent::make_key("Escape", true));
+  t.frames(1);
+  EXPECT_FALSE(layer.visible());
+}
+
+TEST_F(AddFarmSlotTest, AFarmLeftThroughTheFarmListKeepsItsMapChosen) {
+  globals().selected_map = "GameLevel/Levels/MountainGreen.tmj";
+  open_list();
+  create("Again", "");
+  EXPECT_TRUE(t.find<game::MapListButton>("MountainGreenButton")->selected());
+  EXPECT_TRUE(slot().loading_panel().visible()) << "no new map choice is needed";
+  frames_until_level();
+}
+
+}  // namespace
