@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CustomResourceScripts/PlacingAnimal.h"
+#include "GUI/ShopCard.h"
+
+namespace game {
+
+class AnimalsInventoryGrid;
+
+// A shop card for an animal; it goes into the animal inventory.
+class AnimalsShopPanel final : public ShopCard {
+ public:
+  // `stats` may be null (the card then sells nothing).
+  AnimalsShopPanel(std::string name, std::shared_ptr<PlacingAnimal> stats, std::int64_t quantity);
+
+  std::shared_ptr<PlacingAnimal> animalspurchase;
+
+  void purchase_animals() { purchase(); }
+
+  std::shared_ptr<ItemDefinition> stats() const override { return animalspurchase; }
+  void _on_buy_button_pressed() override { purchase_animals(); }
+  std::string class_name() const override { return "AnimalsShopPanel"; }
+
+ protected:
+  InventoryGrid* receiving_grid() const override;
+  bool stack_bundle() override;
+  bool router_has_empty_slot(AddItemFunction& router) override;
+  void router_add(AddItemFunction& router) override;
+
+ private:
+  AnimalsInventoryGrid* grid() const;
+};
+
+}  // namespace game

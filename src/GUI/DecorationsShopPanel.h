@@ -1,0 +1,35 @@
+#pragma once
+
+#include "CustomResourceScripts/PlacingDecoration.h"
+#include "GUI/ShopCard.h"
+
+namespace game {
+
+class DecorationsInventoryGrid;
+
+// A shop card for a decoration or the hammer; it goes into the decoration inventory.
+class DecorationsShopPanel final : public ShopCard {
+ public:
+  // `stats` may be null (the card then sells nothing).
+  DecorationsShopPanel(std::string name, std::shared_ptr<PlacingDecoration> stats,
+                       std::int64_t quantity);
+
+  std::shared_ptr<PlacingDecoration> decorationspurchase;
+
+  void purchase_decorations_tile() { purchase(); }
+
+  std::shared_ptr<ItemDefinition> stats() const override { return decorationspurchase; }
+  void _on_buy_button_pressed() override { purchase_decorations_tile(); }
+  std::string class_name() const override { return "DecorationsShopPanel"; }
+
+ protected:
+  InventoryGrid* receiving_grid() const override;
+  bool stack_bundle() override;
+  bool router_has_empty_slot(AddItemFunction& router) override;
+  void router_add(AddItemFunction& router) override;
+
+ private:
+  DecorationsInventoryGrid* grid() const;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CustomResourceScripts/ResourcesProduce.h"
+#include "GUI/ShopCard.h"
+
+namespace game {
+
+class ResourcesInventoryGrid;
+
+// A shop card for a feed; it goes into the resource inventory, counted in pieces.
+class FeedsShopPanel final : public ShopCard {
+ public:
+  // `stats` may be null (the card then sells nothing).
+  FeedsShopPanel(std::string name, std::shared_ptr<ResourcesProduce> stats, std::int64_t quantity);
+
+  std::shared_ptr<ResourcesProduce> foodspurchase;
+
+  void purchase_foods() { purchase(); }
+
+  std::shared_ptr<ItemDefinition> stats() const override { return foodspurchase; }
+  void _on_buy_button_pressed() override { purchase_foods(); }
+  std::string class_name() const override { return "FeedsShopPanel"; }
+
+ protected:
+  InventoryGrid* receiving_grid() const override;
+  bool stack_bundle() override;
+  bool router_has_empty_slot(AddItemFunction& router) override;
+  void router_add(AddItemFunction& router) override;
+
+ private:
+  ResourcesInventoryGrid* grid() const;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CustomResourceScripts/PlacingPlants.h"
+#include "GUI/ShopCard.h"
+
+namespace game {
+
+class PlantsInventoryGrid;
+
+// A shop card for a seed or the plant slasher; it goes into the plant inventory, counted in pieces.
+class PlantsShopPanel final : public ShopCard {
+ public:
+  // `stats` may be null (the card then sells nothing).
+  PlantsShopPanel(std::string name, std::shared_ptr<PlacingPlants> stats, std::int64_t quantity);
+
+  std::shared_ptr<PlacingPlants> plantspurchase;
+
+  void purchase_plants_tile() { purchase(); }
+
+  std::shared_ptr<ItemDefinition> stats() const override { return plantspurchase; }
+  void _on_buy_button_pressed() override { purchase_plants_tile(); }
+  std::string class_name() const override { return "PlantsShopPanel"; }
+
+ protected:
+  InventoryGrid* receiving_grid() const override;
+  bool stack_bundle() override;
+  bool router_has_empty_slot(AddItemFunction& router) override;
+  void router_add(AddItemFunction& router) override;
+
+ private:
+  PlantsInventoryGrid* grid() const;
+};
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "GUI/SettingInGame.h"
+
+#include <memory>
+
+#include "GUI/SelectionOptionLayer.h"
+#include "GUI/Theme.h"
+#include "Game.h"
+#include "MainMenu/MainMenu.h"
+#include "MainMenu/VolumeSlider.h"
+#include "Music/IngameSoundFX.h"
+#include "engine/core/SceneTree.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+
+namespace game {
+
+SettingInGame::SettingInGame() : engine::CanvasLayer("SettingsLayer", 17) { hide(); }
+
+void SettingInGame::ready() {
+  engine::Renderer& r = Game::of(*this).renderer();
+  // The shade covers the screen, so neither the farm nor the other layers take presses under it.
+  add<engine::Panel>("SettingsShade", engine::Rect{0, 0, 640, 1424}, theme::shade);
+  auto& board = add<engine::Panel>("SettingsBoard", engine::Rect{20, 300, 600, 760});
+  board.set_texture(r.texture("UI/Panels/Board.svg"));
+  auto& title = add<engine::Label>("SettingsTitle", "Settings", engine::Rect{20, 350, 600, 60}, 46,
+                                   theme::text_dark);
+  title.set_bold(true);
+  title.set_align(engine::HAlign::Center);
+
+  float y = 430;
+  for (const char* bus : {"Music", "BackgroundFX", "SoundFX"}) {
+    add<VolumeSlider>(bus, engine::Rect{90, y, 460, 100});
+    y += 120;
+  }
+
+  struct Entry {
+    const char* name;
+    const char* text;
+    const char* icon;
+    engine::ButtonStyle style;
+    engine::Rect rect;
+  };
+  const std::array<Entry, 3> entries = {{
+      {"ApplyButton", "Apply", "UI/Icons/Check.svg", theme::green_button(), {170, 810, 300, 96}},
+      {"FarmListButton",
+       "Farm list",
+       "UI/Icons/FarmList.svg",
+       theme::blue_button(30),
+       {50, 930, 260, 96}},
+      {"ExitButton", "Exit", "UI/Icons/Exit.svg", theme::red_button(30), {330, 930, 260, 96}},
+  }};
+  std::array<engine::Button*, 3> buttons{};
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    buttons[i] = &add<engine::Button>(entries[i].name, entries[i].text, entries[i].rect);
+    buttons[i]->set_style(entries[i].style);
+    buttons[i]->set_icon(r.texture(entries[i].icon));
+  }
+  ties_[0] = buttons[0]->pressed.connect([this] { _on_apply_button_pressed(); });
+  ties_[1] = buttons[1]->pressed.connect([this] { _on_farm_list_button_pressed(); });
+  ties_[2] = buttons[2]->pressed.connect([this] { _on_exit_button_pressed(); });
+}
+
+void SettingInGame::play_tap() {
+  if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();
+}
+
+void SettingInGame::_on_apply_button_pressed() {
+  play_tap();
+  Game::of(*this).setting_confiq_global().save_audio_settings();
+  hide();
+  if (auto* selection = tree()->find_as<SelectionOptionLayer>("SelectionOptionLayer"))
+    selection->show_option_board();
+}
+
+void SettingInGame::_on_farm_list_button_pressed() {
+  play_tap();
+  // Nothing is saved here: every change on the farm was written when it happened.
+  Game::of(*this).show_save_file_list = true;
+  tree()->change_screen(std::make_unique<MainMenu>());
+}
+
+void SettingInGame::_on_exit_button_pressed() {
+  play_tap();
+  tree()->quit();
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Node.h"
+#include "engine/core/Signal.h"
+
+namespace game {
+
+// The farm level's settings layer, found as "SettingsLayer": the three bus volumes, Apply (saves
+// them and goes back to the selection layer), Farm list (back to the main menu, opening on the
+// farm list) and Exit. Its buttons act on press-down and first play the level's tap sound.
+// Created hidden; the option board and the selection wheel show it.
+class SettingInGame final : public engine::CanvasLayer {
+ public:
+  SettingInGame();
+
+  void ready() override;
+  std::string class_name() const override { return "SettingInGame"; }
+
+  // The button handlers.
+  void _on_apply_button_pressed();
+  void _on_farm_list_button_pressed();
+  void _on_exit_button_pressed();
+
+ private:
+  void play_tap();
+
+  std::array<engine::Connection, 3> ties_;
+};
+
+}  // namespace game

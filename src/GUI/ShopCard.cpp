@@ -1,0 +1,108 @@
+#include "GUI/ShopCard.h"
+
+#include "GUI/InventoryGrid.h"
+#include "GUI/InventorySlot.h"
+#include "GUI/Theme.h"
+#include "Game.h"
+#include "Music/IngameSoundFX.h"
+#include "OthersFunction/AddItemFunction.h"
+#include "OthersFunction/InGameCoinWallet.h"
+#include "engine/core/SceneTree.h"
+
+namespace game {
+namespace {
+
+// Whether `grid` can take `amount` more pieces of `item` now: its weight cap allows them, and
+// the item's stack is below the stack limit or, when the item has no stack yet, a slot is empty.
+bool has_room_for(const InventoryGrid& grid, const ItemDefinition& item, std::int64_t amount) {
+  if (grid.is_full_by_weight(amount)) return false;
+  for (const InventorySlot* slot : grid.slots())
+    if (slot->stats() && slot->stats()->name == item.name)
+      return slot->stats()->quantity < InventoryGrid::stack_limit;
+  return !grid.is_full();
+}
+
+}  // namespace
+
+ShopCard::ShopCard(std::string name, std::int64_t quantity, bool quantity_in_name,
+                   bool reports_failures)
+    : engine::Control(std::move(name), card_size),
+      quantity(quantity),
+      quantity_in_name_(quantity_in_name),
+      reports_failures_(reports_failures) {
+  add<engine::TextureRect>("Frame", nullptr, engine::Rect{0, 0, card_size.x, card_size.y},
+                           engine::TextureRect::Stretch::Scale);
+  picture_ = &add<engine::TextureRect>("Picture", nullptr, engine::Rect{30, 28, 120, 100});
+  // The layout's texts, kept by a card whose definition is missing.
+  name_label_ = &add<engine::Label>("NameLabel", "Unavailable", engine::Rect{10, 134, 160, 50}, 20,
+                                    theme::text_dark);
+  name_label_->set_bold(true);
+  name_label_->set_align(engine::HAlign::Center);
+  name_label_->set_vcenter(true);
+  name_label_->set_autowrap(true);
+  cost_label_ =
+      &add<engine::Label>("CostLabel", "$:-", engine::Rect{20, 184, 86, 44}, 21, theme::text_dark);
+  cost_label_->set_bold(true);
+  cost_label_->set_vcenter(true);
+  buy_button_ = &add<engine::Button>("BuyButton", "Buy", engine::Rect{104, 188, 56, 36});
+  engine::ButtonStyle style = theme::green_button(19);
+  style.radius = 10.0f;
+  style.lip = 3.0f;
+  style.border_width = 2.0f;
+  buy_button_->set_style(style);
+  buy_tie_ = buy_button_->pressed.connect([this] { _on_buy_button_pressed(); });
+}
+
+std::string ShopCard::card_name(const std::string& item_name) {
+  std::string out;
+  for (const char c : item_name)
+    if (c != ' ') out += c;
+  return out + "Card";
+}
+
+void ShopCard::ready() {
+  engine::Renderer& r = Game::of(*this).renderer();
+  static_cast<engine::TextureRect&>(*child("Frame"))
+      .set_texture(r.texture("GUI/Assets/ShopCard.svg"));
+  const std::shared_ptr<ItemDefinition> item = stats();
+  if (!item) {
+    picture_->set_texture(nullptr);
+    return;
+  }
+  picture_->set_texture(item->icon.empty() ? nullptr : r.texture(item->icon));
+  name_label_->set_text(quantity_in_name_ ? item->name + " X " + std::to_string(quantity)
+                                          : item->name);
+  cost_label_->set_text("$:" + std::to_string(item->cost));
+}
+
+void ShopCard::purchase() {
+  engine::SceneTree& t = *tree();
+  // The sound answers every press, also one that buys nothing.
+  if (auto* sound = t.find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Purchase_Success();
+  const std::shared_ptr<ItemDefinition> item = stats();
+  auto* wallet = t.find_as<InGameCoinWallet>("CoinWalletInGame");
+  if (!item || wallet == nullptr) return;
+  Game& game = Game::of(*this);
+
+  const double price = static_cast<double>(item->cost) * cost_multiplier;
+  if (wallet->currentcoins() < price) {
+    if (reports_failures_) game.console().print("Insufficient funds!");
+    return;
+  }
+  // Room is tested before the price is taken, so a bundle that cannot be delivered costs nothing.
+  InventoryGrid* grid = receiving_grid();
+  if (grid == nullptr || !has_room_for(*grid, *item, quantity)) {
+    if (reports_failures_) game.console().print("No empty slot available!");
+    return;
+  }
+
+  wallet->set_currentcoins(wallet->currentcoins() - price);
+  // The save file holds the lower balance before the inventory file changes.
+  game.saveloadmanager().save_game();
+  if (stack_bundle()) return;
+  if (auto* router = t.find_as<AddItemFunction>("AddItemFunction");
+      router != nullptr && router_has_empty_slot(*router))
+    router_add(*router);
+}
+
+}  // namespace game

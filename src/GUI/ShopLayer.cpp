@@ -1,0 +1,184 @@
+#include "GUI/ShopLayer.h"
+
+#include <memory>
+
+#include "CustomResourceScripts/PlacingAnimal.h"
+#include "CustomResourceScripts/PlacingDecoration.h"
+#include "CustomResourceScripts/PlacingObjectTiles.h"
+#include "CustomResourceScripts/PlacingPlants.h"
+#include "CustomResourceScripts/ResourcesProduce.h"
+#include "GUI/AnimalsShopPanel.h"
+#include "GUI/BlockTilesPanel.h"
+#include "GUI/DecorationsShopPanel.h"
+#include "GUI/FeedsShopPanel.h"
+#include "GUI/PlantsShopPanel.h"
+#include "GUI/SelectionOptionLayer.h"
+#include "GUI/ShopCard.h"
+#include "GUI/Theme.h"
+#include "Game.h"
+#include "Music/IngameSoundFX.h"
+#include "OthersFunction/InGameCoinWallet.h"
+#include "engine/core/SceneTree.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridContainer.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/ScrollContainer.h"
+#include "engine/ui/TextureRect.h"
+
+namespace game {
+namespace {
+
+constexpr engine::Rect tabs_rect{28, 236, 584, 1050};
+constexpr float tab_bar_height = 100.0f;
+
+struct TabLook {
+  const char* button;
+  const char* page;
+  const char* icon;
+};
+constexpr std::array<TabLook, 5> tab_looks = {{
+    {"TilesShopTab", "TilesShopPage", "GUI/Assets/TileTabIcon.png"},
+    {"PlantsShopTab", "PlantsShopPage", "GUI/Assets/SeedTabIcon.png"},
+    {"AnimalsShopTab", "AnimalsShopPage", "GUI/Assets/AnimalTabIcon.png"},
+    {"FeedsShopTab", "FeedsShopPage", "GUI/Assets/ResourceTabIcon.png"},
+    {"DecorationsShopTab", "DecorationsShopPage", "GUI/Assets/DecoTabIcon.png"},
+}};
+
+// The card's node name from its item, or, when the entry did not load, from its file name.
+std::string name_for(const std::shared_ptr<ItemDefinition>& item, std::string_view path) {
+  if (item) return ShopCard::card_name(item->name);
+  const auto slash = path.rfind('/');
+  std::string_view stem = path.substr(slash == std::string_view::npos ? 0 : slash + 1);
+  if (const auto dot = stem.rfind('.'); dot != std::string_view::npos) stem = stem.substr(0, dot);
+  return ShopCard::card_name(std::string(stem));
+}
+
+template <class Card, class Kind>
+std::unique_ptr<ShopCard> make_card(ResourceRegistry& registry, const ShopLayer::Offer& offer) {
+  std::shared_ptr<Kind> item = registry.load_as<Kind>(offer.path);
+  std::string name = name_for(item, offer.path);
+  return std::make_unique<Card>(std::move(name), std::move(item), offer.quantity);
+}
+
+}  // namespace
+
+const std::array<ShopLayer::Offer, 25> ShopLayer::offers = {{
+    {Kind::Tiles, "Catalog/Tiles/MudTiles.json", 1},
+    {Kind::Tiles, "Catalog/Tiles/WallBackground.json", 1},
+    {Kind::Tiles, "Catalog/Tiles/Pickaxe.json", 1},
+    {Kind::Plants, "Catalog/Plants/CarrotSeed.json", 1},
+    {Kind::Plants, "Catalog/Plants/LettuceSeed.json", 1},
+    {Kind::Plants, "Catalog/Plants/PotatoSeed.json", 1},
+    {Kind::Plants, "Catalog/Plants/StrawberrySeed.json", 1},
+    {Kind::Plants, "Catalog/Plants/WheatSeed.json", 1},
+    {Kind::Plants, "Catalog/Plants/TomatoSeed.json", 1},
+    {Kind::Plants, "Catalog/Plants/CornSeed.json", 1},
+    {Kind::Plants, "Catalog/Plants/PumpkinSeed.json", 1},
+    {Kind::Plants, "Catalog/Plants/GrapeSeed.json", 1},
+    {Kind::Plants, "Catalog/Plants/PlantSlasher.json", 1},
+    {Kind::Animals, "Catalog/Animals/Chicken.json", 1},
+    {Kind::Animals, "Catalog/Animals/Duck.json", 1},
+    {Kind::Animals, "Catalog/Animals/Pig.json", 1},
+    {Kind::Animals, "Catalog/Animals/Goat.json", 1},
+    {Kind::Animals, "Catalog/Animals/Sheep.json", 1},
+    {Kind::Animals, "Catalog/Animals/Cow.json", 1},
+    {Kind::Feeds, "Catalog/Feed/CoopsFeed.json", 1},
+    {Kind::Feeds, "Catalog/Feed/BarnsFeed.json", 1},
+    {Kind::Decorations, "Catalog/Decorations/WoodenFence.json", 1},
+    {Kind::Decorations, "Catalog/Decorations/GardenBench.json", 1},
+    {Kind::Decorations, "Catalog/Decorations/LampPost.json", 1},
+    {Kind::Decorations, "Catalog/Decorations/HammerRemove.json", 1},
+}};
+
+ShopLayer::ShopLayer() : CanvasLayer("ShopLayer", 16) {
+  add<engine::Panel>("ShopShade", engine::Rect{0, 0, 640, 1424}, theme::shade);
+  add<engine::Panel>("ShopBoard", engine::Rect{10, 110, 620, 1200});
+  auto& title =
+      add<engine::Label>("ShopTitle", "Shop", engine::Rect{40, 140, 240, 70}, 50, theme::text_dark);
+  title.set_bold(true);
+  title.set_vcenter(true);
+
+  auto& wallet =
+      add<engine::Panel>("ShopWallet", engine::Rect{284, 142, 250, 66}, theme::cream, 20.0f);
+  wallet.set_border(theme::wood_dark, 4.0f);
+  wallet.add<engine::TextureRect>("ShopCoinIcon", nullptr, engine::Rect{10, 8, 50, 50});
+  coin_label_ = &wallet.add<engine::Label>("ShopCoinLabel", "", engine::Rect{66, 6, 176, 54}, 30,
+                                           theme::text_dark);
+  coin_label_->set_bold(true);
+  coin_label_->set_vcenter(true);
+
+  auto& close = add<engine::Button>("CloseButton", "", engine::Rect{548, 143, 64, 64});
+  close_tie_ = close.pressed.connect([this] { _on_close_button_pressed(); });
+
+  tabs_ = &add<engine::TabContainer>("ShopTabs", tabs_rect, tab_bar_height);
+  const float page_height = tabs_rect.h - tab_bar_height - 10.0f;
+  for (std::size_t i = 0; i < tab_looks.size(); ++i) {
+    auto page = std::make_unique<engine::ScrollContainer>(
+        tab_looks[i].page, engine::Rect{0, 0, tabs_rect.w, page_height});
+    grids_[i] = &page->add<engine::GridContainer>(std::string(tab_looks[i].page) + "Grid", 3,
+                                                  engine::Vec2{22, 16});
+    engine::Control& added = tabs_->add_tab(tab_looks[i].button, "", nullptr, std::move(page));
+    added.set_position({0, tab_bar_height + 10.0f});
+  }
+  tab_tie_ = tabs_->tab_pressed.connect([this](int) {
+    if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX"))
+      sound->Play_Button_Pressed2();
+  });
+  hide();
+}
+
+void ShopLayer::ready() {
+  Game& game = Game::of(*this);
+  engine::Renderer& r = game.renderer();
+  static_cast<engine::Panel&>(*child("ShopBoard")).set_texture(r.texture("UI/Panels/Board.svg"));
+  static_cast<engine::TextureRect&>(*find("ShopCoinIcon"))
+      .set_texture(r.texture("UI/Icons/Coin.svg"));
+  static_cast<engine::Button&>(*child("CloseButton"))
+      .set_textures(r.texture("GUI/Assets/Close.svg"));
+  for (int i = 0; i < tabs_->tab_count(); ++i) {
+    engine::Button& b = tabs_->tab_button(i);
+    b.set_style(theme::wood_button(24));
+    b.set_icon(r.texture(tab_looks[static_cast<std::size_t>(i)].icon));
+  }
+  for (const Offer& offer : offers) add_card(offer);
+  if (auto* wallet = tree()->find_as<InGameCoinWallet>("CoinWalletInGame"))
+    wallet->add_label(*coin_label_);
+}
+
+void ShopLayer::add_card(const Offer& offer) {
+  ResourceRegistry& registry = Game::of(*this).registry();
+  std::unique_ptr<ShopCard> card;
+  switch (offer.kind) {
+    case Kind::Tiles:
+      card = make_card<BlockTilesPanel, PlacingObjectTiles>(registry, offer);
+      break;
+    case Kind::Plants:
+      card = make_card<PlantsShopPanel, PlacingPlants>(registry, offer);
+      break;
+    case Kind::Animals:
+      card = make_card<AnimalsShopPanel, PlacingAnimal>(registry, offer);
+      break;
+    case Kind::Feeds:
+      card = make_card<FeedsShopPanel, ResourcesProduce>(registry, offer);
+      break;
+    case Kind::Decorations:
+      card = make_card<DecorationsShopPanel, PlacingDecoration>(registry, offer);
+      break;
+  }
+  grids_[static_cast<std::size_t>(offer.kind)]->add_child(std::move(card));
+}
+
+ShopCard* ShopLayer::card(std::string_view name) const {
+  for (const engine::Control* grid : grids_)
+    if (auto* c = dynamic_cast<ShopCard*>(grid->child(name))) return c;
+  return nullptr;
+}
+
+void ShopLayer::_on_close_button_pressed() {
+  if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();
+  if (auto* selection = tree()->find_as<SelectionOptionLayer>("SelectionOptionLayer"))
+    selection->show_option_board();
+  hide();
+}
+
+}  // namespace game

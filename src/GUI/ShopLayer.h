@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Node.h"
+#include "engine/core/Signal.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TabContainer.h"
+
+namespace game {
+
+class ShopCard;
+
+// The farm level's shop: five tabs of shop cards (tiles, plants, animals, feeds, decorations),
+// the balance of the level's wallet and a close button back to the selection layer. Created
+// hidden; the option board and the selection wheel show it. The cards are built when the layer
+// enters the level, from the catalog entries of `offers`.
+class ShopLayer final : public engine::CanvasLayer {
+ public:
+  enum class Kind { Tiles, Plants, Animals, Feeds, Decorations };
+  struct Offer {
+    Kind kind;
+    // Load path of the catalog entry on sale.
+    std::string_view path;
+    // Pieces per purchase.
+    std::int64_t quantity;
+  };
+  // Every item a player can buy, tools included, in tab order. A bundle is one piece: catalog
+  // costs are prices of one piece, and a bigger bundle at that price would sell for more than it
+  // cost.
+  static const std::array<Offer, 25> offers;
+
+  ShopLayer();
+
+  engine::TabContainer& tabs() const { return *tabs_; }
+  engine::Label& coin_label() const { return *coin_label_; }
+  // The card named `name` ("MudTilesCard"), or null.
+  ShopCard* card(std::string_view name) const;
+
+  // The close button's handler (press-down): back to the selection layer and its option board.
+  void _on_close_button_pressed();
+
+  void ready() override;
+  std::string class_name() const override { return "ShopLayer"; }
+
+ private:
+  void add_card(const Offer& offer);
+
+  engine::TabContainer* tabs_;
+  engine::Label* coin_label_;
+  std::array<engine::Control*, 5> grids_{};
+  engine::Connection close_tie_;
+  engine::Connection tab_tie_;
+};
+
+}  // namespace game
