@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "GUI/FarmInterface.h"
+#include "GUI/FarmMenus.h"
+#include "GUI/NavigationBoard.h"
+#include "GUI/SelectionOptionLayer.h"
+#include "MainMenu/AddFarmSlot.h"
+#include "MainMenu/MainMenu.h"
+#include "Music/IngameSoundFX.h"
+#include "Music/SoundAssets.h"
+#include "OthersFunction/InGameCoinWallet.h"
+#include "TestGame.h"
+
+namespace {
+
+// The selection layer's boards and the in-game settings, on the level's interface.
+class FarmMenusTest : public ::testing::Test {
+ protected:
+  test::TempDir dir;
+  test::TestGame t{dir.path()};
+
+  void enter() {
+    auto level = std::make_unique<engine::Node>("Level");
+    level->add<game::IngameSoundFX>();
+    level->add<game::InGameCoinWallet>();
+    game::FarmInterface::build(*level);
+    game::FarmMenus::build(*level);
+    t.tree().change_screen(std::move(level));
+    t.frames(1);
+    t.find<game::SelectionOptionLayer>("SelectionOptionLayer")->open();
+    t.frames(1);
+  }
+  bool visible(const char* name) { return t.find(name)->visible(); }
+  bool heard_tap() {
+    auto& player = *t.find<game::IngameSoundFX>("InGameSoundFX");
+    const bool yes = player.current_sound() == game::sounds::tap_notify;
+    player.stop();
+    return yes;
+  }
+};
+
+TEST_F(FarmMenusTest, EachOptionShowsItsLayerAlone) {
+  struct Case {
+    const char* button;
+    const char* shown;  // null: only the floating button
+  };
+  for (const Case c :
+       {Case{"ShopButton", "ShopLayer"}, Case{"InventoryButton", "InventoryLayer"},
+        Case{"SettingButton", "SettingsLayer"}, Case{"OptionBoard/CloseButton", nullptr}}) {
+    SCOPED_TRACE(c.button);
+    enter();
+    // Every other layer up, to see the option put them away.
+    for (const char* layer : {"ShopLayer", "InventoryLayer", "SettingsLayer"})
+      t.find(layer)->show();
+    t.find("FloatingButton")->show();
+    t.tap_node(c.button);
+    EXPECT_TRUE(heard_tap());
+    EXPECT_FALSE(visible("SelectionOptionLayer"));
+    for (const char* layer : {"ShopLayer", "InventoryLayer", "SettingsLayer"})
+      EXPECT_EQ(visible(layer), c.shown != nullptr && std::string(c.shown) == layer) << layer;
+    EXPECT_EQ(visible("FloatingButton"), c.shown == nullptr);
+  }
+}
+
+TEST_F(FarmMenusTest, TheNavigationBoardShowsTheFarmItsAgeAndTheBalance) {
+  game::GetGlobal& global = t.game().get_global();
+  global.farm_name = "Hilltop";
+  global.coinscurrency = 7.5;
+  struct Case {
+    const char* created;
+    const char* age;
+  };
+  // The test clock stands at 2026-06-01.
+  for (const Case c : {Case{"2026-06-01", "Day Age: 0"}, Case{"2026-05-29", "Day Age: 3"},
+                       Case{"Unknown", "Day Age: 0"}}) {
+    SCOPED_TRACE(c.created);
+    global.create_time = c.created;
+    enter();
+    auto& board = *t.find<game::NavigationBoard>("NavigationBoard");
+    EXPECT_EQ(board.name_label().text(), "Hilltop");
+    EXPECT_EQ(board.age_label().text(), c.age);
+    EXPECT_EQ(board.coin_label().text(), "7.50");
+  }
+  // Set once: a later change of the farm fields does not reach the board.
+  global.farm_name = "Elsewhere";
+  t.frames(2);
+  EXPECT_EQ(t.find<game::NavigationBoard>("NavigationBoard")->name_label().text(), "Hilltop");
+}
+
+TEST_F(FarmMenusTest, ApplySavesTheVolumesAndReturnsToTheSelectionLayer) {
+  enter();
+  t.tap_node("SettingButton");
+  ASSERT_TRUE(visible("SettingsLayer"));
+  const auto file = t.game().setting_confiq_global().settings_file_path();
+  std::filesystem::remove(file);
+  t.tap_node("SettingsLayer/ApplyButton");
+  EXPECT_TRUE(heard_tap());
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_FALSE(visible("SettingsLayer"));
+  EXPECT_TRUE(visible("SelectionOptionLayer"));
+  for (const char* slider : {"MusicSlider", "BackgroundFXSlider", "SoundFXSlider"})
+    EXPECT_NE(t.find(std::string("SettingsLayer/") + slider), nullptr) << slider;
+}
+
+TEST_F(FarmMenusTest, FarmListOpensTheMainMenuOnTheFarmListAndSavesNothing) {
+  enter();
+  t.tap_node("SettingButton");
+  t.tap_node("FarmListButton");
+  t.frames(1);
+  auto* menu = dynamic_cast<game::MainMenu*>(t.tree().current_screen());
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->farm_slot().visible());
+  EXPECT_FALSE(t.find("StartButton")->is_visible_in_tree());
+  EXPECT_FALSE(t.game().show_save_file_list) << "the menu clears the flag it read";
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "save_game.json"));
+}
+
+TEST_F(FarmMenusTest, ExitEndsTheProgramWithoutASave) {
+  enter();
+  t.tap_node("SettingButton");
+  t.tap_node("SettingsLayer/ExitButton");
+  EXPECT_TRUE(heard_tap());
+  EXPECT_TRUE(t.tree().quit_requested());
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "save_game.json"));
+}
+
+}  // namespace
