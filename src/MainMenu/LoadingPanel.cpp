@@ -1,6 +1,7 @@
 #include "MainMenu/LoadingPanel.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "GUI/Theme.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr engine::Rect board_rect{80, 600, 480, 220};
 constexpr engine::Rect bar_rect{120, 700, 400, 36};
+constexpr std::chrono::microseconds lent_time{4000};
 
 }  // namespace
 
@@ -28,7 +30,7 @@ void LoadingPanel::ready() {
   bar_back_ = r.texture("UI/Panels/BarBack.svg");
   bar_fill_ = r.texture("UI/Panels/BarFill.svg");
   title_label_ = &add<engine::Label>("TitleLabel", "Loading your farm...",
-                                     engine::Rect{110, 630, 420, 56}, 34, theme::text_dark);
+                                     engine::Rect{124, 640, 392, 50}, 30, theme::text_dark);
   title_label_->set_bold(true);
   title_label_->set_align(engine::HAlign::Center);
   title_label_->set_autowrap(true);
@@ -73,6 +75,10 @@ void LoadingPanel::process(double dt) {
     shown_ = std::min(1.0, shown_ + shown_speed * dt);
     set_percent();
   }
+  // With nothing new to show, lend the worker a few milliseconds of this frame. In a window the
+  // frame would idle anyway; a headless run, whose frames take no real time, thus lets the load
+  // keep pace with the game's time instead of racing past it.
+  if (shown_ >= task_->progress() && !task_->done()) task_->wait_for(lent_time);
   const double real = task_->progress();
   if (task_->done() && !read_) {
     try {
@@ -125,10 +131,20 @@ void LoadingPanel::draw(engine::Renderer& renderer) {
   if (bar_back_) renderer.draw_texture(*bar_back_, bar_rect);
   const float part = static_cast<float>(std::clamp(shown_, 0.0, 1.0));
   if (bar_fill_ && part > 0.0f) {
-    // Cut the fill picture rather than squeeze it, so its round end stays round.
-    const float tex_w = static_cast<float>(bar_fill_->width()) * part;
-    renderer.draw_texture(*bar_fill_, {bar_rect.x, bar_rect.y, bar_rect.w * part, bar_rect.h},
-                          engine::Rect{0, 0, tex_w, static_cast<float>(bar_fill_->height())});
+    // The fill picture is cut, not squeezed, and its round right end is put back on the cut.
+    const float tex_w = static_cast<float>(bar_fill_->width());
+    const float tex_h = static_cast<float>(bar_fill_->height());
+    const float w = bar_rect.w * part;
+    const float cap = bar_rect.h * 0.5f;
+    if (w <= 2 * cap) {
+      renderer.draw_texture(*bar_fill_, {bar_rect.x, bar_rect.y, w, bar_rect.h});
+    } else {
+      const float scale = tex_w / bar_rect.w;
+      renderer.draw_texture(*bar_fill_, {bar_rect.x, bar_rect.y, w - cap, bar_rect.h},
+                            engine::Rect{0, 0, (w - cap) * scale, tex_h});
+      renderer.draw_texture(*bar_fill_, {bar_rect.x + w - cap, bar_rect.y, cap, bar_rect.h},
+                            engine::Rect{tex_w - cap * scale, 0, cap * scale, tex_h});
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <regex>
 #include <thread>
@@ -261,15 +262,18 @@ TEST_F(AddFarmSlotTest, ALevelThatCannotLoadSendsThePlayerBackAndRefundsANewFarm
   globals().coinscurrency = 8500;
   globals().selected_map = "GameLevel/Levels/Gone.tmj";
   game::AddFarmSlot& layer = open_list();
+  t.console().clear_captured();
   create("Unlucky", "");
   ASSERT_TRUE(layer.loading_panel().visible());
-  EXPECT_EQ(globals().coinscurrency, 8015);
   ASSERT_TRUE(frames_until_failure(layer.loading_panel()));
+  // Saved twice: the balance after the cost, then after the refund.
+  EXPECT_EQ(std::count(t.console().captured().begin(), t.console().captured().end(),
+                       "Game saved successfully."),
+            2);
   EXPECT_EQ(layer.coin_wallet().currentcoins(), 8500);
   EXPECT_EQ(globals().coinscurrency, 8500);
   EXPECT_EQ(store().save_data["coinscurrency"], 8500);
   EXPECT_TRUE(store().save_data["farms"].empty());
-  EXPECT_TRUE(t.console().has_line("Game saved successfully."));
   t.seconds(game::AddFarmSlot::failure_pause + 0.2);
   EXPECT_TRUE(t.find("NewFarmButton")->is_visible_in_tree());
   EXPECT_EQ(t.find("CoinLabel")->shown_text(), "8500.00");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
@@ -42,8 +43,9 @@ TEST(BackgroundTaskTest, ProgressReachesOneOnlyWhenTheResultIsThere) {
   reported.wait();
   EXPECT_FALSE(task.done());
   EXPECT_LT(task.progress(), 1.0f);
+  EXPECT_FALSE(task.wait_for(std::chrono::milliseconds(1)));
   finish.open();
-  wait_done(task);
+  EXPECT_TRUE(task.wait_for(std::chrono::seconds(30)));
   EXPECT_EQ(task.progress(), 1.0f);
   EXPECT_EQ(task.take(), "level");
 }

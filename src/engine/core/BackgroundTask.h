@@ -1,8 +1,11 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -26,7 +29,9 @@ class BackgroundTask final {
             error_ = std::current_exception();
           }
           progress_.store(1.0f, std::memory_order_relaxed);
+          std::lock_guard lock(mutex_);
           done_.store(true, std::memory_order_release);
+          ended_.notify_all();
         }) {}
   // Waits for the work to end.
   ~BackgroundTask() { thread_.join(); }
@@ -36,6 +41,11 @@ class BackgroundTask final {
   // From 0 to 1; exactly 1 once the work has ended, never before.
   float progress() const { return done() ? 1.0f : progress_.load(std::memory_order_relaxed); }
   bool done() const { return done_.load(std::memory_order_acquire); }
+  // Blocks the caller until the work has ended or `most` has passed; true when it has ended.
+  bool wait_for(std::chrono::microseconds most) {
+    std::unique_lock lock(mutex_);
+    return ended_.wait_for(lock, most, [this] { return done(); });
+  }
   // The result, once, after done(); rethrows what the work threw.
   T take() {
     if (error_) std::rethrow_exception(error_);
@@ -54,6 +64,8 @@ class BackgroundTask final {
   std::atomic<bool> done_{false};
   std::optional<T> result_;
   std::exception_ptr error_;
+  std::mutex mutex_;
+  std::condition_variable ended_;
   // Last: the thread starts once the fields it writes exist.
   std::thread thread_;
 };

@@ -277,6 +277,11 @@ void LineEdit::layout(Renderer& renderer) {
 
 void LineEdit::draw(Renderer& renderer) {
   const Rect r = rect();
+  if (has_focus()) {
+    const float g = 5.0f;
+    renderer.fill_rounded_rect({r.x - g, r.y - g, r.w + 2 * g, r.h + 2 * g}, style_.radius + g,
+                               style_.focus);
+  }
   if (frame_) {
     renderer.draw_texture(*frame_, r);
   } else {
@@ -284,10 +289,6 @@ void LineEdit::draw(Renderer& renderer) {
     const float b = style_.border_width;
     renderer.fill_rounded_rect({r.x + b, r.y + b, r.w - 2 * b, r.h - 2 * b}, style_.radius - b,
                                style_.fill);
-  }
-  if (has_focus()) {
-    const float g = 4.0f;
-    renderer.draw_rect({r.x - g, r.y - g, r.w + 2 * g, r.h + 2 * g}, style_.selection, 3.0f);
   }
 
   layout(renderer);

@@ -19,6 +19,8 @@ struct LineEditStyle {
   Color placeholder = Color::rgb(0x9a8a7a);
   Color caret = Color::rgb(0x3b2a20);
   Color selection = Color::rgb(0x9fd0ff);
+  // The glow around the entry while it has the focus.
+  Color focus = Color::rgb(0xffe066);
   float radius = 16.0f;
   float border_width = 3.0f;
   // Room between the frame and the text, left and right, in units.
