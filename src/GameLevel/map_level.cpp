@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "GUI/FarmInterface.h"
 #include "GameLevel/Background.h"
 #include "GameLevel/WallBody.h"
 #include "Music/IngameBackgroundFX.h"
 #include "Music/IngameSoundFX.h"
+#include "OthersFunction/InGameCoinWallet.h"
 #include "OthersFunction/BlockTilesPlacing.h"
 #include "OthersFunction/PlantsPlacing.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -57,6 +59,9 @@ std::unique_ptr<map_level> map_level::create(const engine::TileMapData& data, en
   level->add<engine::Node>("FeedsPlacing");
   level->add<IngameBackgroundFX>();
   level->add<IngameSoundFX>();
+  // Before the interface layers, which show its balance.
+  level->add<InGameCoinWallet>();
+  FarmInterface::build(*level);
   return level;
 }
 

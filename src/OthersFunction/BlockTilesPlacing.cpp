@@ -5,6 +5,7 @@
 #include "Animals/AnimalAbstract.h"
 #include "CustomResourceScripts/PlacingDecoration.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
+#include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
@@ -188,21 +189,20 @@ void BlockTilesPlacing::load_blocks_data() {
 }
 
 void BlockTilesPlacing::reduce_tile_inventory_quantity(PlacingObjectTiles& stats) {
-  // The tile grid's slots show the shared definitions' live counts; until the grid is on the
-  // level, the first stack of this item in the shared tile inventory stands for its slot.
-  Game& game = Game::of(*this);
-  stats.quantity -= 1;
-  auto& records = game.inventorymanager().shared_tile_inventory;
-  const auto same_item = [&](const InventoryRecord& r) {
-    const auto definition = game.registry().load(r.resource_path);
-    return definition ? definition->name == stats.name : r.name == stats.name;
-  };
-  const auto it = std::find_if(records.begin(), records.end(), same_item);
-  if (it != records.end()) {
-    if (stats.quantity <= 0) records.erase(it);
-    else it->quantity = stats.quantity;
+  auto* grid = tree()->find_as<TilesInventoryGrid>("TilesInventoryGrid");
+  if (grid == nullptr) return;
+  for (TilesInventorySlot* slot : grid->tiles_inventory_slots) {
+    if (!slot->stats() || slot->stats()->name != stats.name) continue;
+    slot->stats()->quantity -= 1;
+    if (slot->stats()->quantity <= 0)
+      slot->clear_slot();
+    else
+      slot->show_amount_text();
+    break;
   }
-  game.inventorymanager().save_shared_tile_inventory();
+  Inventorymanager& store = Game::of(*this).inventorymanager();
+  store.shared_tile_inventory = grid->get_inventory_data();
+  store.save_shared_tile_inventory();
 }
 
 }  // namespace game

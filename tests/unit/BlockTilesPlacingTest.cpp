@@ -10,6 +10,7 @@
 #include "Animals/AnimalAbstract.h"
 #include "CustomResourceScripts/PlacingDecoration.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
+#include "GUI/TilesInventoryGrid.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
@@ -152,7 +153,7 @@ TEST_F(BlockPlacing, RefusalsChangeNothingAndOnlyAnimalsAndPlantsSayWhy) {
 
 TEST_F(BlockPlacing, PlacingAtTheClearancesPaintsRecordsAndTakesOneFromTheInventory) {
   auto mud = item("Mud Tiles", mud_set, 0, 2);
-  t->game().inventorymanager().shared_tile_inventory = {{"Tiles/MudTiles.svg", "Mud Tiles", 2, "", 0}};
+  t->tree().find_as<game::TilesInventoryGrid>("TilesInventoryGrid")->tiles_add_item(mud, 2);
   const Cell cell{4, 1};
   placer().add<game::AnimalAbstract>().set_position(centre(cell) + Vec2{50.0f, 0.0f});
   auto& lamp = placer().add<game::DecorationAbstract>();

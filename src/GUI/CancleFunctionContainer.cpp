@@ -1,0 +1,72 @@
+#include "GUI/CancleFunctionContainer.h"
+
+#include "GUI/AnimalsInventoryGrid.h"
+#include "GUI/DecorationsInventoryGrid.h"
+#include "GUI/PlantsInventoryGrid.h"
+#include "GUI/ResourcesInventoryGrid.h"
+#include "GUI/Theme.h"
+#include "GUI/TilesInventoryGrid.h"
+#include "Game.h"
+#include "Music/IngameSoundFX.h"
+
+namespace game {
+namespace {
+
+// Ends the grid's use mode and stops its first slot; false when it is not in use mode.
+template <class Grid, class Stop>
+bool cancel(engine::SceneTree& tree, const char* name, Stop stop) {
+  auto* grid = tree.find_as<Grid>(name);
+  if (grid == nullptr || !grid->use_mode_active) return false;
+  grid->disable_use_mode();
+  stop(*grid);
+  return true;
+}
+
+}  // namespace
+
+CancleFunctionContainer::CancleFunctionContainer()
+    : DraggableTapControl("CancleFunctionContainer",
+                          {(640.0f - control_size.x) * 0.5f, 1180.0f, control_size.x, control_size.y}) {
+  picture_ = &add<engine::TextureRect>("CancelItemPicture", nullptr, engine::Rect{16.0f, 14.0f, 88.0f, 88.0f});
+  cancel_ = &add<engine::TextureRect>("CancelButton", nullptr, engine::Rect{118.0f, 12.0f, 92.0f, 92.0f});
+  hide();
+}
+
+void CancleFunctionContainer::ready() {
+  cancel_->set_texture(Game::of(*this).renderer().texture("GUI/Assets/Cancel.svg"));
+}
+
+void CancleFunctionContainer::update_cancel_button_texture(std::shared_ptr<engine::Texture> picture) {
+  picture_->set_texture(std::move(picture));
+}
+
+void CancleFunctionContainer::tapped() {
+  if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();
+  cancel_use_function();
+}
+
+void CancleFunctionContainer::cancel_use_function() {
+  picture_->set_texture(nullptr);
+  engine::SceneTree& t = *tree();
+  cancel<TilesInventoryGrid>(t, "TilesInventoryGrid",
+                             [](TilesInventoryGrid& g) { g.tiles_inventory_slots.front()->stop_tile_placing(); }) ||
+      cancel<PlantsInventoryGrid>(t, "PlantsInventoryGrid",
+                                  [](PlantsInventoryGrid& g) { g.plants_inventory_slots.front()->stop_plant_placing(); }) ||
+      cancel<AnimalsInventoryGrid>(t, "AnimalsInventoryGrid",
+                                   [](AnimalsInventoryGrid& g) { g.animals_inventory_slots.front()->stop_animal_placing(); }) ||
+      cancel<ResourcesInventoryGrid>(
+          t, "ResourcesInventoryGrid",
+          [](ResourcesInventoryGrid& g) { g.resources_inventory_slots.front()->stop_resource_placing(); }) ||
+      cancel<DecorationsInventoryGrid>(
+          t, "DecorationsInventoryGrid",
+          [](DecorationsInventoryGrid& g) { g.decorations_inventory_slots.front()->stop_decoration_placing(); });
+}
+
+void CancleFunctionContainer::draw(engine::Renderer& renderer) {
+  const engine::Rect r = rect();
+  renderer.fill_rounded_rect(r, 22.0f, theme::wood_dark);
+  renderer.fill_rounded_rect({r.x + 5, r.y + 5, r.w - 10, r.h - 10}, 18.0f, theme::cream);
+  renderer.fill_rounded_rect({r.x + 14, r.y + 12, 92, 92}, 14.0f, engine::Color::rgb(0xe9d9b8));
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Node.h"
+
+namespace game {
+
+// Puts the farm level's interface on a level: the inventory layer, the pickup message layer,
+// the selection layer with its wheel, the floating button, and the item router. Called once,
+// while the level is being built; the level owns everything it adds.
+class FarmInterface final {
+ public:
+  static void build(engine::Node& level);
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "GUI/FloatingButton.h"
+
+#include "GUI/SelectionOptionLayer.h"
+#include "Game.h"
+#include "Music/IngameSoundFX.h"
+
+namespace game {
+
+FloatingButton::FloatingButton(engine::Vec2 position)
+    : DraggableTapControl("FloatingButton", {position.x, position.y, button_size, button_size}) {}
+
+void FloatingButton::ready() { picture_ = Game::of(*this).renderer().texture("GUI/Assets/FloatingButton.svg"); }
+
+void FloatingButton::tapped() {
+  if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();
+  if (auto* layer = tree()->find_as<SelectionOptionLayer>("SelectionOptionLayer")) layer->open();
+  hide();
+}
+
+void FloatingButton::draw(engine::Renderer& renderer) {
+  const engine::Rect r = rect();
+  if (picture_) {
+    renderer.draw_texture(*picture_, r, std::nullopt, false,
+                          dragging() ? engine::Color{230, 230, 230, 255} : engine::Color{});
+  } else {
+    renderer.fill_circle(r.center(), r.w * 0.5f, engine::Color::rgb(0x5cb85c));
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CustomResourceScripts/ItemDefinition.h"
+#include "GlobalAccess/Inventorymanager.h"
+#include "engine/core/Signal.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/GridContainer.h"
+
+namespace engine {
+class ScrollContainer;
+}  // namespace engine
+
+namespace game {
+
+class InventorySlot;
+
+// What sets one inventory's grid apart from the others.
+struct GridRules {
+  // The kind text handed to the selling dialog: "tiles", "plants", ...
+  std::string kind_text;
+  // Types whose `weight` counts against the weight cap; none: the grid has no cap.
+  std::vector<std::string> weight_capped;
+  // The type held by weight ("HarvestCrops"); empty for none.
+  std::string weighed;
+  // Types the use button refuses.
+  std::vector<std::string> refused_use;
+  // True: the stack operation may take a new item into an empty slot and heeds the weight cap
+  // (plants, resources); false: it only joins a stack of the same name.
+  bool stack_into_empty_slot = false;
+  // True: a stack leaves on sale only when both count and weight are 0 or less.
+  bool sale_needs_no_weight = false;
+  // True: the sell button opens the dialog also for a stack whose count is 0 but weight is not.
+  bool sell_by_weight_too = false;
+  // An add announces the current index (all but the resources grid).
+  bool add_announces = true;
+  // Selling from an empty slot writes "0" into its text (tiles, animals, decorations).
+  bool empty_sale_sets_text = false;
+};
+
+// One shared inventory in live form: a fixed number of slots holding item definitions, whose
+// own `quantity` and `weight` are the stack amounts. It takes items in (add and stack), sells
+// from a slot, switches the level into use mode and back, and writes its inventory file after
+// every change. The five inventories derive from it; it lives inside the level's inventory layer
+// and finds its neighbours there by name.
+class InventoryGrid : public engine::Control {
+ public:
+  static constexpr std::int64_t stack_limit = 99999;
+  static constexpr std::int64_t weight_cap = 99999;
+  static constexpr int slot_count = 30;
+  static constexpr int columns = 5;
+
+  const GridRules& rules() const { return rules_; }
+  const std::vector<InventorySlot*>& slots() const { return slots_; }
+
+  int current_inventory_index() const { return current_inventory_index_; }
+  // Takes the value modulo the number of slots; that slot shows its focus; announces the index.
+  void set_current_inventory_index(int index);
+  // True once a slot was made current (at creation none shows its focus).
+  bool focus_shown() const { return focus_shown_; }
+  bool use_mode_active = false;
+
+  bool is_full() const;
+  bool is_full_by_weight(std::int64_t additional_weight) const;
+  // The add operation: needs an empty slot even to join a stack; amounts over the stack limit
+  // are discarded. `is_crop`: the amount is grams of a weighed item.
+  void add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t amount, bool is_crop);
+  // The stack operation; true when the item was taken in.
+  bool stack_purchase(const std::shared_ptr<ItemDefinition>& stats, std::int64_t amount, bool is_crop);
+  // Sells `amount` from a slot at its selling price, through the level's coin wallet.
+  void selling_item_confirm(int index, std::int64_t amount);
+  void disable_use_mode();
+  // One record per slot that holds an item, in slot order.
+  std::vector<InventoryRecord> get_inventory_data() const;
+  // Writes the inventory: the store's list becomes get_inventory_data(), then its save runs.
+  virtual void save_inventory() = 0;
+
+  // The button handlers (they act on press-down).
+  void sell_pressed();
+  void use_pressed();
+  void close_pressed();
+
+  // Lets the grid announce its index notification (a slot whose stack ran out does).
+  void announce_index(int index) { inventory_index.emit(index); }
+  // The index notification; the derived grids give it their own name.
+  engine::Signal<int> inventory_index;
+
+  void ready() override;
+  std::string class_name() const override { return "InventoryGrid"; }
+
+ protected:
+  InventoryGrid(std::string name, GridRules rules);
+  // Creates the slots, in grid order; the derived constructor calls it once.
+  template <class Slot>
+  std::vector<Slot*> build_slots();
+  // The definition of this grid's kind at a load path, or null.
+  virtual std::shared_ptr<ItemDefinition> load_of_kind(std::string_view path) = 0;
+  // The grid fill: each record's definition gets its amounts and icon, then is added as a newly
+  // arrived item. `missing_prefix`: the line printed before the path of a record that names no
+  // definition of this kind; empty for silence. Takes a copy: each add rewrites the store's list.
+  void fill_from(std::vector<InventoryRecord> records, std::string_view missing_prefix);
+
+ private:
+  void build_layout();
+  bool is_weight_capped(std::string_view type) const;
+  bool is_weighed(const ItemDefinition& item) const;
+  InventorySlot* first_with_name(const std::string& name) const;
+  InventorySlot* first_empty() const;
+  void set_amount(ItemDefinition& item, std::int64_t amount, bool is_crop);
+  void show_panels(bool on);
+
+  GridRules rules_;
+  std::vector<InventorySlot*> slots_;
+  engine::ScrollContainer* scroll_ = nullptr;
+  engine::GridContainer* cells_ = nullptr;
+  int current_inventory_index_ = 0;
+  bool focus_shown_ = false;
+  std::vector<engine::Connection> connections_;
+};
+
+template <class Slot>
+std::vector<Slot*> InventoryGrid::build_slots() {
+  std::vector<Slot*> out;
+  for (int i = 0; i < slot_count; ++i) {
+    auto& s = cells_->add<Slot>("Slot" + std::to_string(i), i);
+    out.push_back(&s);
+    slots_.push_back(&s);
+  }
+  return out;
+}
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Node.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TabContainer.h"
+
+namespace game {
+
+// The farm level's inventory screen: a shade, the panel with the five tabs and their grids, the
+// wallet display, the item tips board, the selling dialog and the cancel control of use mode.
+// Created hidden; the selection wheel's Inventory option shows it.
+class InventoryLayer final : public engine::CanvasLayer {
+ public:
+  InventoryLayer();
+
+  engine::TabContainer& tabs() const { return *tabs_; }
+  engine::Label& coin_label() const { return *coin_label_; }
+
+  // Loads the pictures and hands the wallet label to the level's coin wallet.
+  void ready() override;
+  std::string class_name() const override { return "InventoryLayer"; }
+
+ private:
+  engine::TabContainer* tabs_;
+  engine::Label* coin_label_;
+  engine::Connection tab_pressed_;
+};
+
+}  // namespace game

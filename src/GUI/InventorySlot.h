@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "CustomResourceScripts/ItemDefinition.h"
+#include "engine/core/Signal.h"
+#include "engine/ui/DragButton.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextureRect.h"
+
+namespace game {
+
+class InventoryGrid;
+class IngameSoundFX;
+
+// One cell of an inventory grid: a button that shows its stack (a picture and a count or weight
+// text). Pressed, it becomes its grid's current slot and shows its item on the tips board. While
+// its grid is in use mode it turns the player's taps and holds on the farm (pointer events no
+// control took) into calls of its inventory's placer. The five inventories derive from it, each
+// naming its shown types, its removal tool and its placer.
+class InventorySlot : public engine::DragButton {
+ public:
+  static constexpr double removal_cooldown = 0.2;
+  static constexpr float slot_size = 100.0f;
+
+  // `index`: its place in its grid, from 0. It must live inside its InventoryGrid.
+  InventorySlot(std::string name, int index);
+
+  int index() const { return index_; }
+  InventoryGrid* grid() const;
+  // The item held, or null. Assigning redraws the slot by the display rule.
+  const std::shared_ptr<ItemDefinition>& stats() const { return stats_; }
+  void set_stats(std::shared_ptr<ItemDefinition> item);
+  // The slot's count or weight text; grids and placers also set it directly.
+  engine::Label* quantity_label = nullptr;
+  // The slot's picture.
+  engine::TextureRect* icon = nullptr;
+
+  bool mouse_button_pressed = false;
+  // True while a held press is being turned into placements or removals.
+  bool is_placing = false;
+  // Seconds of removal cooldown still to run.
+  double time_since_last_removal = 0.0;
+
+  // The count (or, for a weighed item, the weight with "g") as the visible text.
+  void show_amount_text();
+  // No item, no picture, text "0", hidden.
+  void clear_slot();
+  bool is_current() const;
+  bool holds_placeable() const;
+  bool holds_tool() const;
+
+  // Places the held item once at the pointer; announces item_removed when it ran out.
+  void use_object();
+  // Uses the held removal tool once at the pointer.
+  void remove_object();
+  // Ends a held press: no placing, no button, the placer's marks cleared.
+  void stop_placing();
+
+  // This slot's index, when its stack left by sale or by use.
+  engine::Signal<int> item_removed;
+
+  void ready() override;
+  void process(double dt) override;
+  bool unhandled_input(const engine::InputEvent& event) override;
+  void draw(engine::Renderer& renderer) override;
+  std::string class_name() const override { return "InventorySlot"; }
+
+ protected:
+  // Types shown with a text (and placed, unless is_never_placed says otherwise).
+  virtual bool shows_text(std::string_view type) const = 0;
+  // The stack counts grams instead of pieces.
+  virtual bool is_weighed(std::string_view /*type*/) const { return false; }
+  virtual bool is_never_placed(std::string_view /*type*/) const { return false; }
+  // The type of the removal tool; empty for none.
+  virtual std::string_view removal_tool() const { return {}; }
+  // One placement per press, however long it is held (animals).
+  virtual bool one_per_press() const { return false; }
+
+  // The placer's calls; without a placer on the level they do nothing and the flags are null.
+  virtual void place(ItemDefinition& item) = 0;
+  virtual void remove() {}
+  virtual bool* just_placed_flag() = 0;
+  virtual bool* just_removed_flag() { return nullptr; }
+  virtual void play_use_sound(IngameSoundFX& sound) = 0;
+
+  IngameSoundFX* sound() const;
+  void clear_placer_flags();
+
+  // Drag and drop, for the variants that offer it: the slot itself is the data, its picture
+  // the 30 x 30 preview; a slot of the same grid is accepted; a drop exchanges the two stacks.
+  std::optional<engine::DragData> slot_drag_data();
+  bool accepts_slot(const engine::DragData& data) const;
+  void exchange_with(const engine::DragData& data);
+
+ private:
+  void on_pressed();
+  bool cancel_control_dragging() const;
+
+  int index_;
+  std::shared_ptr<ItemDefinition> stats_;
+  std::shared_ptr<engine::Texture> frame_;
+  std::shared_ptr<engine::Texture> frame_focused_;
+  engine::Connection pressed_connection_;
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "CustomResourceScripts/ItemDefinition.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+
+namespace game {
+
+// The board of the inventory layer that shows the name, selling price (two decimals) and
+// description of the item whose slot was pressed last. Created hidden.
+class ItemInfoTipsBoard final : public engine::Panel {
+ public:
+  static constexpr engine::Vec2 board_size{420.0f, 220.0f};
+
+  explicit ItemInfoTipsBoard(engine::Vec2 position);
+
+  // Shows the item's details; with no item, hides the board.
+  void set_item_value(const ItemDefinition* item);
+  void show_tips_board() { show(); }
+  void hide_tips_board() { hide(); }
+
+  engine::Label& name_label() const { return *name_; }
+  engine::Label& price_label() const { return *price_; }
+  engine::Label& description_label() const { return *description_; }
+
+  void ready() override;
+  std::string class_name() const override { return "ItemInfoTipsBoard"; }
+
+ private:
+  engine::Label* name_;
+  engine::Label* price_;
+  engine::Label* description_;
+};
+
+}  // namespace game

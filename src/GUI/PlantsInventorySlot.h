@@ -1,0 +1,37 @@
+#pragma once
+
+#include "GUI/InventorySlot.h"
+
+namespace game {
+
+// A slot of the plant inventory: seeds to plant, the plant slasher, and harvested crops held by weight ("g"), which are never placed.
+class PlantsInventorySlot : public InventorySlot {
+ public:
+  PlantsInventorySlot(std::string name, int index) : InventorySlot(std::move(name), index) {}
+
+  // Its own name for is_placing.
+  bool& is_planting = is_placing;
+
+  // Called by the cancel control on the first slot of the grid it takes out of use mode.
+  void stop_plant_placing() { stop_placing(); }
+
+  std::string class_name() const override { return "PlantsInventorySlot"; }
+
+ protected:
+  bool shows_text(std::string_view type) const override;
+  bool is_weighed(std::string_view type) const override { return type == "HarvestCrops"; }
+  std::string_view removal_tool() const override { return "Plant Slasher"; }
+  void place(ItemDefinition& item) override;
+  void remove() override;
+  bool* just_placed_flag() override;
+  bool* just_removed_flag() override;
+  void play_use_sound(IngameSoundFX& sound) override;
+
+ private:
+  // Stand-ins for the placer's marks until its placer is on the level; they pace a held press
+  // the same way.
+  bool just_placed_ = false;
+  bool just_removed_ = false;
+};
+
+}  // namespace game

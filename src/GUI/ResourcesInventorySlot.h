@@ -1,0 +1,30 @@
+#pragma once
+
+#include "GUI/InventorySlot.h"
+
+namespace game {
+
+// A slot of the feed and produce inventory: feed is put down on the farm; produce ("Resources Food") is shown but never placed, and "Some Other" shows as empty.
+class ResourcesInventorySlot : public InventorySlot {
+ public:
+  ResourcesInventorySlot(std::string name, int index) : InventorySlot(std::move(name), index) {}
+
+  // Called by the cancel control on the first slot of the grid it takes out of use mode.
+  void stop_resource_placing() { stop_placing(); }
+
+  std::string class_name() const override { return "ResourcesInventorySlot"; }
+
+ protected:
+  bool shows_text(std::string_view type) const override;
+  bool is_never_placed(std::string_view type) const override { return type == "Resources Food"; }
+  void place(ItemDefinition& item) override;
+  bool* just_placed_flag() override;
+  void play_use_sound(IngameSoundFX& sound) override;
+
+ private:
+  // Stand-ins for the placer's marks until its placer is on the level; they pace a held press
+  // the same way.
+  bool just_placed_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "GUI/SelectionOptionLayer.h"
+
+#include "GUI/Theme.h"
+#include "Game.h"
+#include "engine/ui/Panel.h"
+
+namespace game {
+
+SelectionOptionLayer::SelectionOptionLayer() : CanvasLayer("SelectionOptionLayer", 30) {
+  add<engine::Panel>("SelectionShade", engine::Rect{0.0f, 0.0f, 640.0f, 1424.0f}, theme::shade);
+  wheel_ = &add<SelectionWheel>("SelectionWheel", wheel_center, wheel_outer_radius);
+  wheel_->inner_radius = 70;
+  wheel_->line_width = 5;
+  wheel_->option_size = 88.0f;
+  chosen_ = wheel_->option_chosen.connect([this](const std::string& name) { run_action(name); });
+  hide();
+}
+
+void SelectionOptionLayer::ready() {
+  auto& r = Game::of(*this).renderer();
+  const auto picture = [&](const char* file) { return r.texture(std::string("GUI/Assets/") + file); };
+  // Centre first, then the sectors counter-clockwise from the right: Inventory upper right, Shop
+  // upper left, Setting lower left, Exit lower right.
+  wheel_->options = {{picture("WheelCenter.svg"), {}, ""},
+                     {picture("WheelInventory.svg"), {}, "Inventory"},
+                     {picture("WheelShop.svg"), {}, "Shop"},
+                     {picture("WheelSettings.svg"), {}, "Setting"},
+                     {picture("WheelClose.svg"), {}, "Exit"}};
+}
+
+void SelectionOptionLayer::open() {
+  show();
+  if (!has_option_board()) wheel_->show();
+}
+
+bool SelectionOptionLayer::show_layer(const char* name) {
+  engine::Node* layer = tree()->find(name);
+  if (layer == nullptr) return false;
+  layer->show();
+  return true;
+}
+
+void SelectionOptionLayer::run_action(const std::string& name) {
+  engine::SceneTree& t = *tree();
+  const auto hide_node = [&](const char* n) {
+    if (engine::Node* node = t.find(n)) node->hide();
+  };
+  if (name == "Exit") {
+    hide();
+    wheel_->hide();
+    if (engine::Node* button = t.find("FloatingButton")) button->show();
+    for (const char* n : {"InventoryLayer", "ShopLayer", "SettingsLayer"}) hide_node(n);
+    return;
+  }
+  const char* target = name == "Inventory" ? "InventoryLayer"
+                       : name == "Shop"    ? "ShopLayer"
+                       : name == "Setting" ? "SettingsLayer"
+                                           : nullptr;
+  // A layer the level does not have yet leaves the wheel up rather than stranding the player.
+  if (target == nullptr || !show_layer(target)) return;
+  hide();
+  wheel_->hide();
+  hide_node("FloatingButton");
+}
+
+}  // namespace game

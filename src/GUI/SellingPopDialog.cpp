@@ -1,0 +1,141 @@
+#include "GUI/SellingPopDialog.h"
+
+#include <limits>
+
+#include "GUI/InventoryGrid.h"
+#include "GUI/InventorySlot.h"
+#include "GUI/ItemStack.h"
+#include "GUI/Theme.h"
+#include "Game.h"
+#include "Music/IngameSoundFX.h"
+#include "OthersFunction/CoinWalletBase.h"
+
+namespace game {
+namespace {
+
+constexpr float board_w = 600.0f;
+constexpr float board_h = 330.0f;
+
+const char* grid_name(std::string_view kind) {
+  if (kind == "tiles") return "TilesInventoryGrid";
+  if (kind == "plants") return "PlantsInventoryGrid";
+  if (kind == "animals") return "AnimalsInventoryGrid";
+  if (kind == "resources") return "ResourcesInventoryGrid";
+  if (kind == "decorations") return "DecorationsInventoryGrid";
+  return nullptr;
+}
+
+}  // namespace
+
+SellingPopDialog::SellingPopDialog()
+    : Panel("SellingPopDialog", {0.0f, 0.0f, 640.0f, 1424.0f}, theme::shade) {
+  const float x = (640.0f - board_w) * 0.5f;
+  const float y = 520.0f;
+  board_ = &add<engine::Panel>("SellingBoard", engine::Rect{x, y, board_w, board_h}, theme::cream, 24.0f);
+  board_->set_border(theme::wood_dark, 5.0f);
+  auto& title = board_->add<engine::Label>("SellingTitle", "How many to sell?",
+                                           engine::Rect{30.0f, 26.0f, board_w - 60.0f, 40.0f}, 32, theme::text_dark);
+  title.set_bold(true);
+  title.set_align(engine::HAlign::Center);
+  entry_ = &board_->add<engine::LineEdit>("QuantityEntry", engine::Rect{80.0f, 80.0f, board_w - 160.0f, 72.0f});
+  entry_->set_max_length(9);
+  total_ = &board_->add<engine::Label>("TotalLabel", "", engine::Rect{30.0f, 166.0f, board_w - 60.0f, 36.0f}, 26,
+                                       theme::wood_dark);
+  total_->set_align(engine::HAlign::Center);
+  auto& yes = board_->add<engine::Button>("YesButton", "Sell", engine::Rect{70.0f, 222.0f, 210.0f, 84.0f});
+  yes.set_style(theme::green_button(30));
+  auto& no = board_->add<engine::Button>("NoButton", "Cancel", engine::Rect{board_w - 280.0f, 222.0f, 210.0f, 84.0f});
+  no.set_style(theme::red_button(30));
+  entry_changed_ = entry_->text_changed.connect([this](const std::string&) { update_total(); });
+  yes_ = yes.pressed.connect([this] { yes_pressed(); });
+  no_ = no.pressed.connect([this] { no_pressed(); });
+  hide();
+}
+
+void SellingPopDialog::ready() {
+  auto& renderer = Game::of(*this).renderer();
+  board_->set_texture(renderer.texture("UI/Panels/BoardWide.svg"));
+  entry_->set_frame_texture(renderer.texture("UI/Panels/TextField.svg"));
+  if (auto* yes = dynamic_cast<engine::Button*>(board_->child("YesButton")))
+    yes->set_icon(renderer.texture("UI/Icons/Check.svg"));
+  if (auto* no = dynamic_cast<engine::Button*>(board_->child("NoButton")))
+    no->set_icon(renderer.texture("UI/Icons/Cross.svg"));
+}
+
+std::int64_t SellingPopDialog::read_whole_number(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  const bool negative = i < text.size() && text[i] == '-';
+  if (negative || (i < text.size() && text[i] == '+')) ++i;
+  constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max() / 10 - 9;
+  std::int64_t n = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    n = n > most ? most : n * 10 + (text[i] - '0');
+  return negative ? -n : n;
+}
+
+int* SellingPopDialog::slot_index_field(std::string_view kind) {
+  if (kind == "tiles") return &tiles_item_slot_index;
+  if (kind == "plants") return &plants_item_slot_index;
+  if (kind == "animals") return &animals_item_slot_index;
+  if (kind == "resources") return &resources_item_slot_index;
+  if (kind == "decorations") return &decorations_item_slot_index;
+  return nullptr;
+}
+
+void SellingPopDialog::set_slot_index(std::string_view kind, int index) {
+  if (int* field = slot_index_field(kind)) *field = index;
+}
+
+InventoryGrid* SellingPopDialog::grid_of_kind() const {
+  const char* name = grid_name(current_grid_type);
+  return name == nullptr ? nullptr : tree()->find_as<InventoryGrid>(name);
+}
+
+void SellingPopDialog::show_selling_dialog(std::string_view kind, int index) {
+  current_grid_type = std::string(kind);
+  set_slot_index(kind, index);
+  // set_text announces the change, which updates the total.
+  if (entry_->text() == "1")
+    update_total();
+  else
+    entry_->set_text("1");
+  show();
+  entry_->grab_focus();
+}
+
+void SellingPopDialog::update_total() {
+  InventoryGrid* grid = grid_of_kind();
+  if (grid == nullptr) return;
+  const int index = *slot_index_field(current_grid_type);
+  if (index < 0 || index >= static_cast<int>(grid->slots().size())) return;
+  const auto& item = grid->slots()[static_cast<std::size_t>(index)]->stats();
+  if (!item) return;
+  const std::int64_t most = item->type == grid->rules().weighed && !grid->rules().weighed.empty()
+                                ? item_stack::weight(*item)
+                                : item->quantity;
+  std::int64_t n = read_whole_number(entry_->text());
+  if (n > most) {
+    n = most;
+    entry_->set_text(std::to_string(n));
+  }
+  const double total = item_stack::selling_price(*item) * static_cast<double>(n);
+  total_->set_text("Total Selling Price: " + CoinWalletBase::coin_text(total) + " coins");
+}
+
+void SellingPopDialog::yes_pressed() {
+  if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Sold_Success();
+  const std::int64_t n = read_whole_number(entry_->text());
+  InventoryGrid* grid = grid_of_kind();
+  if (n > 0 && grid != nullptr) grid->selling_item_confirm(*slot_index_field(current_grid_type), n);
+  entry_->release_focus();
+  hide();
+}
+
+void SellingPopDialog::no_pressed() {
+  if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();
+  entry_->release_focus();
+  hide();
+}
+
+}  // namespace game

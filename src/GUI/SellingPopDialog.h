@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LineEdit.h"
+#include "engine/ui/Panel.h"
+
+namespace game {
+
+class InventoryGrid;
+
+// The inventory layer's dialog that asks how much of a slot's stack to sell, shows the total
+// as the player types and, on yes, has the grid sell it. Created hidden; it covers the screen
+// with a shade so the inventory behind it takes no press while it is open.
+class SellingPopDialog final : public engine::Panel {
+ public:
+  SellingPopDialog();
+
+  // The kind text of the grid that opened it: "tiles", "plants", ...; empty at start.
+  std::string current_grid_type;
+  int tiles_item_slot_index = 0;
+  int plants_item_slot_index = 0;
+  int animals_item_slot_index = 0;
+  int resources_item_slot_index = 0;
+  int decorations_item_slot_index = 0;
+
+  // Opens the dialog on slot `index` of the grid named by `kind`, with "1" in the entry.
+  void show_selling_dialog(std::string_view kind, int index);
+  // Writes the slot index field of a kind (the grids' sell buttons do it after opening).
+  void set_slot_index(std::string_view kind, int index);
+  // Caps the entry at what the slot holds and writes the total into the label.
+  void update_total();
+
+  // A whole number from the entry's text: an optional minus and the digits up to the first
+  // other character; text without leading digits reads as 0.
+  static std::int64_t read_whole_number(std::string_view text);
+
+  engine::LineEdit& quantity_entry() const { return *entry_; }
+  engine::Label& total_label() const { return *total_; }
+
+  void ready() override;
+  std::string class_name() const override { return "SellingPopDialog"; }
+
+ private:
+  InventoryGrid* grid_of_kind() const;
+  int* slot_index_field(std::string_view kind);
+  void yes_pressed();
+  void no_pressed();
+
+  engine::Panel* board_;
+  engine::LineEdit* entry_;
+  engine::Label* total_;
+  engine::Connection entry_changed_;
+  engine::Connection yes_;
+  engine::Connection no_;
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "GUI/InventoryGrid.h"
+#include "GUI/tiles_drag_and_drop.h"
+
+namespace game {
+
+// The tile inventory: mud and wall-background tiles and the pickaxe.
+class TilesInventoryGrid final : public InventoryGrid {
+ public:
+  TilesInventoryGrid();
+
+  // The slots in grid order (owned by the grid's layout).
+  std::vector<tiles_drag_and_drop*> tiles_inventory_slots;
+  engine::Signal<int>& tiles_inventory_index = inventory_index;
+
+  void tiles_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity) {
+    add_item(stats, quantity, false);
+  }
+  bool stack_tiles_purchase(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity) {
+    return stack_purchase(stats, quantity, false);
+  }
+
+  // The grid fill from the store's list; runs once, when the grid enters the level.
+  void load_tile_inventory();
+  void save_tile_inventory();
+  void save_inventory() override { save_tile_inventory(); }
+
+  void ready() override;
+  std::string class_name() const override { return "TilesInventoryGrid"; }
+
+ protected:
+  std::shared_ptr<ItemDefinition> load_of_kind(std::string_view path) override;
+};
+
+}  // namespace game

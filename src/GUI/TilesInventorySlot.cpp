@@ -1,0 +1,47 @@
+#include "GUI/TilesInventorySlot.h"
+
+#include <algorithm>
+#include <array>
+
+#include "CustomResourceScripts/PlacingObjectTiles.h"
+#include "OthersFunction/BlockTilesPlacing.h"
+#include "Music/IngameSoundFX.h"
+#include "engine/core/SceneTree.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<std::string_view, 2> shown_types{"Mud Tiles", "Wall Background"};
+
+}  // namespace
+
+bool TilesInventorySlot::shows_text(std::string_view type) const {
+  return std::find(shown_types.begin(), shown_types.end(), type) != shown_types.end();
+}
+
+BlockTilesPlacing* TilesInventorySlot::placer() const {
+  return tree() == nullptr ? nullptr : tree()->find_as<BlockTilesPlacing>("BlockTilesPlacing");
+}
+
+void TilesInventorySlot::place(ItemDefinition& item) {
+  auto* tile = dynamic_cast<PlacingObjectTiles*>(&item);
+  if (BlockTilesPlacing* p = placer(); p != nullptr && tile != nullptr) p->place_block(*tile);
+}
+
+void TilesInventorySlot::remove() {
+  if (BlockTilesPlacing* p = placer()) p->remove_block();
+}
+
+bool* TilesInventorySlot::just_placed_flag() {
+  BlockTilesPlacing* p = placer();
+  return p == nullptr ? nullptr : &p->tiles_just_placed;
+}
+
+bool* TilesInventorySlot::just_removed_flag() {
+  BlockTilesPlacing* p = placer();
+  return p == nullptr ? nullptr : &p->tiles_just_removed;
+}
+
+void TilesInventorySlot::play_use_sound(IngameSoundFX& sound) { sound.Play_Block_Placing(); }
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "GUI/InventorySlot.h"
+
+namespace game {
+
+class BlockTilesPlacing;
+
+// A slot of the tile inventory: mud and wall-background tiles, painted by the block placer, and the pickaxe that clears them.
+class TilesInventorySlot : public InventorySlot {
+ public:
+  TilesInventorySlot(std::string name, int index) : InventorySlot(std::move(name), index) {}
+
+  // Called by the cancel control on the first slot of the grid it takes out of use mode.
+  void stop_tile_placing() { stop_placing(); }
+
+  std::string class_name() const override { return "TilesInventorySlot"; }
+
+ protected:
+  bool shows_text(std::string_view type) const override;
+  std::string_view removal_tool() const override { return "Pickaxe"; }
+  void place(ItemDefinition& item) override;
+  void remove() override;
+  bool* just_placed_flag() override;
+  bool* just_removed_flag() override;
+  void play_use_sound(IngameSoundFX& sound) override;
+
+ private:
+  BlockTilesPlacing* placer() const;
+};
+
+}  // namespace game
