@@ -1,5 +1,7 @@
 #include "GUI/ShopCard.h"
 
+#include <algorithm>
+
 #include "GUI/InventoryGrid.h"
 #include "GUI/InventorySlot.h"
 #include "GUI/Theme.h"
@@ -20,6 +22,26 @@ bool has_room_for(const InventoryGrid& grid, const ItemDefinition& item, std::in
     if (slot->stats() && slot->stats()->name == item.name)
       return slot->stats()->quantity < InventoryGrid::stack_limit;
   return !grid.is_full();
+}
+
+// Lines of `text` wrapped at `width` by words, as the label wraps it.
+int wrapped_lines(engine::Renderer& r, const std::string& text, int size, float width) {
+  int lines = 1;
+  std::string line;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t space = std::min(text.find(' ', start), text.size());
+    const std::string word = text.substr(start, space - start);
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && r.measure_text(longer, size, true).x > width) {
+      ++lines;
+      line = word;
+    } else {
+      line = longer;
+    }
+    start = space + 1;
+  }
+  return lines;
 }
 
 }  // namespace
@@ -72,6 +94,11 @@ void ShopCard::ready() {
   picture_->set_texture(item->icon.empty() ? nullptr : r.texture(item->icon));
   name_label_->set_text(quantity_in_name_ ? item->name + " X " + std::to_string(quantity)
                                           : item->name);
+  // Long names take a smaller size, so that they fit in the two lines above the price strip.
+  for (const int size : {20, 18, 16}) {
+    name_label_->set_font_size(size);
+    if (wrapped_lines(r, name_label_->text(), size, name_label_->size().x) <= 2) break;
+  }
   cost_label_->set_text("$:" + std::to_string(item->cost));
 }
 

@@ -94,7 +94,7 @@ ShopLayer::ShopLayer() : CanvasLayer("ShopLayer", 16) {
   add<engine::Panel>("ShopShade", engine::Rect{0, 0, 640, 1424}, theme::shade);
   add<engine::Panel>("ShopBoard", engine::Rect{10, 110, 620, 1200});
   auto& title =
-      add<engine::Label>("ShopTitle", "Shop", engine::Rect{40, 140, 240, 70}, 50, theme::text_dark);
+      add<engine::Label>("ShopTitle", "Shop", engine::Rect{60, 140, 220, 70}, 50, theme::text_dark);
   title.set_bold(true);
   title.set_vcenter(true);
 
