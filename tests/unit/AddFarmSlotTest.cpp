@@ -17,6 +17,7 @@
 #include "MainMenu/MapListButton.h"
 #include "MainMenu/SaveFileEntry.h"
 #include "OthersFunction/CoinWallets.h"
+#include "OthersFunction/InGameCoinWallet.h"
 #include "TestGame.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DeviceId.h"
@@ -123,6 +124,8 @@ TEST_F(AddFarmSlotTest, ExactlyTheCostBuysAFarmAndTheRecordWaitsForTheLevel) {
   EXPECT_TRUE(std::regex_match(globals().farm_id, std::regex("[0-9a-f]{16}-[0-9]+")));
   EXPECT_EQ(globals().farm_name, "Sunny Acres");
   EXPECT_EQ(dynamic_cast<game::map_level&>(*t.tree().current_screen()).type, "Nature Field");
+  // The level's wallet starts from the lowered balance.
+  EXPECT_EQ(t.find<game::InGameCoinWallet>("CoinWalletInGame")->currentcoins(), 0.0);
 }
 
 TEST_F(AddFarmSlotTest, CreateNeedsAMapANameThatIsNotEmptyAndTheCoins) {
