@@ -10,7 +10,6 @@
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "OthersFunction/BlockTilesPlacing.h"
-#include "OthersFunction/InGameCoinWallet.h"
 #include "OthersFunction/PlantsPlacing.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
@@ -60,8 +59,6 @@ std::unique_ptr<map_level> map_level::create(const engine::TileMapData& data, en
   level->add<engine::Node>("FeedsPlacing");
   level->add<IngameBackgroundFX>();
   level->add<IngameSoundFX>();
-  // Before the interface layers, which show its balance.
-  level->add<InGameCoinWallet>();
   // Before the interface layers, which show its balance.
   level->add<InGameCoinWallet>();
   FarmInterface::build(*level);
