@@ -176,3 +176,35 @@ TEST(FarmLevels, BodyRestsOnAPaintedBlockAndFallsToTheBorderGroundAfterThePickax
   t.frames(60);
   EXPECT_NEAR(box.position().x, 1.0f + 10.0f, 1.0f);
 }
+
+TEST(FarmLevels, TheCatalogsTileItemsPaintTheTileSetsMudAndWall) {
+  test::TempDir dir;
+  test::TestGame t(dir.path());
+  std::string error;
+  ASSERT_TRUE(game::open_level_preview(t.game(), "GameLevel/Levels/MountainGreen.tmj", error)) << error;
+  auto& registry = t.game().registry();
+  const auto mud = registry.load_as<game::PlacingObjectTiles>("Catalog/Tiles/MudTiles.json");
+  const auto wall = registry.load_as<game::PlacingObjectTiles>("Catalog/Tiles/WallBackground.json");
+  ASSERT_TRUE(mud && wall);
+  mud->quantity = 3;
+  wall->quantity = 3;
+  auto* placer = t.tree().find_as<game::BlockTilesPlacing>("BlockTilesPlacing");
+  const auto& map = *t.tree().find_as<engine::TileMap>("TileMapLevel");
+  auto point_at = [&](Cell c) {
+    t.tree().dispatch_input(engine::InputEvent::make_pointer(engine::PointerEvent::Type::Motion,
+                                                             map.cell_center(c)));
+  };
+  point_at({4, 20});
+  placer->place_block(*mud);
+  point_at({8, 20});
+  placer->place_block(*wall);
+
+  const int mud_layer = static_cast<int>(mud->tile_layer_index);
+  const int wall_layer = static_cast<int>(wall->tile_layer_index);
+  EXPECT_EQ(map.tile_set().terrain_sets()[static_cast<std::size_t>(mud->terrain_set_index)].name, "Mud");
+  EXPECT_TRUE(map.tile_bool(mud_layer, {4, 20}, "can_place_plants")) << "seeds stand on mud";
+  EXPECT_TRUE(map.is_solid({4, 20}));
+  EXPECT_TRUE(map.has_tile(wall_layer, {8, 20}));
+  EXPECT_FALSE(map.tile_bool(wall_layer, {8, 20}, "can_place_plants"));
+  EXPECT_FALSE(map.is_solid({8, 20})) << "animals walk in front of a background wall";
+}
