@@ -5,7 +5,8 @@
 namespace game {
 
 // Puts the farm level's interface on a level: the inventory layer, the pickup message layer,
-// the selection layer with its wheel, the floating button, and the item router. Called once,
+// the selection layer with its wheel, the menus (FarmMenus: shop, settings, the selection layer's
+// boards), the floating button, and the item router. Called once,
 // while the level is being built; the level owns everything it adds.
 class FarmInterface final {
  public:

@@ -139,22 +139,38 @@ TEST_F(FarmControlsTest, TheWheelActsOnARingPressOnly) {
   t.tap(wheel_point(pi / 4, 400));  // outside the wheel
   EXPECT_TRUE(selection().visible());
   EXPECT_FALSE(t.console().has_line("Selected option: "));
-  t.tap(wheel_point(3 * pi / 4, 140));  // Shop: no shop layer on this level yet
-  EXPECT_TRUE(t.console().has_line("Selected option: Shop"));
-  EXPECT_TRUE(selection().visible());
   t.tap(wheel_point(pi / 4, 140));
   EXPECT_TRUE(t.console().has_line("Selected option: Inventory"));
   EXPECT_TRUE(t.find("InventoryLayer")->visible());
   EXPECT_FALSE(selection().visible());
   EXPECT_FALSE(button().visible());
-  // The inventory's close button brings the selection layer back.
+  // The inventory's close button brings the selection layer back, with its option board alone:
+  // the wheel's first action put the wheel away for good.
   t.tap_node("TilesInventoryGrid/CloseButton");
   EXPECT_FALSE(t.find("InventoryLayer")->visible());
   EXPECT_TRUE(selection().visible());
-  t.tap(wheel_point(7 * pi / 4, 140));
-  EXPECT_TRUE(t.console().has_line("Selected option: Exit"));
-  EXPECT_FALSE(selection().visible());
-  EXPECT_TRUE(button().visible());
+  EXPECT_FALSE(selection().wheel().visible());
+  EXPECT_TRUE(t.find("OptionBoard")->is_visible_in_tree());
+
+  // The other options, each on a fresh level; no layer: the floating button comes back.
+  struct Case {
+    float angle;
+    const char* option;
+    const char* layer;
+  };
+  for (const Case c : {Case{3 * pi / 4, "Shop", "ShopLayer"}, Case{5 * pi / 4, "Setting", "SettingsLayer"},
+                       Case{7 * pi / 4, "Exit", nullptr}}) {
+    SCOPED_TRACE(c.option);
+    enter();
+    t.tap(button().screen_rect()->center());
+    t.tap(wheel_point(c.angle, 140));
+    EXPECT_TRUE(t.console().has_line(std::string("Selected option: ") + c.option));
+    EXPECT_FALSE(selection().visible());
+    if (c.layer != nullptr) {
+      EXPECT_TRUE(t.find(c.layer)->visible());
+    }
+    EXPECT_EQ(button().visible(), c.layer == nullptr);
+  }
 }
 
 TEST_F(FarmControlsTest, TheCancelControlEndsTheFirstUseModeOnATapOnly) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "GUI/FarmInterface.h"
-#include "GUI/FarmMenus.h"
 #include "GUI/NavigationBoard.h"
 #include "GUI/SelectionOptionLayer.h"
 #include "MainMenu/AddFarmSlot.h"
@@ -28,7 +27,6 @@ class FarmMenusTest : public ::testing::Test {
     level->add<game::IngameSoundFX>();
     level->add<game::InGameCoinWallet>();
     game::FarmInterface::build(*level);
-    game::FarmMenus::build(*level);
     t.tree().change_screen(std::move(level));
     t.frames(1);
     t.find<game::SelectionOptionLayer>("SelectionOptionLayer")->open();

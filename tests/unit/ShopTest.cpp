@@ -10,7 +10,6 @@
 #include "CustomResourceScripts/ResourcesProduce.h"
 #include "GUI/BlockTilesPanel.h"
 #include "GUI/FarmInterface.h"
-#include "GUI/FarmMenus.h"
 #include "GUI/InventoryLayer.h"
 #include "GUI/InventorySlot.h"
 #include "GUI/NavigationBoard.h"
@@ -42,7 +41,6 @@ class ShopTest : public ::testing::Test {
     level->add<game::IngameSoundFX>();
     level->add<game::InGameCoinWallet>();
     game::FarmInterface::build(*level);
-    game::FarmMenus::build(*level);
     t.tree().change_screen(std::move(level));
     t.frames(1);
     shop().show();
