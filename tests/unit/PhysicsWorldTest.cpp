@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/SceneTree.h"
+#include "engine/render/Renderer.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/tilemap/TileSet.h"
 
@@ -165,10 +166,19 @@ TEST_F(PhysicsScene, CastsStopAtTheFirstSolidShapeAndImpulsesMoveFreeBodies) {
 TEST_F(PhysicsScene, BodiesOutlivingTheirWorldAreInertAndTheKeyTogglesTheDebugView) {
   Body box = drop_box({100.0f, 100.0f});
   EXPECT_TRUE(box.valid());
+  map->paint_terrain(0, std::vector<Cell>{{2, 10}, {3, 10}}, 0, 0);
+  auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
+  auto drawn_at_outline = [&] {
+    renderer->clear({0, 0, 0, 255});
+    tree.draw(*renderer);
+    return renderer->read_pixel(90, 320) != engine::Color{0, 0, 0, 255};
+  };
   EXPECT_FALSE(world->debug_view());
+  EXPECT_FALSE(drawn_at_outline()) << "the test tiles have no picture: only the debug view draws";
   tree.push_input(engine::InputEvent::make_key(PhysicsWorld::debug_key, true));
   tree.frame(step);
   EXPECT_TRUE(world->debug_view());
+  EXPECT_TRUE(drawn_at_outline()) << "the tiles' outline is drawn";
   EXPECT_EQ(PhysicsWorld::of(*map), world);
 
   tree.change_screen(std::make_unique<Node>("next"));
