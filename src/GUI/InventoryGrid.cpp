@@ -105,6 +105,12 @@ bool InventoryGrid::is_full_by_weight(std::int64_t additional_weight) const {
   return sum + additional_weight > weight_cap;
 }
 
+bool InventoryGrid::has_room_for(const ItemDefinition& stats, std::int64_t amount) const {
+  if (is_full_by_weight(amount)) return false;
+  if (const InventorySlot* same = first_with_name(stats.name)) return same->stats()->quantity < stack_limit;
+  return !is_full();
+}
+
 InventorySlot* InventoryGrid::first_with_name(const std::string& name) const {
   for (InventorySlot* s : slots_)
     if (s->stats() && s->stats()->name == name) return s;

@@ -68,6 +68,10 @@ class InventoryGrid : public engine::Control {
 
   bool is_full() const;
   bool is_full_by_weight(std::int64_t additional_weight) const;
+  // True when `amount` more pieces of `stats` can be taken in now: the weight cap allows them, and
+  // the stack of that name is below the stack limit or, when there is none, a slot is empty. The
+  // shop asks it before it takes the price.
+  bool has_room_for(const ItemDefinition& stats, std::int64_t amount) const;
   // The add operation: needs an empty slot even to join a stack; amounts over the stack limit
   // are discarded. `is_crop`: the amount is grams of a weighed item.
   void add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t amount, bool is_crop);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "GUI/InventoryGrid.h"
-#include "GUI/InventorySlot.h"
 #include "GUI/Theme.h"
 #include "Game.h"
 #include "Music/IngameSoundFX.h"
@@ -13,16 +12,6 @@
 
 namespace game {
 namespace {
-
-// Whether `grid` can take `amount` more pieces of `item` now: its weight cap allows them, and
-// the item's stack is below the stack limit or, when the item has no stack yet, a slot is empty.
-bool has_room_for(const InventoryGrid& grid, const ItemDefinition& item, std::int64_t amount) {
-  if (grid.is_full_by_weight(amount)) return false;
-  for (const InventorySlot* slot : grid.slots())
-    if (slot->stats() && slot->stats()->name == item.name)
-      return slot->stats()->quantity < InventoryGrid::stack_limit;
-  return !grid.is_full();
-}
 
 // Lines of `text` wrapped at `width` by words, as the label wraps it.
 int wrapped_lines(engine::Renderer& r, const std::string& text, int size, float width) {
@@ -118,7 +107,7 @@ void ShopCard::purchase() {
   }
   // Room is tested before the price is taken, so a bundle that cannot be delivered costs nothing.
   InventoryGrid* grid = receiving_grid();
-  if (grid == nullptr || !has_room_for(*grid, *item, quantity)) {
+  if (grid == nullptr || !grid->has_room_for(*item, quantity)) {
     if (reports_failures_) game.console().print("No empty slot available!");
     return;
   }
