@@ -114,7 +114,7 @@ void LoadingPanel::finish() {
   game.tree().change_screen(std::move(level));
 }
 
-void LoadingPanel::fail(const std::string& why) {
+void LoadingPanel::fail(std::string why) {
   failed_ = true;
   task_.reset();
   read_.reset();

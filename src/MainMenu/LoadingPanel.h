@@ -49,7 +49,8 @@ class LoadingPanel final : public engine::Control {
 
   // Builds the level from the read data, writes the FarmRecord and switches to the level.
   void finish();
-  void fail(const std::string& why);
+  // By value: the reason may live in the read that this drops.
+  void fail(std::string why);
   void set_percent();
 
   std::unique_ptr<engine::BackgroundTask<LevelRead>> task_;
