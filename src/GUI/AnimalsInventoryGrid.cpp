@@ -6,7 +6,9 @@
 
 namespace game {
 
-AnimalsInventoryGrid::AnimalsInventoryGrid() : InventoryGrid("AnimalsInventoryGrid", GridRules{"animals", {}, "", {}, false, false, false, true, true}) {
+AnimalsInventoryGrid::AnimalsInventoryGrid()
+    : InventoryGrid("AnimalsInventoryGrid",
+                    GridRules{"animals", {}, "", {}, false, false, false, true, true}) {
   animals_inventory_slots = build_slots<animals_drag_and_drop>();
 }
 
@@ -16,7 +18,8 @@ void AnimalsInventoryGrid::ready() {
 }
 
 void AnimalsInventoryGrid::load_animal_inventory() {
-  fill_from(Game::of(*this).inventorymanager().shared_animal_inventory, "Error: Resource path for PlacingAnimal not found: ");
+  fill_from(Game::of(*this).inventorymanager().shared_animal_inventory,
+            "Error: Resource path for PlacingAnimal not found: ");
 }
 
 void AnimalsInventoryGrid::save_animal_inventory() {

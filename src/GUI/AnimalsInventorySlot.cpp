@@ -9,7 +9,8 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, 4> shown_types{"Coops Animal", "Barns Animal", "Others Animal", "Bugs"};
+constexpr std::array<std::string_view, 4> shown_types{"Coops Animal", "Barns Animal",
+                                                      "Others Animal", "Bugs"};
 
 }  // namespace
 

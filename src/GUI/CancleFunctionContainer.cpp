@@ -25,10 +25,12 @@ bool cancel(engine::SceneTree& tree, const char* name, Stop stop) {
 }  // namespace
 
 CancleFunctionContainer::CancleFunctionContainer()
-    : DraggableTapControl("CancleFunctionContainer",
-                          {(640.0f - control_size.x) * 0.5f, 1180.0f, control_size.x, control_size.y}) {
-  picture_ = &add<engine::TextureRect>("CancelItemPicture", nullptr, engine::Rect{16.0f, 14.0f, 88.0f, 88.0f});
-  cancel_ = &add<engine::TextureRect>("CancelButton", nullptr, engine::Rect{118.0f, 12.0f, 92.0f, 92.0f});
+    : DraggableTapControl("CancleFunctionContainer", {(640.0f - control_size.x) * 0.5f, 1180.0f,
+                                                      control_size.x, control_size.y}) {
+  picture_ = &add<engine::TextureRect>("CancelItemPicture", nullptr,
+                                       engine::Rect{16.0f, 14.0f, 88.0f, 88.0f});
+  cancel_ =
+      &add<engine::TextureRect>("CancelButton", nullptr, engine::Rect{118.0f, 12.0f, 92.0f, 92.0f});
   hide();
 }
 
@@ -36,7 +38,8 @@ void CancleFunctionContainer::ready() {
   cancel_->set_texture(Game::of(*this).renderer().texture("GUI/Assets/Cancel.svg"));
 }
 
-void CancleFunctionContainer::update_cancel_button_texture(std::shared_ptr<engine::Texture> picture) {
+void CancleFunctionContainer::update_cancel_button_texture(
+    std::shared_ptr<engine::Texture> picture) {
   picture_->set_texture(std::move(picture));
 }
 
@@ -48,18 +51,24 @@ void CancleFunctionContainer::tapped() {
 void CancleFunctionContainer::cancel_use_function() {
   picture_->set_texture(nullptr);
   engine::SceneTree& t = *tree();
-  cancel<TilesInventoryGrid>(t, "TilesInventoryGrid",
-                             [](TilesInventoryGrid& g) { g.tiles_inventory_slots.front()->stop_tile_placing(); }) ||
-      cancel<PlantsInventoryGrid>(t, "PlantsInventoryGrid",
-                                  [](PlantsInventoryGrid& g) { g.plants_inventory_slots.front()->stop_plant_placing(); }) ||
+  cancel<TilesInventoryGrid>(
+      t, "TilesInventoryGrid",
+      [](TilesInventoryGrid& g) { g.tiles_inventory_slots.front()->stop_tile_placing(); }) ||
+      cancel<PlantsInventoryGrid>(
+          t, "PlantsInventoryGrid",
+          [](PlantsInventoryGrid& g) { g.plants_inventory_slots.front()->stop_plant_placing(); }) ||
       cancel<AnimalsInventoryGrid>(t, "AnimalsInventoryGrid",
-                                   [](AnimalsInventoryGrid& g) { g.animals_inventory_slots.front()->stop_animal_placing(); }) ||
-      cancel<ResourcesInventoryGrid>(
-          t, "ResourcesInventoryGrid",
-          [](ResourcesInventoryGrid& g) { g.resources_inventory_slots.front()->stop_resource_placing(); }) ||
+                                   [](AnimalsInventoryGrid& g) {
+                                     g.animals_inventory_slots.front()->stop_animal_placing();
+                                   }) ||
+      cancel<ResourcesInventoryGrid>(t, "ResourcesInventoryGrid",
+                                     [](ResourcesInventoryGrid& g) {
+                                       g.resources_inventory_slots.front()->stop_resource_placing();
+                                     }) ||
       cancel<DecorationsInventoryGrid>(
-          t, "DecorationsInventoryGrid",
-          [](DecorationsInventoryGrid& g) { g.decorations_inventory_slots.front()->stop_decoration_placing(); });
+          t, "DecorationsInventoryGrid", [](DecorationsInventoryGrid& g) {
+            g.decorations_inventory_slots.front()->stop_decoration_placing();
+          });
 }
 
 void CancleFunctionContainer::draw(engine::Renderer& renderer) {

@@ -6,7 +6,9 @@
 
 namespace game {
 
-DecorationsInventoryGrid::DecorationsInventoryGrid() : InventoryGrid("DecorationsInventoryGrid", GridRules{"decorations", {}, "", {}, false, false, false, true, true}) {
+DecorationsInventoryGrid::DecorationsInventoryGrid()
+    : InventoryGrid("DecorationsInventoryGrid",
+                    GridRules{"decorations", {}, "", {}, false, false, false, true, true}) {
   decorations_inventory_slots = build_slots<decorations_drag_and_drop>();
 }
 
@@ -16,7 +18,8 @@ void DecorationsInventoryGrid::ready() {
 }
 
 void DecorationsInventoryGrid::load_decoration_inventory() {
-  fill_from(Game::of(*this).inventorymanager().shared_decoration_inventory, "Error: Resource path for PlacingDecoration not found: ");
+  fill_from(Game::of(*this).inventorymanager().shared_decoration_inventory,
+            "Error: Resource path for PlacingDecoration not found: ");
 }
 
 void DecorationsInventoryGrid::save_decoration_inventory() {

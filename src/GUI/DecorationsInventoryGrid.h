@@ -17,7 +17,8 @@ class DecorationsInventoryGrid final : public InventoryGrid {
   void decorations_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity) {
     add_item(stats, quantity, false);
   }
-  bool stack_decorations_purchase(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity) {
+  bool stack_decorations_purchase(const std::shared_ptr<ItemDefinition>& stats,
+                                  std::int64_t quantity) {
     return stack_purchase(stats, quantity, false);
   }
 

@@ -4,7 +4,8 @@
 
 namespace game {
 
-// A slot of the decoration inventory: lights, fences and furniture, and the hammer that takes decorations away.
+// A slot of the decoration inventory: lights, fences and furniture, and the hammer that takes
+// decorations away.
 class DecorationsInventorySlot : public InventorySlot {
  public:
   DecorationsInventorySlot(std::string name, int index) : InventorySlot(std::move(name), index) {}

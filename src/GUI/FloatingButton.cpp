@@ -9,7 +9,9 @@ namespace game {
 FloatingButton::FloatingButton(engine::Vec2 position)
     : DraggableTapControl("FloatingButton", {position.x, position.y, button_size, button_size}) {}
 
-void FloatingButton::ready() { picture_ = Game::of(*this).renderer().texture("GUI/Assets/FloatingButton.svg"); }
+void FloatingButton::ready() {
+  picture_ = Game::of(*this).renderer().texture("GUI/Assets/FloatingButton.svg");
+}
 
 void FloatingButton::tapped() {
   if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();

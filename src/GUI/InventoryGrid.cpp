@@ -40,7 +40,8 @@ void InventoryGrid::build_layout() {
   const float grid_w = columns * 100.0f + (columns - 1) * slot_gap;
   const float left = (page_width - grid_w - engine::ScrollContainer::bar_width - 8.0f) * 0.5f;
   scroll_ = &add<engine::ScrollContainer>(
-      "SlotsScroll", engine::Rect{left, 10.0f, grid_w + engine::ScrollContainer::bar_width + 8.0f, view_height});
+      "SlotsScroll",
+      engine::Rect{left, 10.0f, grid_w + engine::ScrollContainer::bar_width + 8.0f, view_height});
   cells_ = &scroll_->add<engine::GridContainer>("Slots", columns, engine::Vec2{slot_gap, slot_gap});
 
   struct Spec {
@@ -51,15 +52,19 @@ void InventoryGrid::build_layout() {
     void (InventoryGrid::*handler)();
   };
   const Spec specs[] = {
-      {"UseButton", "Use", "GUI/Assets/Use.svg", theme::green_button(30), &InventoryGrid::use_pressed},
-      {"SellButton", "Sell", "GUI/Assets/Sell.svg", theme::gold_button(30), &InventoryGrid::sell_pressed},
-      {"CloseButton", "Close", "GUI/Assets/Close.svg", theme::red_button(30), &InventoryGrid::close_pressed},
+      {"UseButton", "Use", "GUI/Assets/Use.svg", theme::green_button(30),
+       &InventoryGrid::use_pressed},
+      {"SellButton", "Sell", "GUI/Assets/Sell.svg", theme::gold_button(30),
+       &InventoryGrid::sell_pressed},
+      {"CloseButton", "Close", "GUI/Assets/Close.svg", theme::red_button(30),
+       &InventoryGrid::close_pressed},
   };
   const float w = 176.0f;
   const float gap = (page_width - 3 * w) / 4.0f;
   for (int i = 0; i < 3; ++i) {
-    auto& b = add<engine::Button>(specs[i].name, specs[i].text,
-                                  engine::Rect{gap + static_cast<float>(i) * (w + gap), buttons_y, w, 84.0f});
+    auto& b = add<engine::Button>(
+        specs[i].name, specs[i].text,
+        engine::Rect{gap + static_cast<float>(i) * (w + gap), buttons_y, w, 84.0f});
     b.set_style(specs[i].style);
     connections_.push_back(b.pressed.connect([this, h = specs[i].handler] { (this->*h)(); }));
   }
@@ -69,7 +74,11 @@ void InventoryGrid::ready() {
   auto& renderer = Game::of(*this).renderer();
   for (const char* n : {"UseButton", "SellButton", "CloseButton"}) {
     auto* b = dynamic_cast<engine::Button*>(child(n));
-    const std::string icon = std::string("GUI/Assets/") + (n[0] == 'U' ? "Use" : n[0] == 'S' ? "Sell" : "Close") + ".svg";
+    const std::string icon = std::string("GUI/Assets/") +
+                             (n[0] == 'U'   ? "Use"
+                              : n[0] == 'S' ? "Sell"
+                                            : "Close") +
+                             ".svg";
     if (b != nullptr) b->set_icon(renderer.texture(icon));
   }
   cells_->sort_children();
@@ -107,7 +116,8 @@ bool InventoryGrid::is_full_by_weight(std::int64_t additional_weight) const {
 
 bool InventoryGrid::has_room_for(const ItemDefinition& stats, std::int64_t amount) const {
   if (is_full_by_weight(amount)) return false;
-  if (const InventorySlot* same = first_with_name(stats.name)) return same->stats()->quantity < stack_limit;
+  if (const InventorySlot* same = first_with_name(stats.name))
+    return same->stats()->quantity < stack_limit;
   return !is_full();
 }
 
@@ -156,8 +166,8 @@ void InventoryGrid::add_item(const std::shared_ptr<ItemDefinition>& stats, std::
   if (rules_.add_announces) announce_index(current_inventory_index_);
 }
 
-bool InventoryGrid::stack_purchase(const std::shared_ptr<ItemDefinition>& stats, std::int64_t amount,
-                                   bool is_crop) {
+bool InventoryGrid::stack_purchase(const std::shared_ptr<ItemDefinition>& stats,
+                                   std::int64_t amount, bool is_crop) {
   if (!stats) return false;
   if (rules_.weighed.empty()) is_crop = false;
   if (rules_.stack_into_empty_slot && is_full_by_weight(amount)) return false;
@@ -194,7 +204,8 @@ void InventoryGrid::selling_item_confirm(int index, std::int64_t amount) {
   else
     item->quantity -= amount;
   slot.show_amount_text();
-  if (auto* wallet = tree()->find_as<InGameCoinWallet>("CoinWalletInGame")) wallet->add_coins(total);
+  if (auto* wallet = tree()->find_as<InGameCoinWallet>("CoinWalletInGame"))
+    wallet->add_coins(total);
   const bool gone = rules_.sale_needs_no_weight
                         ? item->quantity <= 0 && item_stack::weight(*item) <= 0
                         : item->quantity <= 0;
@@ -211,8 +222,8 @@ void InventoryGrid::sell_pressed() {
   InventorySlot& slot = *slots_[static_cast<std::size_t>(current_inventory_index_)];
   if (!slot.stats()) return;
   const ItemDefinition& item = *slot.stats();
-  const bool sellable = item.quantity > 0 ||
-                        (rules_.sell_by_weight_too && (item.quantity != 0 || item_stack::weight(item) > 0));
+  const bool sellable = item.quantity > 0 || (rules_.sell_by_weight_too &&
+                                              (item.quantity != 0 || item_stack::weight(item) > 0));
   if (!sellable) return;
   if (auto* dialog = tree()->find_as<SellingPopDialog>("SellingPopDialog")) {
     dialog->show_selling_dialog(rules_.kind_text, current_inventory_index_);
@@ -236,21 +247,24 @@ void InventoryGrid::use_pressed() {
   InventorySlot& slot = *slots_[static_cast<std::size_t>(current_inventory_index_)];
   if (!slot.stats()) return;
   const std::string& type = slot.stats()->type;
-  if (std::find(rules_.refused_use.begin(), rules_.refused_use.end(), type) != rules_.refused_use.end())
+  if (std::find(rules_.refused_use.begin(), rules_.refused_use.end(), type) !=
+      rules_.refused_use.end())
     return;
   use_mode_active = true;
   show_panels(false);
   if (auto* cancel = tree()->find_as<CancleFunctionContainer>("CancleFunctionContainer")) {
     cancel->show();
     const std::string& icon = slot.stats()->icon;
-    cancel->update_cancel_button_texture(icon.empty() ? nullptr : Game::of(*this).renderer().texture(icon));
+    cancel->update_cancel_button_texture(icon.empty() ? nullptr
+                                                      : Game::of(*this).renderer().texture(icon));
   }
 }
 
 void InventoryGrid::disable_use_mode() {
   use_mode_active = false;
   show_panels(true);
-  if (auto* cancel = tree()->find_as<CancleFunctionContainer>("CancleFunctionContainer")) cancel->hide();
+  if (auto* cancel = tree()->find_as<CancleFunctionContainer>("CancleFunctionContainer"))
+    cancel->hide();
 }
 
 void InventoryGrid::close_pressed() {
@@ -265,17 +279,20 @@ std::vector<InventoryRecord> InventoryGrid::get_inventory_data() const {
   for (const InventorySlot* s : slots_) {
     if (!s->stats()) continue;
     const ItemDefinition& item = *s->stats();
-    out.push_back({item.icon, item.name, item.quantity, item.resource_path, item_stack::weight(item)});
+    out.push_back(
+        {item.icon, item.name, item.quantity, item.resource_path, item_stack::weight(item)});
   }
   return out;
 }
 
-void InventoryGrid::fill_from(std::vector<InventoryRecord> records, std::string_view missing_prefix) {
+void InventoryGrid::fill_from(std::vector<InventoryRecord> records,
+                              std::string_view missing_prefix) {
   Game& game = Game::of(*this);
   for (const InventoryRecord& record : records) {
     const std::shared_ptr<ItemDefinition> item = load_of_kind(record.resource_path);
     if (!item) {
-      if (!missing_prefix.empty()) game.console().print(std::string(missing_prefix) + record.resource_path);
+      if (!missing_prefix.empty())
+        game.console().print(std::string(missing_prefix) + record.resource_path);
       continue;
     }
     // A second record of a definition already held joins its stack instead of overwriting

@@ -76,7 +76,8 @@ class InventoryGrid : public engine::Control {
   // are discarded. `is_crop`: the amount is grams of a weighed item.
   void add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t amount, bool is_crop);
   // The stack operation; true when the item was taken in.
-  bool stack_purchase(const std::shared_ptr<ItemDefinition>& stats, std::int64_t amount, bool is_crop);
+  bool stack_purchase(const std::shared_ptr<ItemDefinition>& stats, std::int64_t amount,
+                      bool is_crop);
   // Sells `amount` from a slot at its selling price, through the level's coin wallet.
   void selling_item_confirm(int index, std::int64_t amount);
   void disable_use_mode();

@@ -22,36 +22,42 @@ constexpr float panel_x = 20.0f;
 constexpr float panel_y = 170.0f;
 constexpr float panel_w = 600.0f;
 constexpr float panel_h = 800.0f;
-constexpr const char* tab_icons[] = {"GUI/Assets/TileTabIcon.png", "GUI/Assets/SeedTabIcon.png",
-                                     "GUI/Assets/AnimalTabIcon.png", "GUI/Assets/ResourceTabIcon.png",
-                                     "GUI/Assets/DecoTabIcon.png"};
+constexpr const char* tab_icons[] = {
+    "GUI/Assets/TileTabIcon.png", "GUI/Assets/SeedTabIcon.png", "GUI/Assets/AnimalTabIcon.png",
+    "GUI/Assets/ResourceTabIcon.png", "GUI/Assets/DecoTabIcon.png"};
 
 }  // namespace
 
 InventoryLayer::InventoryLayer() : CanvasLayer("InventoryLayer", 15) {
   add<engine::Panel>("InventoryBackdrop", engine::Rect{0.0f, 0.0f, 640.0f, 1424.0f}, theme::shade);
 
-  auto& wallet = add<engine::Panel>("InventoryWallet", engine::Rect{panel_x, 70.0f, 300.0f, 80.0f}, theme::cream, 22.0f);
+  auto& wallet = add<engine::Panel>("InventoryWallet", engine::Rect{panel_x, 70.0f, 300.0f, 80.0f},
+                                    theme::cream, 22.0f);
   wallet.set_border(theme::wood_dark, 4.0f);
-  wallet.add<engine::TextureRect>("InventoryCoinIcon", nullptr, engine::Rect{14.0f, 12.0f, 56.0f, 56.0f});
-  coin_label_ = &wallet.add<engine::Label>("InventoryCoinLabel", "", engine::Rect{80.0f, 10.0f, 200.0f, 60.0f}, 32,
-                                           theme::text_dark);
+  wallet.add<engine::TextureRect>("InventoryCoinIcon", nullptr,
+                                  engine::Rect{14.0f, 12.0f, 56.0f, 56.0f});
+  coin_label_ = &wallet.add<engine::Label>(
+      "InventoryCoinLabel", "", engine::Rect{80.0f, 10.0f, 200.0f, 60.0f}, 32, theme::text_dark);
   coin_label_->set_bold(true);
   coin_label_->set_vcenter(true);
 
-  auto& panel = add<engine::Panel>("InventoryPanel", engine::Rect{panel_x, panel_y, panel_w, panel_h}, theme::cream, 28.0f);
+  auto& panel = add<engine::Panel>(
+      "InventoryPanel", engine::Rect{panel_x, panel_y, panel_w, panel_h}, theme::cream, 28.0f);
   panel.set_border(theme::wood_dark, 5.0f);
-  tabs_ = &panel.add<engine::TabContainer>("InventoryTabs", engine::Rect{0.0f, 8.0f, panel_w, panel_h - 8.0f}, 104.0f);
+  tabs_ = &panel.add<engine::TabContainer>(
+      "InventoryTabs", engine::Rect{0.0f, 8.0f, panel_w, panel_h - 8.0f}, 104.0f);
   tabs_->add_tab("TilesTab", "Tiles", nullptr, std::make_unique<TilesInventoryGrid>());
   tabs_->add_tab("PlantsTab", "Plants", nullptr, std::make_unique<PlantsInventoryGrid>());
   tabs_->add_tab("AnimalsTab", "Animals", nullptr, std::make_unique<AnimalsInventoryGrid>());
   tabs_->add_tab("ResourcesTab", "Feed", nullptr, std::make_unique<ResourcesInventoryGrid>());
   tabs_->add_tab("DecorationsTab", "Decor", nullptr, std::make_unique<DecorationsInventoryGrid>());
   tab_pressed_ = tabs_->tab_pressed.connect([this](int) {
-    if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();
+    if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX"))
+      sound->Play_Button_Pressed2();
   });
 
-  add<ItemInfoTipsBoard>(engine::Vec2{(640.0f - ItemInfoTipsBoard::board_size.x) * 0.5f, panel_y + panel_h + 18.0f});
+  add<ItemInfoTipsBoard>(
+      engine::Vec2{(640.0f - ItemInfoTipsBoard::board_size.x) * 0.5f, panel_y + panel_h + 18.0f});
   add<CancleFunctionContainer>();
   add<SellingPopDialog>();
   hide();

@@ -12,11 +12,11 @@ namespace game {
 InventorySlot::InventorySlot(std::string name, int index)
     : DragButton(std::move(name), {}, {0.0f, 0.0f, slot_size, slot_size}), index_(index) {
   const float inset = 14.0f;
-  icon = &add<engine::TextureRect>("Icon", nullptr,
-                                   engine::Rect{inset, inset, slot_size - 2 * inset, slot_size - 2 * inset});
-  quantity_label = &add<engine::Label>("QuantityLabel", "0",
-                                       engine::Rect{6.0f, slot_size - 40.0f, slot_size - 14.0f, 32.0f},
-                                       24, engine::Color::rgb(0xffffff));
+  icon = &add<engine::TextureRect>(
+      "Icon", nullptr, engine::Rect{inset, inset, slot_size - 2 * inset, slot_size - 2 * inset});
+  quantity_label = &add<engine::Label>(
+      "QuantityLabel", "0", engine::Rect{8.0f, slot_size - 46.0f, slot_size - 26.0f, 32.0f}, 24,
+      engine::Color::rgb(0xffffff));
   quantity_label->set_align(engine::HAlign::Right);
   quantity_label->set_bold(true);
   quantity_label->set_shadow(engine::Color{0, 0, 0, 200});
@@ -232,7 +232,8 @@ void InventorySlot::draw(engine::Renderer& renderer) {
     renderer.draw_texture(*frame, r, std::nullopt, false,
                           is_pressing() ? engine::Color{225, 225, 225, 255} : engine::Color{});
   } else {
-    renderer.fill_rounded_rect(r, 14.0f, focused ? engine::Color::rgb(0xf6c443) : engine::Color::rgb(0x8a5a2e));
+    renderer.fill_rounded_rect(
+        r, 14.0f, focused ? engine::Color::rgb(0xf6c443) : engine::Color::rgb(0x8a5a2e));
   }
 }
 

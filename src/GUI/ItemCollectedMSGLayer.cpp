@@ -6,12 +6,14 @@
 namespace game {
 
 ItemCollectedMSGLayer::ItemCollectedMSGLayer() : CanvasLayer("ItemCollectedMSGLayer", 20) {
-  label_ = &add<engine::RichTextLabel>("CollectedMessage", engine::Rect{30.0f, 140.0f, 580.0f, 60.0f}, 30,
-                                       engine::Color::rgb(0xffffff));
+  label_ =
+      &add<engine::RichTextLabel>("CollectedMessage", engine::Rect{30.0f, 140.0f, 580.0f, 60.0f},
+                                  30, engine::Color::rgb(0xffffff));
   label_->set_shadow(engine::Color{0, 0, 0, 200});
 }
 
-void ItemCollectedMSGLayer::send_message(const ItemDefinition& item, std::optional<std::int64_t> weight,
+void ItemCollectedMSGLayer::send_message(const ItemDefinition& item,
+                                         std::optional<std::int64_t> weight,
                                          std::optional<std::int64_t> quantity) {
   label_->clear();
   if (weight || quantity) {
@@ -19,10 +21,12 @@ void ItemCollectedMSGLayer::send_message(const ItemDefinition& item, std::option
     label_->add_image(picture.empty() ? nullptr : Game::of(*this).renderer().texture(picture),
                       {picture_size, picture_size});
     label_->append_text(" " + item.name);
-    label_->append_text(weight ? " : " + std::to_string(*weight) + " g" : " : " + std::to_string(*quantity) + " pcs");
+    label_->append_text(weight ? " : " + std::to_string(*weight) + " g"
+                               : " : " + std::to_string(*quantity) + " pcs");
     label_->newline();
   }
-  tree()->after(message_seconds, [this] { label_->clear(); }, this);
+  tree()->after(
+      message_seconds, [this] { label_->clear(); }, this);
 }
 
 }  // namespace game

@@ -12,14 +12,18 @@ ItemInfoTipsBoard::ItemInfoTipsBoard(engine::Vec2 position)
     : Panel("ItemInfoTipsBoard", {position.x, position.y, board_size.x, board_size.y}) {
   const float inset = 34.0f;
   const float w = board_size.x - 2 * inset;
-  name_ = &add<engine::Label>("TipsName", "", engine::Rect{inset, 28.0f, w - 120.0f, 36.0f}, 28, theme::text_dark);
+  name_ = &add<engine::Label>("TipsName", "", engine::Rect{inset, 28.0f, w - 120.0f, 36.0f}, 28,
+                              theme::text_dark);
   name_->set_bold(true);
-  add<engine::TextureRect>("TipsCoin", nullptr, engine::Rect{board_size.x - inset - 118.0f, 30.0f, 30.0f, 30.0f});
-  price_ = &add<engine::Label>("TipsPrice", "", engine::Rect{board_size.x - inset - 84.0f, 28.0f, 84.0f, 36.0f}, 26,
+  add<engine::TextureRect>("TipsCoin", nullptr,
+                           engine::Rect{board_size.x - inset - 118.0f, 30.0f, 30.0f, 30.0f});
+  price_ = &add<engine::Label>("TipsPrice", "",
+                               engine::Rect{board_size.x - inset - 84.0f, 28.0f, 84.0f, 36.0f}, 26,
                                theme::wood_dark);
   price_->set_bold(true);
   price_->set_align(engine::HAlign::Right);
-  description_ = &add<engine::Label>("TipsDescription", "", engine::Rect{inset, 72.0f, w, 120.0f}, 22, theme::text_dark);
+  description_ = &add<engine::Label>("TipsDescription", "", engine::Rect{inset, 72.0f, w, 120.0f},
+                                     22, theme::text_dark);
   description_->set_autowrap(true);
   hide();
 }

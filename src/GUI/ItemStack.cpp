@@ -38,7 +38,8 @@ double selling_price(const ItemDefinition& item) {
 
 std::string slot_texture(const ItemDefinition& item) {
   if (const auto* p = dynamic_cast<const PlacingPlants*>(&item)) return p->planttexture;
-  if (const auto* r = dynamic_cast<const ResourcesProduce*>(&item)) return r->producing_item_texture;
+  if (const auto* r = dynamic_cast<const ResourcesProduce*>(&item))
+    return r->producing_item_texture;
   if (const auto* a = dynamic_cast<const PlacingAnimal*>(&item)) return a->animaltexture;
   if (const auto* d = dynamic_cast<const PlacingDecoration*>(&item)) return d->decotexture;
   if (const auto* t = dynamic_cast<const PlacingObjectTiles*>(&item)) return t->tilestexture;

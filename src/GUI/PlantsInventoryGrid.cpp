@@ -6,7 +6,16 @@
 
 namespace game {
 
-PlantsInventoryGrid::PlantsInventoryGrid() : InventoryGrid("PlantsInventoryGrid", GridRules{"plants", {"HarvestCrops"}, "HarvestCrops", {"HarvestCrops"}, true, true, true, true, false}) {
+PlantsInventoryGrid::PlantsInventoryGrid()
+    : InventoryGrid("PlantsInventoryGrid", GridRules{"plants",
+                                                     {"HarvestCrops"},
+                                                     "HarvestCrops",
+                                                     {"HarvestCrops"},
+                                                     true,
+                                                     true,
+                                                     true,
+                                                     true,
+                                                     false}) {
   plants_inventory_slots = build_slots<plants_drag_and_drop>();
 }
 
@@ -16,7 +25,8 @@ void PlantsInventoryGrid::ready() {
 }
 
 void PlantsInventoryGrid::load_plant_inventory() {
-  fill_from(Game::of(*this).inventorymanager().shared_plant_inventory, "Error: Resource path for PlacingPlants not found: ");
+  fill_from(Game::of(*this).inventorymanager().shared_plant_inventory,
+            "Error: Resource path for PlacingPlants not found: ");
 }
 
 void PlantsInventoryGrid::save_current_plant_inventory() {

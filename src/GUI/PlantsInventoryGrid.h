@@ -15,12 +15,12 @@ class PlantsInventoryGrid final : public InventoryGrid {
   std::vector<plants_drag_and_drop*> plants_inventory_slots;
   engine::Signal<int>& plants_inventory_index = inventory_index;
 
-  void plants_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity_or_weight,
-                  bool is_crop = false) {
+  void plants_add_item(const std::shared_ptr<ItemDefinition>& stats,
+                       std::int64_t quantity_or_weight, bool is_crop = false) {
     add_item(stats, quantity_or_weight, is_crop);
   }
-  bool stack_plants_purchase(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity_or_weight,
-                  bool is_crop = false) {
+  bool stack_plants_purchase(const std::shared_ptr<ItemDefinition>& stats,
+                             std::int64_t quantity_or_weight, bool is_crop = false) {
     return stack_purchase(stats, quantity_or_weight, is_crop);
   }
 

@@ -9,7 +9,8 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, 4> shown_types{"Vegetables", "Fruits", "Flowers", "HarvestCrops"};
+constexpr std::array<std::string_view, 4> shown_types{"Vegetables", "Fruits", "Flowers",
+                                                      "HarvestCrops"};
 
 }  // namespace
 

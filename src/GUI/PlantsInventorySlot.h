@@ -4,7 +4,8 @@
 
 namespace game {
 
-// A slot of the plant inventory: seeds to plant, the plant slasher, and harvested crops held by weight ("g"), which are never placed.
+// A slot of the plant inventory: seeds to plant, the plant slasher, and harvested crops held by
+// weight ("g"), which are never placed.
 class PlantsInventorySlot : public InventorySlot {
  public:
   PlantsInventorySlot(std::string name, int index) : InventorySlot(std::move(name), index) {}

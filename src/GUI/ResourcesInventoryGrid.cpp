@@ -1,12 +1,21 @@
 #include "GUI/ResourcesInventoryGrid.h"
 
-#include "CustomResourceScripts/ResourcesProduce.h"
 #include "CustomResourceScripts/ResourceRegistry.h"
+#include "CustomResourceScripts/ResourcesProduce.h"
 #include "Game.h"
 
 namespace game {
 
-ResourcesInventoryGrid::ResourcesInventoryGrid() : InventoryGrid("ResourcesInventoryGrid", GridRules{"resources", {"Resources Food", "Some Other"}, "", {"Resources Food"}, true, true, true, false, false}) {
+ResourcesInventoryGrid::ResourcesInventoryGrid()
+    : InventoryGrid("ResourcesInventoryGrid", GridRules{"resources",
+                                                        {"Resources Food", "Some Other"},
+                                                        "",
+                                                        {"Resources Food"},
+                                                        true,
+                                                        true,
+                                                        true,
+                                                        false,
+                                                        false}) {
   resources_inventory_slots = build_slots<resources_inventory_drag_and_drop>();
 }
 

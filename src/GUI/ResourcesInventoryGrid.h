@@ -16,12 +16,12 @@ class ResourcesInventoryGrid final : public InventoryGrid {
   engine::Signal<int>& resources_inventory_index = inventory_index;
 
   // Every stack is counted: `is_crop` is taken as no.
-  void resources_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity_or_weight,
-                  bool /*is_crop*/ = false) {
+  void resources_add_item(const std::shared_ptr<ItemDefinition>& stats,
+                          std::int64_t quantity_or_weight, bool /*is_crop*/ = false) {
     add_item(stats, quantity_or_weight, false);
   }
-  bool stack_resources_purchase(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity_or_weight,
-                  bool /*is_crop*/ = false) {
+  bool stack_resources_purchase(const std::shared_ptr<ItemDefinition>& stats,
+                                std::int64_t quantity_or_weight, bool /*is_crop*/ = false) {
     return stack_purchase(stats, quantity_or_weight, false);
   }
 

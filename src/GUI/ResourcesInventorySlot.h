@@ -4,7 +4,8 @@
 
 namespace game {
 
-// A slot of the feed and produce inventory: feed is put down on the farm; produce ("Resources Food") is shown but never placed, and "Some Other" shows as empty.
+// A slot of the feed and produce inventory: feed is put down on the farm; produce ("Resources
+// Food") is shown but never placed, and "Some Other" shows as empty.
 class ResourcesInventorySlot : public InventorySlot {
  public:
   ResourcesInventorySlot(std::string name, int index) : InventorySlot(std::move(name), index) {}

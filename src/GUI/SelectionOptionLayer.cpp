@@ -18,7 +18,9 @@ SelectionOptionLayer::SelectionOptionLayer() : CanvasLayer("SelectionOptionLayer
 
 void SelectionOptionLayer::ready() {
   auto& r = Game::of(*this).renderer();
-  const auto picture = [&](const char* file) { return r.texture(std::string("GUI/Assets/") + file); };
+  const auto picture = [&](const char* file) {
+    return r.texture(std::string("GUI/Assets/") + file);
+  };
   // Centre first, then the sectors counter-clockwise from the right: Inventory upper right, Shop
   // upper left, Setting lower left, Exit lower right.
   wheel_->options = {{picture("WheelCenter.svg"), {}, ""},

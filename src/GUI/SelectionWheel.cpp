@@ -18,7 +18,8 @@ engine::Vec2 on_circle(engine::Vec2 c, float radius, float angle) {
 }  // namespace
 
 SelectionWheel::SelectionWheel(std::string name, engine::Vec2 center, int outer)
-    : Control(std::move(name), {2.0f * static_cast<float>(outer), 2.0f * static_cast<float>(outer)}),
+    : Control(std::move(name),
+              {2.0f * static_cast<float>(outer), 2.0f * static_cast<float>(outer)}),
       outer_radius(outer) {
   set_position({center.x - static_cast<float>(outer), center.y - static_cast<float>(outer)});
   set_mouse_filter(MouseFilter::Stop);
@@ -38,7 +39,8 @@ int SelectionWheel::selection_at(engine::Vec2 offset, int inner, int outer, int 
 
 void SelectionWheel::update_selection(engine::Vec2 global) {
   pointer_ = global;
-  selection = selection_at(global - center(), inner_radius, outer_radius, static_cast<int>(options.size()));
+  selection =
+      selection_at(global - center(), inner_radius, outer_radius, static_cast<int>(options.size()));
 }
 
 void SelectionWheel::process(double /*dt*/) {
@@ -50,7 +52,8 @@ bool SelectionWheel::has_point(engine::Vec2 p) const {
 }
 
 bool SelectionWheel::unhandled_input(const engine::InputEvent& event) {
-  if (event.kind == engine::InputEvent::Kind::Pointer && is_visible_in_tree()) pointer_ = event.pointer.position;
+  if (event.kind == engine::InputEvent::Kind::Pointer && is_visible_in_tree())
+    pointer_ = event.pointer.position;
   return false;
 }
 
@@ -69,11 +72,13 @@ bool SelectionWheel::gui_input(const engine::InputEvent& event) {
   return true;
 }
 
-void SelectionWheel::draw_option(engine::Renderer& renderer, const WheelOption& option, engine::Vec2 at) const {
+void SelectionWheel::draw_option(engine::Renderer& renderer, const WheelOption& option,
+                                 engine::Vec2 at) const {
   if (!option.atlas) return;
   const float s = option_size;
-  const std::optional<engine::Rect> src =
-      option.region.w > 0.0f && option.region.h > 0.0f ? std::optional<engine::Rect>(option.region) : std::nullopt;
+  const std::optional<engine::Rect> src = option.region.w > 0.0f && option.region.h > 0.0f
+                                              ? std::optional<engine::Rect>(option.region)
+                                              : std::nullopt;
   renderer.draw_texture(*option.atlas, {at.x - s * 0.5f, at.y - s * 0.5f, s, s}, src);
 }
 
@@ -87,7 +92,8 @@ void SelectionWheel::draw(engine::Renderer& renderer) {
     const auto tw = static_cast<float>(background_texture->width());
     const auto th = static_cast<float>(background_texture->height());
     for (float y = c.y - side * 0.5f; y < c.y + side * 0.5f; y += th)
-      for (float x = c.x - side * 0.5f; x < c.x + side * 0.5f; x += tw) renderer.draw_texture(*background_texture, {x, y, tw, th});
+      for (float x = c.x - side * 0.5f; x < c.x + side * 0.5f; x += tw)
+        renderer.draw_texture(*background_texture, {x, y, tw, th});
   }
   renderer.fill_circle(c, outer, bg_color);
   for (int i = 0; i < 128; ++i) {
@@ -112,8 +118,10 @@ void SelectionWheel::draw(engine::Renderer& renderer) {
       // The ring sector as one outline: 33 points along the inner circle from start to end,
       // then 33 along the outer circle back; filled as the strip of quads between the two arcs.
       std::vector<engine::Vec2> ring;
-      for (int i = 0; i <= 32; ++i) ring.push_back(on_circle(c, inner, start + (end - start) * static_cast<float>(i) / 32.0f));
-      for (int i = 0; i <= 32; ++i) ring.push_back(on_circle(c, outer, end - (end - start) * static_cast<float>(i) / 32.0f));
+      for (int i = 0; i <= 32; ++i)
+        ring.push_back(on_circle(c, inner, start + (end - start) * static_cast<float>(i) / 32.0f));
+      for (int i = 0; i <= 32; ++i)
+        ring.push_back(on_circle(c, outer, end - (end - start) * static_cast<float>(i) / 32.0f));
       std::vector<engine::Vec2> triangles;
       for (int i = 0; i < 32; ++i) {
         const engine::Vec2 a = ring[static_cast<std::size_t>(i)];
@@ -124,7 +132,8 @@ void SelectionWheel::draw(engine::Renderer& renderer) {
       }
       renderer.fill_triangles(triangles, highlight_color);
     }
-    draw_option(renderer, options[static_cast<std::size_t>(k)], on_circle(c, mid_radius, (start + end) * 0.5f));
+    draw_option(renderer, options[static_cast<std::size_t>(k)],
+                on_circle(c, mid_radius, (start + end) * 0.5f));
   }
 }
 

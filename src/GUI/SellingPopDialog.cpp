@@ -31,20 +31,25 @@ SellingPopDialog::SellingPopDialog()
     : Panel("SellingPopDialog", {0.0f, 0.0f, 640.0f, 1424.0f}, theme::shade) {
   const float x = (640.0f - board_w) * 0.5f;
   const float y = 520.0f;
-  board_ = &add<engine::Panel>("SellingBoard", engine::Rect{x, y, board_w, board_h}, theme::cream, 24.0f);
+  board_ = &add<engine::Panel>("SellingBoard", engine::Rect{x, y, board_w, board_h}, theme::cream,
+                               24.0f);
   board_->set_border(theme::wood_dark, 5.0f);
   auto& title = board_->add<engine::Label>("SellingTitle", "How many to sell?",
-                                           engine::Rect{30.0f, 26.0f, board_w - 60.0f, 40.0f}, 32, theme::text_dark);
+                                           engine::Rect{30.0f, 26.0f, board_w - 60.0f, 40.0f}, 32,
+                                           theme::text_dark);
   title.set_bold(true);
   title.set_align(engine::HAlign::Center);
-  entry_ = &board_->add<engine::LineEdit>("QuantityEntry", engine::Rect{80.0f, 80.0f, board_w - 160.0f, 72.0f});
+  entry_ = &board_->add<engine::LineEdit>("QuantityEntry",
+                                          engine::Rect{80.0f, 80.0f, board_w - 160.0f, 72.0f});
   entry_->set_max_length(9);
-  total_ = &board_->add<engine::Label>("TotalLabel", "", engine::Rect{30.0f, 166.0f, board_w - 60.0f, 36.0f}, 26,
-                                       theme::wood_dark);
+  total_ = &board_->add<engine::Label>(
+      "TotalLabel", "", engine::Rect{30.0f, 166.0f, board_w - 60.0f, 36.0f}, 26, theme::wood_dark);
   total_->set_align(engine::HAlign::Center);
-  auto& yes = board_->add<engine::Button>("YesButton", "Sell", engine::Rect{70.0f, 222.0f, 210.0f, 84.0f});
+  auto& yes =
+      board_->add<engine::Button>("YesButton", "Sell", engine::Rect{70.0f, 222.0f, 210.0f, 84.0f});
   yes.set_style(theme::green_button(30));
-  auto& no = board_->add<engine::Button>("NoButton", "Cancel", engine::Rect{board_w - 280.0f, 222.0f, 210.0f, 84.0f});
+  auto& no = board_->add<engine::Button>("NoButton", "Cancel",
+                                         engine::Rect{board_w - 280.0f, 222.0f, 210.0f, 84.0f});
   no.set_style(theme::red_button(30));
   entry_changed_ = entry_->text_changed.connect([this](const std::string&) { update_total(); });
   yes_ = yes.pressed.connect([this] { yes_pressed(); });

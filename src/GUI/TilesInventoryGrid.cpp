@@ -6,7 +6,9 @@
 
 namespace game {
 
-TilesInventoryGrid::TilesInventoryGrid() : InventoryGrid("TilesInventoryGrid", GridRules{"tiles", {}, "", {}, false, false, false, true, true}) {
+TilesInventoryGrid::TilesInventoryGrid()
+    : InventoryGrid("TilesInventoryGrid",
+                    GridRules{"tiles", {}, "", {}, false, false, false, true, true}) {
   tiles_inventory_slots = build_slots<tiles_drag_and_drop>();
 }
 

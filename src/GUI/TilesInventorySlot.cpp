@@ -4,8 +4,8 @@
 #include <array>
 
 #include "CustomResourceScripts/PlacingObjectTiles.h"
-#include "OthersFunction/BlockTilesPlacing.h"
 #include "Music/IngameSoundFX.h"
+#include "OthersFunction/BlockTilesPlacing.h"
 #include "engine/core/SceneTree.h"
 
 namespace game {

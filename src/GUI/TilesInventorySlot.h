@@ -6,7 +6,8 @@ namespace game {
 
 class BlockTilesPlacing;
 
-// A slot of the tile inventory: mud and wall-background tiles, painted by the block placer, and the pickaxe that clears them.
+// A slot of the tile inventory: mud and wall-background tiles, painted by the block placer, and the
+// pickaxe that clears them.
 class TilesInventorySlot : public InventorySlot {
  public:
   TilesInventorySlot(std::string name, int index) : InventorySlot(std::move(name), index) {}

@@ -9,12 +9,15 @@ namespace game {
 // their stacks (the inventory file is written with the next change of the inventory).
 class animals_drag_and_drop final : public AnimalsInventorySlot, public engine::DropTarget {
  public:
-  animals_drag_and_drop(std::string name, int index) : AnimalsInventorySlot(std::move(name), index) {}
+  animals_drag_and_drop(std::string name, int index)
+      : AnimalsInventorySlot(std::move(name), index) {}
 
   bool can_drop_data(engine::Vec2 /*at*/, const engine::DragData& data) const override {
     return accepts_slot(data);
   }
-  void drop_data(engine::Vec2 /*at*/, const engine::DragData& data) override { exchange_with(data); }
+  void drop_data(engine::Vec2 /*at*/, const engine::DragData& data) override {
+    exchange_with(data);
+  }
   std::string class_name() const override { return "animals_drag_and_drop"; }
 
  protected:

@@ -14,7 +14,9 @@ class plants_drag_and_drop final : public PlantsInventorySlot, public engine::Dr
   bool can_drop_data(engine::Vec2 /*at*/, const engine::DragData& data) const override {
     return accepts_slot(data);
   }
-  void drop_data(engine::Vec2 /*at*/, const engine::DragData& data) override { exchange_with(data); }
+  void drop_data(engine::Vec2 /*at*/, const engine::DragData& data) override {
+    exchange_with(data);
+  }
   std::string class_name() const override { return "plants_drag_and_drop"; }
 
  protected:

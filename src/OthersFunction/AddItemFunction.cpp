@@ -25,31 +25,42 @@ void AddItemFunction::ready() {
   decorations_ = tree()->find_as<DecorationsInventoryGrid>("DecorationsInventoryGrid");
 }
 
-bool AddItemFunction::block_tiles_inventory_has_empty_slot() const { return has_empty_slot(tiles_); }
+bool AddItemFunction::block_tiles_inventory_has_empty_slot() const {
+  return has_empty_slot(tiles_);
+}
 bool AddItemFunction::plants_inventory_has_empty_slot() const { return has_empty_slot(plants_); }
 bool AddItemFunction::animals_inventory_has_empty_slot() const { return has_empty_slot(animals_); }
-bool AddItemFunction::resources_inventory_has_empty_slot() const { return has_empty_slot(resources_); }
-bool AddItemFunction::decorations_inventory_has_empty_slot() const { return has_empty_slot(decorations_); }
+bool AddItemFunction::resources_inventory_has_empty_slot() const {
+  return has_empty_slot(resources_);
+}
+bool AddItemFunction::decorations_inventory_has_empty_slot() const {
+  return has_empty_slot(decorations_);
+}
 
-void AddItemFunction::block_tiles_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity) {
+void AddItemFunction::block_tiles_add_item(const std::shared_ptr<ItemDefinition>& stats,
+                                           std::int64_t quantity) {
   if (block_tiles_inventory_has_empty_slot()) tiles_->tiles_add_item(stats, quantity);
 }
 
-void AddItemFunction::plants_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity_or_weight,
-                                      bool is_crop) {
-  if (plants_inventory_has_empty_slot()) plants_->plants_add_item(stats, quantity_or_weight, is_crop);
+void AddItemFunction::plants_add_item(const std::shared_ptr<ItemDefinition>& stats,
+                                      std::int64_t quantity_or_weight, bool is_crop) {
+  if (plants_inventory_has_empty_slot())
+    plants_->plants_add_item(stats, quantity_or_weight, is_crop);
 }
 
-void AddItemFunction::animals_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity_or_weight) {
+void AddItemFunction::animals_add_item(const std::shared_ptr<ItemDefinition>& stats,
+                                       std::int64_t quantity_or_weight) {
   if (animals_inventory_has_empty_slot()) animals_->animals_add_item(stats, quantity_or_weight);
 }
 
 void AddItemFunction::resources_add_item(const std::shared_ptr<ItemDefinition>& stats,
                                          std::int64_t quantity_or_weight, bool /*is_resource*/) {
-  if (resources_inventory_has_empty_slot()) resources_->resources_add_item(stats, quantity_or_weight, false);
+  if (resources_inventory_has_empty_slot())
+    resources_->resources_add_item(stats, quantity_or_weight, false);
 }
 
-void AddItemFunction::decorations_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity) {
+void AddItemFunction::decorations_add_item(const std::shared_ptr<ItemDefinition>& stats,
+                                           std::int64_t quantity) {
   if (decorations_inventory_has_empty_slot()) decorations_->decorations_add_item(stats, quantity);
 }
 

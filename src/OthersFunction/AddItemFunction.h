@@ -22,12 +22,13 @@ class AddItemFunction final : public engine::Node {
   AddItemFunction() : Node("AddItemFunction") {}
 
   void block_tiles_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity);
-  void plants_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity_or_weight,
-                       bool is_crop = false);
-  void animals_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity_or_weight);
+  void plants_add_item(const std::shared_ptr<ItemDefinition>& stats,
+                       std::int64_t quantity_or_weight, bool is_crop = false);
+  void animals_add_item(const std::shared_ptr<ItemDefinition>& stats,
+                        std::int64_t quantity_or_weight);
   // The third argument is not passed on: the resources grid counts every stack.
-  void resources_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity_or_weight,
-                          bool is_resource = false);
+  void resources_add_item(const std::shared_ptr<ItemDefinition>& stats,
+                          std::int64_t quantity_or_weight, bool is_resource = false);
   void decorations_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity);
 
   // True when the grid was found and is not full.

@@ -29,13 +29,15 @@ TEST(SelectionWheelTest, TheSectorsRunCounterClockwiseFromTheRight) {
     int selection;
   };
   const std::vector<Case> cases{
-      {{0, -100}, 4, 1},  {{-100, 0}, 4, 2}, {{0, 100}, 4, 3}, {{100, 0}, 4, 0},   // four options
-      {{70, -70}, 5, 1},  {{-70, -70}, 5, 2}, {{-70, 70}, 5, 3}, {{70, 70}, 5, 4},  // the level's five
-      {{0, -100}, 5, 1},  // exactly on a separator: the sector that ends there
-      {{10, 10}, 5, 0},   // inside the inner circle
-      {{0, 64}, 5, 3},    // on the inner circle: the ring
-      {{0, 200}, 5, 3},   // on the outer circle
-      {{0, 201}, 5, -1},  // outside
+      {{0, -100}, 4, 1}, {{-100, 0}, 4, 2},
+      {{0, 100}, 4, 3},  {{100, 0}, 4, 0},  // four options
+      {{70, -70}, 5, 1}, {{-70, -70}, 5, 2},
+      {{-70, 70}, 5, 3}, {{70, 70}, 5, 4},  // the level's five
+      {{0, -100}, 5, 1},                    // exactly on a separator: the sector that ends there
+      {{10, 10}, 5, 0},                     // inside the inner circle
+      {{0, 64}, 5, 3},                      // on the inner circle: the ring
+      {{0, 200}, 5, 3},                     // on the outer circle
+      {{0, 201}, 5, -1},                    // outside
   };
   for (const Case& c : cases)
     EXPECT_EQ(SelectionWheel::selection_at(c.offset, 64, 200, c.options), c.selection)
@@ -46,7 +48,9 @@ class FarmControlsTest : public test::InterfaceFixture {
  protected:
   void SetUp() override { enter(); }
   game::FloatingButton& button() { return *t.find<game::FloatingButton>("FloatingButton"); }
-  game::SelectionOptionLayer& selection() { return *t.find<game::SelectionOptionLayer>("SelectionOptionLayer"); }
+  game::SelectionOptionLayer& selection() {
+    return *t.find<game::SelectionOptionLayer>("SelectionOptionLayer");
+  }
   void press(Vec2 p) {
     t.tree().push_input(engine::InputEvent::make_pointer(PointerEvent::Type::Press, p, true));
     t.frames(1);
@@ -91,8 +95,10 @@ TEST_F(FarmControlsTest, DraggedControlsStayWhollyOnScreen) {
     Vec2 to;
     Vec2 top_left_of_120;  // for a control 120 x 120 grabbed at its centre
   };
-  const std::vector<Case> cases{{{-300, 700}, {0, 640}}, {{900, 700}, {520, 640}},
-                                {{300, -50}, {240, 0}},  {{300, 2000}, {240, 1304}},
+  const std::vector<Case> cases{{{-300, 700}, {0, 640}},
+                                {{900, 700}, {520, 640}},
+                                {{300, -50}, {240, 0}},
+                                {{300, 2000}, {240, 1304}},
                                 {{-10, -10}, {0, 0}}};
   for (const Case& c : cases) {
     button().set_position({260, 640});
@@ -158,8 +164,9 @@ TEST_F(FarmControlsTest, TheWheelActsOnARingPressOnly) {
     const char* option;
     const char* layer;
   };
-  for (const Case c : {Case{3 * pi / 4, "Shop", "ShopLayer"}, Case{5 * pi / 4, "Setting", "SettingsLayer"},
-                       Case{7 * pi / 4, "Exit", nullptr}}) {
+  for (const Case c :
+       {Case{3 * pi / 4, "Shop", "ShopLayer"}, Case{5 * pi / 4, "Setting", "SettingsLayer"},
+        Case{7 * pi / 4, "Exit", nullptr}}) {
     SCOPED_TRACE(c.option);
     enter();
     t.tap(button().screen_rect()->center());
@@ -202,10 +209,10 @@ TEST_F(FarmControlsTest, TheCancelControlEndsTheFirstUseModeOnATapOnly) {
 class SellingDialogTest : public FarmControlsTest {
  protected:
   game::SellingPopDialog& dialog() { return *t.find<game::SellingPopDialog>("SellingPopDialog"); }
-  game::TilesInventoryGrid& tiles() { return *t.find<game::TilesInventoryGrid>("TilesInventoryGrid"); }
-  void type(const std::string& text) {
-    dialog().quantity_entry().set_text(text);
+  game::TilesInventoryGrid& tiles() {
+    return *t.find<game::TilesInventoryGrid>("TilesInventoryGrid");
   }
+  void type(const std::string& text) { dialog().quantity_entry().set_text(text); }
 };
 
 TEST_F(SellingDialogTest, TheEntryIsCutToTheStackAndOnlyAPositiveNumberSells) {
@@ -230,7 +237,9 @@ TEST_F(SellingDialogTest, TheEntryIsCutToTheStackAndOnlyAPositiveNumberSells) {
                         Case{"-2", "-2", "-24.00"}, Case{"2.9", "2.9", "24.00"}}) {
     type(c.typed);
     EXPECT_EQ(dialog().quantity_entry().text(), c.entry) << c.typed;
-    EXPECT_EQ(dialog().total_label().text(), std::string("Total Selling Price: ") + c.total + " coins") << c.typed;
+    EXPECT_EQ(dialog().total_label().text(),
+              std::string("Total Selling Price: ") + c.total + " coins")
+        << c.typed;
   }
   type("x");
   t.tap_node("YesButton");
@@ -262,7 +271,8 @@ TEST_F(SellingDialogTest, CropsSellByTheGramAndAnUnknownKindSellsNothing) {
   EXPECT_EQ(dialog().total_label().text(), "Total Selling Price: 20.00 coins");
   t.tap_node("YesButton");
   EXPECT_EQ(plants.slots()[0]->stats()->name, "Carrot");
-  EXPECT_EQ(game::SellingPopDialog::read_whole_number("99999999999999999999999"), 922337203685477571);
+  EXPECT_EQ(game::SellingPopDialog::read_whole_number("99999999999999999999999"),
+            922337203685477571);
 }
 
 TEST_F(FarmControlsTest, TipsShowPricesWithTwoDecimals) {

@@ -48,7 +48,8 @@ class InterfaceFixture : public ::testing::Test {
     i->quantity = quantity;
     return i;
   }
-  static std::shared_ptr<game::PlacingPlants> crop(std::string name, std::int64_t grams, double price = 0.0) {
+  static std::shared_ptr<game::PlacingPlants> crop(std::string name, std::int64_t grams,
+                                                   double price = 0.0) {
     auto c = item<game::PlacingPlants>(std::move(name), "HarvestCrops");
     c->weight = grams;
     c->sellingprice = price;

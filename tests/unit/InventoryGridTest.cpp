@@ -25,13 +25,19 @@ namespace {
 class InventoryGridTest : public test::InterfaceFixture {
  protected:
   void SetUp() override { enter(); }
-  game::PlantsInventoryGrid& plants() { return *t.find<game::PlantsInventoryGrid>("PlantsInventoryGrid"); }
-  game::TilesInventoryGrid& tiles() { return *t.find<game::TilesInventoryGrid>("TilesInventoryGrid"); }
+  game::PlantsInventoryGrid& plants() {
+    return *t.find<game::PlantsInventoryGrid>("PlantsInventoryGrid");
+  }
+  game::TilesInventoryGrid& tiles() {
+    return *t.find<game::TilesInventoryGrid>("TilesInventoryGrid");
+  }
   game::ResourcesInventoryGrid& resources() {
     return *t.find<game::ResourcesInventoryGrid>("ResourcesInventoryGrid");
   }
   game::AddItemFunction& router() { return *t.find<game::AddItemFunction>("AddItemFunction"); }
-  std::string file(const char* name) { return engine::read_file(dir.path() / name).value_or("<none>"); }
+  std::string file(const char* name) {
+    return engine::read_file(dir.path() / name).value_or("<none>");
+  }
   // Fills every slot of the tiles grid with a different item.
   void fill_tiles() {
     for (int i = 0; i < InventoryGrid::slot_count; ++i)
@@ -103,8 +109,9 @@ TEST_F(InventoryGridTest, ItemsStackByNameAndEveryAddWritesTheFile) {
   first->weight = 60;
   resources().resources_add_item(first, 1, true);  // the resources grid counts every stack
   EXPECT_EQ(first->quantity, 6);
-  EXPECT_EQ(file("shared_resource_inventory.json"),
-            R"([{"icon":"Produce/Egg.svg","name":"Egg","quantity":6,"resource_path":"Catalog/Produce/Egg.json","weight":60}])");
+  EXPECT_EQ(
+      file("shared_resource_inventory.json"),
+      R"([{"icon":"Produce/Egg.svg","name":"Egg","quantity":6,"resource_path":"Catalog/Produce/Egg.json","weight":60}])");
 }
 
 TEST_F(InventoryGridTest, SellingPaysThroughTheWalletAndEmptiesASoldOutSlot) {
@@ -139,7 +146,7 @@ TEST_F(InventoryGridTest, UseModeNeedsAUsableItemAndHidesThePanelsUntilItEnds) {
   plants().plants_add_item(crop("Carrot", 0), 100, true);
   plants().use_pressed();
   EXPECT_TRUE(heard(game::sounds::tap_notify));
-  EXPECT_FALSE(plants().use_mode_active);  // crops are never placed
+  EXPECT_FALSE(plants().use_mode_active);   // crops are never placed
   plants().set_current_inventory_index(1);  // empty
   plants().use_pressed();
   EXPECT_FALSE(plants().use_mode_active);
@@ -147,12 +154,14 @@ TEST_F(InventoryGridTest, UseModeNeedsAUsableItemAndHidesThePanelsUntilItEnds) {
   plants().plants_add_item(item<PlacingPlants>("Carrot Seed", "Vegetables"), 3);
   plants().use_pressed();
   EXPECT_TRUE(plants().use_mode_active);
-  for (const char* n : {"InventoryPanel", "InventoryBackdrop", "InventoryWallet", "ItemInfoTipsBoard"})
+  for (const char* n :
+       {"InventoryPanel", "InventoryBackdrop", "InventoryWallet", "ItemInfoTipsBoard"})
     EXPECT_FALSE(t.find(n)->visible()) << n;
   EXPECT_TRUE(t.find("CancleFunctionContainer")->visible());
   EXPECT_TRUE(layer.visible());
   plants().disable_use_mode();
-  for (const char* n : {"InventoryPanel", "InventoryBackdrop", "InventoryWallet", "ItemInfoTipsBoard"})
+  for (const char* n :
+       {"InventoryPanel", "InventoryBackdrop", "InventoryWallet", "ItemInfoTipsBoard"})
     EXPECT_TRUE(t.find(n)->visible()) << n;
   EXPECT_FALSE(t.find("CancleFunctionContainer")->visible());
 }
@@ -163,7 +172,8 @@ TEST_F(InventoryGridTest, TheCurrentIndexWrapsAndShowsItsSlot) {
   EXPECT_FALSE(plants().focus_shown());
   plants().set_current_inventory_index(InventoryGrid::slot_count);
   EXPECT_EQ(plants().current_inventory_index(), 0);
-  plants().set_current_inventory_index(InventoryGrid::slot_count - 1);  // the last row scrolls into view
+  plants().set_current_inventory_index(InventoryGrid::slot_count -
+                                       1);  // the last row scrolls into view
   EXPECT_TRUE(plants().slots().back()->visible());
   EXPECT_FALSE(plants().slots().front()->visible());
   EXPECT_EQ(announced, (std::vector<int>{0, InventoryGrid::slot_count - 1}));
@@ -182,11 +192,13 @@ TEST_F(GridFillTest, RestoresInFileOrderSkipsTheUnknownAndRewritesTheFile) {
       {"", "", 4, "Catalog/Plants/NoSuchSeed.json", 0},
       {"", "", 2, "Catalog/Plants/CarrotSeed.json", 0},
       {"../../etc/passwd", "", 3, "Catalog/Plants/CarrotSeed.json", 0},  // the same stack again
-      {"", "", 1, "Catalog/Tiles/MudTiles.json", 0},                    // not a plant
+      {"", "", 1, "Catalog/Tiles/MudTiles.json", 0},                     // not a plant
   };
   enter();
-  EXPECT_TRUE(t.console().has_line("Error: Resource path for PlacingPlants not found: Catalog/Plants/NoSuchSeed.json"));
-  EXPECT_TRUE(t.console().has_line("Error: Resource path for PlacingPlants not found: Catalog/Tiles/MudTiles.json"));
+  EXPECT_TRUE(t.console().has_line(
+      "Error: Resource path for PlacingPlants not found: Catalog/Plants/NoSuchSeed.json"));
+  EXPECT_TRUE(t.console().has_line(
+      "Error: Resource path for PlacingPlants not found: Catalog/Tiles/MudTiles.json"));
   const auto& slots = plants().slots();
   ASSERT_TRUE(slots[0]->stats() && slots[1]->stats());
   EXPECT_EQ(slots[0]->quantity_label->text(), "350g");
@@ -203,7 +215,8 @@ TEST_F(GridFillTest, RestoresInFileOrderSkipsTheUnknownAndRewritesTheFile) {
 
 TEST_F(GridFillTest, RecordsBeyondTheCapacityAreLeftOut) {
   auto& store = t.game().inventorymanager();
-  const char* paths[] = {"Catalog/Tiles/MudTiles.json", "Catalog/Tiles/WallBackground.json", "Catalog/Tiles/Pickaxe.json"};
+  const char* paths[] = {"Catalog/Tiles/MudTiles.json", "Catalog/Tiles/WallBackground.json",
+                         "Catalog/Tiles/Pickaxe.json"};
   for (int i = 0; i < 3; ++i) store.shared_tile_inventory.push_back({"", "", i + 1, paths[i], 0});
   enter();
   fill_tiles();  // 27 of these fit

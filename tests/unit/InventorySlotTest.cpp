@@ -138,7 +138,8 @@ TEST_F(SlotDisplayTest, DraggingExchangesTwoStacksAndWritesNothing) {
     const Vec2 a = t.find(std::string("TilesInventoryGrid/") + from)->screen_rect()->center();
     const Vec2 b = t.find(std::string("TilesInventoryGrid/") + to)->screen_rect()->center();
     t.tree().push_input(engine::InputEvent::make_pointer(PointerEvent::Type::Press, a, true));
-    t.tree().push_input(engine::InputEvent::make_pointer(PointerEvent::Type::Motion, (a + b) * 0.5f, true));
+    t.tree().push_input(
+        engine::InputEvent::make_pointer(PointerEvent::Type::Motion, (a + b) * 0.5f, true));
     t.tree().push_input(engine::InputEvent::make_pointer(PointerEvent::Type::Motion, b, true));
     t.tree().push_input(engine::InputEvent::make_pointer(PointerEvent::Type::Release, b));
     t.frames(1);
@@ -172,8 +173,9 @@ class UseModeTest : public ::testing::Test {
 
   void SetUp() override {
     t.game().get_global().farm_id = farm;
-    t.game().inventorymanager().shared_tile_inventory = {{"", "", 10, "Catalog/Tiles/MudTiles.json", 0},
-                                                         {"", "", 1, "Catalog/Tiles/Pickaxe.json", 0}};
+    t.game().inventorymanager().shared_tile_inventory = {
+        {"", "", 10, "Catalog/Tiles/MudTiles.json", 0},
+        {"", "", 1, "Catalog/Tiles/Pickaxe.json", 0}};
     std::string error;
     const auto data = engine::TileMapData::load(SKYACRE_TEST_DATA, "tiles/TestMap.tmj", &error);
     ASSERT_TRUE(data) << error;
@@ -182,9 +184,15 @@ class UseModeTest : public ::testing::Test {
     mud = t.game().registry().load_as<game::PlacingObjectTiles>("Catalog/Tiles/MudTiles.json");
   }
   static Vec2 cell(int x, int y) { return {x * 32.0f + 16.0f, y * 32.0f + 16.0f}; }
-  game::TilesInventoryGrid& grid() { return *t.find<game::TilesInventoryGrid>("TilesInventoryGrid"); }
-  game::BlockTilesPlacing& placer() { return *t.find<game::BlockTilesPlacing>("BlockTilesPlacing"); }
-  std::size_t block_records() { return t.game().saveloadmanager().get_saved_blocks_data(farm).size(); }
+  game::TilesInventoryGrid& grid() {
+    return *t.find<game::TilesInventoryGrid>("TilesInventoryGrid");
+  }
+  game::BlockTilesPlacing& placer() {
+    return *t.find<game::BlockTilesPlacing>("BlockTilesPlacing");
+  }
+  std::size_t block_records() {
+    return t.game().saveloadmanager().get_saved_blocks_data(farm).size();
+  }
   void open_use_mode(const char* slot) {
     t.tap_node("FloatingButton");
     const Vec2 c = t.find("SelectionWheel")->screen_rect()->center();
@@ -225,14 +233,17 @@ TEST_F(UseModeTest, AHeldSweepPaintsEveryCellItReachesUntilTheStackRunsOut) {
   open_use_mode("Slot0");
   std::vector<int> removed;
   auto c = grid().slots()[0]->item_removed.connect([&](int i) { removed.push_back(i); });
-  t.tree().push_input(engine::InputEvent::make_pointer(PointerEvent::Type::Press, cell(0, 1), true));
+  t.tree().push_input(
+      engine::InputEvent::make_pointer(PointerEvent::Type::Press, cell(0, 1), true));
   t.frames(2);
   for (int x = 1; x < 6; ++x) {
-    t.tree().push_input(engine::InputEvent::make_pointer(PointerEvent::Type::Motion, cell(x, 1), true));
+    t.tree().push_input(
+        engine::InputEvent::make_pointer(PointerEvent::Type::Motion, cell(x, 1), true));
     t.frames(2);
   }
   for (int x = 0; x < 3; ++x) {  // the second row: the stack has one left
-    t.tree().push_input(engine::InputEvent::make_pointer(PointerEvent::Type::Motion, cell(x, 2), true));
+    t.tree().push_input(
+        engine::InputEvent::make_pointer(PointerEvent::Type::Motion, cell(x, 2), true));
     t.frames(2);
   }
   t.tree().push_input(engine::InputEvent::make_pointer(PointerEvent::Type::Release, cell(2, 2)));
@@ -247,15 +258,18 @@ TEST_F(UseModeTest, AHeldSweepPaintsEveryCellItReachesUntilTheStackRunsOut) {
 
 TEST_F(UseModeTest, ThePickaxeRemovesOncePerPress) {
   for (int x = 1; x <= 2; ++x) {
-    t.tree().dispatch_input(engine::InputEvent::make_pointer(PointerEvent::Type::Motion, cell(x, 0)));
+    t.tree().dispatch_input(
+        engine::InputEvent::make_pointer(PointerEvent::Type::Motion, cell(x, 0)));
     placer().place_block(*mud);
   }
   placer().tiles_just_placed = false;
   ASSERT_EQ(block_records(), 2u);
   open_use_mode("Slot1");
-  t.tree().push_input(engine::InputEvent::make_pointer(PointerEvent::Type::Press, cell(1, 0), true));
+  t.tree().push_input(
+      engine::InputEvent::make_pointer(PointerEvent::Type::Press, cell(1, 0), true));
   t.frames(3);
-  t.tree().push_input(engine::InputEvent::make_pointer(PointerEvent::Type::Motion, cell(2, 0), true));
+  t.tree().push_input(
+      engine::InputEvent::make_pointer(PointerEvent::Type::Motion, cell(2, 0), true));
   t.seconds(0.5);  // held over the second block: nothing more
   EXPECT_EQ(block_records(), 1u);
   t.tree().push_input(engine::InputEvent::make_pointer(PointerEvent::Type::Release, cell(2, 0)));
@@ -273,7 +287,8 @@ TEST_F(UseModeTest, OnlyTheCurrentSlotActsAndNothingWhileTheCancelControlIsDragg
   t.frames(1);
   ASSERT_TRUE(cancel.dragging());
   // A second finger on the farm while the control is held.
-  t.tree().dispatch_input(engine::InputEvent::make_pointer(PointerEvent::Type::Press, cell(1, 0), true));
+  t.tree().dispatch_input(
+      engine::InputEvent::make_pointer(PointerEvent::Type::Press, cell(1, 0), true));
   t.frames(2);
   EXPECT_EQ(block_records(), 0u);
   t.tree().push_input(engine::InputEvent::make_pointer(PointerEvent::Type::Release, grip));

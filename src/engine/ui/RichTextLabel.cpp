@@ -111,7 +111,8 @@ void RichTextLabel::draw(Renderer& renderer) {
           renderer.draw_texture(*item.piece->image, {r.x + item.x, top, item.size.x, item.size.y});
         continue;
       }
-      if (shadow_.a > 0) renderer.draw_text(item.word, {r.x + item.x + 2, top + 2}, font_size_, shadow_);
+      if (shadow_.a > 0)
+        renderer.draw_text(item.word, {r.x + item.x + 2, top + 2}, font_size_, shadow_);
       renderer.draw_text(item.word, {r.x + item.x, top}, font_size_, color_);
     }
     y += h;

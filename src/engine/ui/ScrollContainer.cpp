@@ -6,7 +6,8 @@
 
 namespace engine {
 
-ScrollContainer::ScrollContainer(std::string name, Rect rect) : Control(std::move(name), rect.size()) {
+ScrollContainer::ScrollContainer(std::string name, Rect rect)
+    : Control(std::move(name), rect.size()) {
   set_position(rect.position());
   set_mouse_filter(MouseFilter::Stop);
 }
