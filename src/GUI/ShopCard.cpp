@@ -1,6 +1,7 @@
 #include "GUI/ShopCard.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "GUI/InventoryGrid.h"
 #include "GUI/Theme.h"
@@ -13,14 +14,17 @@
 namespace game {
 namespace {
 
-// Lines of `text` wrapped at `width` by words, as the label wraps it.
-int wrapped_lines(engine::Renderer& r, const std::string& text, int size, float width) {
+// Whether `text` wrapped at the width of `label` by words fits in `max_lines` at `size`.
+bool fits(engine::Renderer& r, const engine::Label& label, int size, int max_lines) {
+  const std::string& text = label.text();
+  const float width = label.size().x;
   int lines = 1;
   std::string line;
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t space = std::min(text.find(' ', start), text.size());
     const std::string word = text.substr(start, space - start);
+    if (r.measure_text(word, size, true).x > width) return false;
     const std::string longer = line.empty() ? word : line + " " + word;
     if (!line.empty() && r.measure_text(longer, size, true).x > width) {
       ++lines;
@@ -30,7 +34,16 @@ int wrapped_lines(engine::Renderer& r, const std::string& text, int size, float 
     }
     start = space + 1;
   }
-  return lines;
+  return lines <= max_lines;
+}
+
+// Gives `label` the largest of `sizes` at which its text fits, else the smallest.
+void fit_font(engine::Renderer& r, engine::Label& label, std::initializer_list<int> sizes,
+              int max_lines) {
+  for (const int size : sizes) {
+    label.set_font_size(size);
+    if (fits(r, label, size, max_lines)) return;
+  }
 }
 
 }  // namespace
@@ -52,7 +65,7 @@ ShopCard::ShopCard(std::string name, std::int64_t quantity, bool quantity_in_nam
   name_label_->set_vcenter(true);
   name_label_->set_autowrap(true);
   cost_label_ =
-      &add<engine::Label>("CostLabel", "$:-", engine::Rect{20, 184, 86, 44}, 21, theme::text_dark);
+      &add<engine::Label>("CostLabel", "$:-", engine::Rect{20, 184, 80, 44}, 21, theme::text_dark);
   cost_label_->set_bold(true);
   cost_label_->set_vcenter(true);
   buy_button_ = &add<engine::Button>("BuyButton", "Buy", engine::Rect{104, 188, 56, 36});
@@ -83,12 +96,11 @@ void ShopCard::ready() {
   picture_->set_texture(item->icon.empty() ? nullptr : r.texture(item->icon));
   name_label_->set_text(quantity_in_name_ ? item->name + " X " + std::to_string(quantity)
                                           : item->name);
-  // Long names take a smaller size, so that they fit in the two lines above the price strip.
-  for (const int size : {20, 18, 16}) {
-    name_label_->set_font_size(size);
-    if (wrapped_lines(r, name_label_->text(), size, name_label_->size().x) <= 2) break;
-  }
   cost_label_->set_text("$:" + std::to_string(item->cost));
+  // Long texts take a smaller size: names fit in the two lines above the price strip, prices
+  // beside the buy button.
+  fit_font(r, *name_label_, {20, 18, 16}, 2);
+  fit_font(r, *cost_label_, {21, 19, 17}, 1);
 }
 
 void ShopCard::purchase() {
