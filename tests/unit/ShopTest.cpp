@@ -164,6 +164,19 @@ TEST_F(ShopTest, ABalanceEqualToThePriceIsEnoughAndOneCentLessBuysNothing) {
   EXPECT_DOUBLE_EQ(saved_balance(), 0.0);
 }
 
+TEST_F(ShopTest, ACardWithoutItsEntryShowsNoPictureAndSellsNothing) {
+  enter(100);
+  auto& ghost = shop().find("TilesShopPageGrid")->add<game::BlockTilesPanel>("GhostCard", nullptr, 5);
+  t.frames(1);
+  EXPECT_EQ(ghost.picture().texture(), nullptr);
+  EXPECT_EQ(ghost.name_label().text(), "Unavailable");
+  EXPECT_EQ(ghost.cost_label().text(), "$:-");
+  ghost.purchase_block_tile();
+  EXPECT_TRUE(heard(game::sounds::purchase_success));
+  EXPECT_DOUBLE_EQ(balance(), 100.0);
+  EXPECT_EQ(tiles().slots()[0]->stats(), nullptr);
+}
+
 TEST_F(ShopTest, TheBlockTilesCardRefusesSilently) {
   enter(4.99);  // mud tiles cost 5
   t.console().clear_captured();
