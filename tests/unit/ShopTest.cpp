@@ -166,7 +166,8 @@ TEST_F(ShopTest, ABalanceEqualToThePriceIsEnoughAndOneCentLessBuysNothing) {
 
 TEST_F(ShopTest, ACardWithoutItsEntryShowsNoPictureAndSellsNothing) {
   enter(100);
-  auto& ghost = shop().find("TilesShopPageGrid")->add<game::BlockTilesPanel>("GhostCard", nullptr, 5);
+  auto& ghost =
+      shop().find("TilesShopPageGrid")->add<game::BlockTilesPanel>("GhostCard", nullptr, 5);
   t.frames(1);
   EXPECT_EQ(ghost.picture().texture(), nullptr);
   EXPECT_EQ(ghost.name_label().text(), "Unavailable");
