@@ -18,6 +18,8 @@
 #include "MainMenu/SaveFileEntry.h"
 #include "OthersFunction/CoinWallets.h"
 #include "OthersFunction/InGameCoinWallet.h"
+#include "Music/MenuSoundFX.h"
+#include "Music/SoundAssets.h"
 #include "TestGame.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DeviceId.h"
@@ -214,6 +216,12 @@ TEST_F(AddFarmSlotTest, DecliningOneDeletionAndConfirmingAnotherDeletesOnlyTheSe
   EXPECT_TRUE(pop->visible());
   t.tap_node("NoButton");
   EXPECT_FALSE(pop->visible());
+  // Esc answers No too, and leaves the layer where it is.
+  t.tap(entries()[0]->find("DeleteButton")->screen_rect()->center());
+  t.tree().push_input(engine::InputEvent::make_key("Escape", true));
+  t.frames(1);
+  EXPECT_FALSE(pop->visible());
+  EXPECT_TRUE(t.find("NewFarmButton")->is_visible_in_tree());
   t.tap(entries()[1]->find("DeleteButton")->screen_rect()->center());
   t.tap_node("YesButton");
   EXPECT_FALSE(pop->visible());
@@ -326,6 +334,32 @@ TEST_F(AddFarmSlotTest, AFarmLeftThroughTheFarmListKeepsItsMapChosen) {
   EXPECT_TRUE(t.find<game::MapListButton>("MountainGreenButton")->selected());
   EXPECT_TRUE(slot().loading_panel().visible()) << "no new map choice is needed";
   frames_until_level();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AddFarmSlotTest, EveryActionPlaysItsMenuSound) {
+  add_farm("a", "Old Farm", "2026-05-29");
+  open_list();
+  game::MenuSoundFX& sound = dynamic_cast<game::MainMenu&>(*t.tree().current_screen()).menu_sound();
+  struct Step {
+    const char* tap;
+    std::string_view sound;
+  };
+  const std::vector<Step> steps = {
+      {"DeleteButton", game::sounds::tap_notify},      {"NoButton", game::sounds::tap_notify},
+      {"NewFarmButton", game::sounds::tap_notify},     {"OceanViewButton", game::sounds::menu_selection},
+      {"CreateButton", game::sounds::button_pressed},  {"BackToListButton", game::sounds::tap_notify},
+      {"EnterButton", game::sounds::tap_notify},
+  };
+  for (const Step& step : steps) {
+    sound.stop();
+    t.tap_node(step.tap);
+    EXPECT_EQ(sound.current_sound(), step.sound) << step.tap;
+    EXPECT_TRUE(sound.is_playing()) << step.tap;
+  }
 }
 
 }  // namespace
