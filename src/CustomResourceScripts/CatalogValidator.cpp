@@ -142,8 +142,8 @@ void CatalogValidator::check_catalog() {
   registry_console_.clear_captured();
 
   for (const auto& [path, feedtype] : feeds) {
-    const bool fed = std::any_of(eats.begin(), eats.end(), [&](const auto& pair) {
-      return pair.second == feedtype && animal_types.contains(std::string(pair.first));
+    const bool fed = std::any_of(eats.begin(), eats.end(), [&, &type = feedtype](const auto& pair) {
+      return pair.second == type && animal_types.contains(std::string(pair.first));
     });
     if (!fed) problem(path, "feedtype " + in_quotes(feedtype) + " is eaten by no animal of the catalog");
   }
