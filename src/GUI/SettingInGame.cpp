@@ -14,7 +14,10 @@
 
 namespace game {
 
-SettingInGame::SettingInGame() : engine::CanvasLayer("SettingsLayer", 17) { hide(); }
+SettingInGame::SettingInGame() : engine::CanvasLayer("SettingsLayer", 17) {
+  set_process_unhandled_input(true);
+  hide();
+}
 
 void SettingInGame::ready() {
   engine::Renderer& r = Game::of(*this).renderer();
@@ -58,6 +61,14 @@ void SettingInGame::ready() {
   ties_[0] = buttons[0]->pressed.connect([this] { _on_apply_button_pressed(); });
   ties_[1] = buttons[1]->pressed.connect([this] { _on_farm_list_button_pressed(); });
   ties_[2] = buttons[2]->pressed.connect([this] { _on_exit_button_pressed(); });
+}
+
+bool SettingInGame::unhandled_input(const engine::InputEvent& event) {
+  if (!visible() || event.kind != engine::InputEvent::Kind::Key || !event.key.pressed ||
+      event.key.repeat || event.key.name != "Escape")
+    return false;
+  _on_apply_button_pressed();
+  return true;
 }
 
 void SettingInGame::play_tap() {

@@ -16,6 +16,8 @@ class SettingInGame final : public engine::CanvasLayer {
   SettingInGame();
 
   void ready() override;
+  // Esc while the layer shows: Apply, the way back.
+  bool unhandled_input(const engine::InputEvent& event) override;
   std::string class_name() const override { return "SettingInGame"; }
 
   // The button handlers.

@@ -53,6 +53,11 @@ std::string name_for(const std::shared_ptr<ItemDefinition>& item, std::string_vi
   return ShopCard::card_name(std::string(stem));
 }
 
+bool is_escape(const engine::InputEvent& event) {
+  return event.kind == engine::InputEvent::Kind::Key && event.key.pressed && !event.key.repeat &&
+         event.key.name == "Escape";
+}
+
 template <class Card, class Kind>
 std::unique_ptr<ShopCard> make_card(ResourceRegistry& registry, const ShopLayer::Offer& offer) {
   std::shared_ptr<Kind> item = registry.load_as<Kind>(offer.path);
@@ -124,6 +129,7 @@ ShopLayer::ShopLayer() : CanvasLayer("ShopLayer", 16) {
     if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX"))
       sound->Play_Button_Pressed2();
   });
+  set_process_unhandled_input(true);
   hide();
 }
 
@@ -172,6 +178,12 @@ ShopCard* ShopLayer::card(std::string_view name) const {
   for (const engine::Control* grid : grids_)
     if (auto* c = dynamic_cast<ShopCard*>(grid->child(name))) return c;
   return nullptr;
+}
+
+bool ShopLayer::unhandled_input(const engine::InputEvent& event) {
+  if (!visible() || !is_escape(event)) return false;
+  _on_close_button_pressed();
+  return true;
 }
 
 void ShopLayer::_on_close_button_pressed() {

@@ -43,6 +43,8 @@ class ShopLayer final : public engine::CanvasLayer {
   void _on_close_button_pressed();
 
   void ready() override;
+  // Esc while the shop shows: the close button's action.
+  bool unhandled_input(const engine::InputEvent& event) override;
   std::string class_name() const override { return "ShopLayer"; }
 
  private:

@@ -100,6 +100,12 @@ TEST_F(FarmMenusTest, ApplySavesTheVolumesAndReturnsToTheSelectionLayer) {
   EXPECT_TRUE(std::filesystem::exists(file));
   EXPECT_FALSE(visible("SettingsLayer"));
   EXPECT_TRUE(visible("SelectionOptionLayer"));
+  // Esc is the same way back.
+  t.tap_node("SettingButton");
+  t.tree().push_input(engine::InputEvent::make_key("Escape", true));
+  t.frames(1);
+  EXPECT_FALSE(visible("SettingsLayer"));
+  EXPECT_TRUE(visible("SelectionOptionLayer"));
   for (const char* slider : {"MusicSlider", "BackgroundFXSlider", "SoundFXSlider"})
     EXPECT_NE(t.find(std::string("SettingsLayer/") + slider), nullptr) << slider;
 }

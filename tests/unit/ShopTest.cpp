@@ -293,13 +293,26 @@ TEST_F(ShopTest, AFullGridStillTakesAnItemItAlreadyHolds) {
   EXPECT_DOUBLE_EQ(balance(), 960.0);
 }
 
-TEST_F(ShopTest, TheCloseButtonGoesBackToTheSelectionLayer) {
-  enter(0);
-  t.tap_node("ShopLayer/CloseButton");
-  EXPECT_TRUE(heard(game::sounds::tap_notify));
-  EXPECT_FALSE(shop().visible());
-  EXPECT_TRUE(t.find("SelectionOptionLayer")->visible());
-  EXPECT_TRUE(t.find("OptionBoard")->is_visible_in_tree());
+TEST_F(ShopTest, TheCloseButtonAndEscGoBackToTheSelectionLayer) {
+  for (const bool by_key : {false, true}) {
+    SCOPED_TRACE(by_key ? "Esc" : "close button");
+    enter(0);
+    if (by_key) {
+      t.tree().push_input(engine::InputEvent::make_key("Escape", true));
+      t.frames(1);
+    } else {
+      t.tap_node("ShopLayer/CloseButton");
+    }
+    EXPECT_TRUE(heard(game::sounds::tap_notify));
+    EXPECT_FALSE(shop().visible());
+    EXPECT_TRUE(t.find("SelectionOptionLayer")->visible());
+    EXPECT_TRUE(t.find("OptionBoard")->is_visible_in_tree());
+  }
+  // Hidden, the shop leaves the key alone.
+  t.find("SelectionOptionLayer")->hide();
+  t.tree().push_input(engine::InputEvent::make_key("Escape", true));
+  t.frames(1);
+  EXPECT_FALSE(t.find("SelectionOptionLayer")->visible());
 }
 
 }  // namespace
