@@ -268,6 +268,7 @@ void AddFarmSlot::on_loading_failed() {
 void AddFarmSlot::back_to_menu() {
   play_pressed2();
   Game::of(*this).get_global().reset_globals();
+  name_entry_->release_focus();
   name_entry_->clear();
   addfarm_back_to_menu.emit();
   tie_map_buttons();
@@ -277,6 +278,7 @@ void AddFarmSlot::back_to_menu() {
 void AddFarmSlot::back_to_list() {
   play_pressed2();
   Game::of(*this).get_global().reset_globals();
+  name_entry_->release_focus();
   name_entry_->clear();
   show_list_view();
   tie_map_buttons();

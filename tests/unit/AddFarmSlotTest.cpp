@@ -317,6 +317,7 @@ TEST_F(AddFarmSlotTest, TheChosenMapStaysHighlightedUntilABackButtonClearsIt) {
   EXPECT_TRUE(t.find("NewFarmButton")->is_visible_in_tree());
   EXPECT_FALSE(globals().selected_map.has_value());
   EXPECT_EQ(layer.name_entry().text(), "");
+  EXPECT_FALSE(layer.name_entry().has_focus()) << "no keyboard stays up over the list";
   EXPECT_FALSE(selected("NatureFieldButton"));
   // The map buttons were tied again, not twice: one choice plays one sound and sets one map.
   EXPECT_EQ(t.find<game::MapListButton>("OceanViewButton")->map_level_selected.connection_count(), 1u);

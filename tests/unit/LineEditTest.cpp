@@ -142,6 +142,15 @@ TEST_F(LineEditTest, OnlyTheFocusedEntryTakesTextAndAsksForTheKeyboard) {
   EXPECT_TRUE(edit->has_focus());
   // Escape is left to the screen (it goes back a step there).
   EXPECT_FALSE(edit->gui_input(InputEvent::make_key("Escape", true)));
+  // Hidden, it keeps the focus but takes no text and asks for no keyboard.
+  edit->hide();
+  type("c");
+  EXPECT_FALSE(edit->wants_text_input());
+  edit->show();
+  // Return finishes: the focus, and with it the keyboard, goes.
+  key("Return");
+  EXPECT_FALSE(edit->has_focus());
+  EXPECT_EQ(edit->text(), "a");
 }
 
 TEST_F(LineEditTest, PressingAndDraggingPlaceTheCaretAndSelectWhereTheTextWasDrawn) {

@@ -215,10 +215,19 @@ bool LineEdit::key_input(const KeyEvent& key) {
     select_all();
     return true;
   }
+  // Done typing: dropping the focus also puts the on-screen keyboard away.
+  if (k == "Return" || k == "Keypad Enter") {
+    release_focus();
+    return true;
+  }
   return false;
 }
 
+bool LineEdit::wants_text_input() const { return has_focus() && is_visible_in_tree(); }
+
 bool LineEdit::gui_input(const InputEvent& event) {
+  // A hidden entry that kept the focus types nothing.
+  if (!is_visible_in_tree()) return false;
   switch (event.kind) {
     case InputEvent::Kind::Text:
       if (!has_focus()) return false;

@@ -29,7 +29,7 @@ struct LineEditStyle {
 };
 
 // A one-line text entry: a caret, a selection (shift with the arrows, or dragging), Backspace,
-// Delete, Home, End, Left, Right and Ctrl+A; typed text comes from the platform's text events,
+// Delete, Home, End, Left, Right, Ctrl+A, and Return to finish (it drops the focus); typed text comes from the platform's text events,
 // which (with the on-screen keyboard) flow while the entry has the focus. Text is UTF-8, and the
 // caret, the selection and the length limit count code points, never bytes.
 //
@@ -71,7 +71,8 @@ class LineEdit : public Control {
   void deselect() { anchor_ = caret_; }
 
   bool gui_input(const InputEvent& event) override;
-  bool wants_text_input() const override { return has_focus(); }
+  // While it has the focus and shows.
+  bool wants_text_input() const override;
   void focus_lost() override { deselect(); }
   void draw(Renderer& renderer) override;
   std::optional<std::string> shown_text() const override { return text_; }
