@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -198,8 +199,18 @@ TEST_F(ShopTest, ABundleIsPaidOnceAndDeliveredWhole) {
   enter(500);
   auto& wheat = add_card<game::PlantsShopPanel>("Bundle Seed", "Vegetables", 50, 10);
   t.frames(1);
+  t.console().clear_captured();
   wheat.purchase_plants_tile();
   EXPECT_DOUBLE_EQ(balance(), 450.0);
+  // The save file gets the lower balance before the inventory file gets the seeds.
+  const auto& lines = t.console().captured();
+  const auto saved = std::find(lines.begin(), lines.end(), "Game saved successfully.");
+  const auto stocked = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.starts_with("Saved shared_plant_inventory.json");
+  });
+  ASSERT_NE(saved, lines.end());
+  ASSERT_NE(stocked, lines.end());
+  EXPECT_LT(saved, stocked);
   ASSERT_NE(plants().slots()[0]->stats(), nullptr);
   EXPECT_EQ(plants().slots()[0]->stats()->quantity, 10);
   wheat.purchase_plants_tile();  // onto the same stack
