@@ -193,9 +193,10 @@ TEST_F(AddFarmSlotTest, ANewIdentifierCountsOnPastEveryIdTheContainerKnows) {
 TEST_F(AddFarmSlotTest, TheListShowsEveryRecordWithItsDateAndAge) {
   add_farm("a", "Old Farm", "2026-05-29");
   add_farm("b", "No Date", std::nullopt);
+  add_farm("c", "Äöüäöüäöüäöüäöüäöüäöüäöü", "2026-06-01");
   open_list();
   const auto list = entries();
-  ASSERT_EQ(list.size(), 2u);
+  ASSERT_EQ(list.size(), 3u);
   auto text = [&](int i, const char* label) { return list[i]->find(label)->shown_text().value(); };
   EXPECT_EQ(text(0, "NameLabel"), "Old Farm");
   EXPECT_EQ(text(0, "DateLabel"), "Created on: 2026-05-29");
@@ -203,6 +204,13 @@ TEST_F(AddFarmSlotTest, TheListShowsEveryRecordWithItsDateAndAge) {
   EXPECT_EQ(text(1, "DateLabel"), "Created on: Unknown");
   EXPECT_EQ(text(1, "AgeLabel"), "Day Age: 0");
   EXPECT_FALSE(t.find("EmptyLabel")->visible());
+  // A name too long for the card is cut at a whole letter and ends in an ellipsis.
+  const std::string cut = text(2, "NameLabel");
+  ASSERT_GT(cut.size(), 3u);
+  EXPECT_EQ(cut.substr(cut.size() - 3), "\u2026");
+  EXPECT_EQ(std::string("Äöüäöüäöüäöüäöüäöüäöüäöü").rfind(cut.substr(0, cut.size() - 3), 0), 0u);
+  EXPECT_EQ((cut.size() - 3) % 2, 0u) << "every letter of this name is two bytes";
+  EXPECT_LE(t.renderer().measure_text(cut, 32, true).x, list[2]->find_as<engine::Control>("NameLabel")->size().x);
 }
 
 TEST_F(AddFarmSlotTest, DecliningOneDeletionAndConfirmingAnotherDeletesOnlyTheSecond) {
