@@ -197,6 +197,9 @@ void InventoryGrid::selling_item_confirm(int index, std::int64_t amount) {
     announce_index(index);
     return;
   }
+  // Without the level's wallet nothing could be paid: the sale is refused whole.
+  auto* wallet = tree()->find_as<InGameCoinWallet>("CoinWalletInGame");
+  if (wallet == nullptr) return;
   const std::shared_ptr<ItemDefinition> item = slot.stats();
   const double total = item_stack::selling_price(*item) * static_cast<double>(amount);
   if (is_weighed(*item))
@@ -204,8 +207,7 @@ void InventoryGrid::selling_item_confirm(int index, std::int64_t amount) {
   else
     item->quantity -= amount;
   slot.show_amount_text();
-  if (auto* wallet = tree()->find_as<InGameCoinWallet>("CoinWalletInGame"))
-    wallet->add_coins(total);
+  wallet->add_coins(total);
   const bool gone = rules_.sale_needs_no_weight
                         ? item->quantity <= 0 && item_stack::weight(*item) <= 0
                         : item->quantity <= 0;

@@ -71,6 +71,10 @@ void InventoryLayer::ready() {
     b.set_style(theme::wood_button(24));
     b.set_icon(r.texture(tab_icons[i]));
   }
+  // A picture draws far faster than a large rounded shape on the software renderer.
+  if (auto* panel = dynamic_cast<engine::Panel*>(find("InventoryPanel")))
+    panel->set_texture(r.texture_sized("UI/Panels/Board.svg", static_cast<int>(panel_w),
+                                       static_cast<int>(panel_h)));
   if (auto* icon = dynamic_cast<engine::TextureRect*>(find("InventoryCoinIcon")))
     icon->set_texture(r.texture("UI/Icons/Coin.svg"));
   if (auto* wallet = tree()->find_as<InGameCoinWallet>("CoinWalletInGame")) {

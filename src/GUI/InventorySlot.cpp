@@ -106,9 +106,11 @@ void InventorySlot::clear_placer_flags() {
   if (bool* f = just_removed_flag()) *f = false;
 }
 
-bool InventorySlot::cancel_control_dragging() const {
-  const auto* cancel = tree()->find_as<CancleFunctionContainer>("CancleFunctionContainer");
-  return cancel != nullptr && cancel->dragging();
+bool InventorySlot::cancel_control_dragging() {
+  // Looked up once: every slot asks on every pointer event of use mode.
+  if (!cancel_control_)
+    cancel_control_ = tree()->find_as<CancleFunctionContainer>("CancleFunctionContainer");
+  return cancel_control_ && cancel_control_->dragging();
 }
 
 bool InventorySlot::unhandled_input(const engine::InputEvent& event) {

@@ -13,6 +13,7 @@
 
 namespace game {
 
+class CancleFunctionContainer;
 class InventoryGrid;
 class IngameSoundFX;
 
@@ -98,13 +99,14 @@ class InventorySlot : public engine::DragButton {
 
  private:
   void on_pressed();
-  bool cancel_control_dragging() const;
+  bool cancel_control_dragging();
 
   int index_;
   std::shared_ptr<ItemDefinition> stats_;
   std::shared_ptr<engine::Texture> frame_;
   std::shared_ptr<engine::Texture> frame_focused_;
   engine::Connection pressed_connection_;
+  engine::NodeHandle<CancleFunctionContainer> cancel_control_;
 };
 
 }  // namespace game
