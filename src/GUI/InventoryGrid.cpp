@@ -19,10 +19,11 @@
 namespace game {
 namespace {
 
-constexpr float page_width = 600.0f;
-constexpr float slot_gap = 12.0f;
+// The paper of the inventory board, inside its wooden rim.
+constexpr float page_width = 564.0f;
+constexpr float slot_gap = 10.0f;
 constexpr float view_height = 5 * 100.0f + 4 * slot_gap;
-constexpr float buttons_y = view_height + 30.0f;
+constexpr float buttons_y = view_height + 24.0f;
 
 IngameSoundFX* sound_of(const engine::Node& node) {
   return node.tree() == nullptr ? nullptr : node.tree()->find_as<IngameSoundFX>("InGameSoundFX");
@@ -59,7 +60,7 @@ void InventoryGrid::build_layout() {
       {"CloseButton", "Close", "GUI/Assets/Close.svg", theme::red_button(30),
        &InventoryGrid::close_pressed},
   };
-  const float w = 176.0f;
+  const float w = 170.0f;
   const float gap = (page_width - 3 * w) / 4.0f;
   for (int i = 0; i < 3; ++i) {
     auto& b = add<engine::Button>(

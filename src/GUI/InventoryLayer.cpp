@@ -45,7 +45,7 @@ InventoryLayer::InventoryLayer() : CanvasLayer("InventoryLayer", 15) {
       "InventoryPanel", engine::Rect{panel_x, panel_y, panel_w, panel_h}, theme::cream, 28.0f);
   panel.set_border(theme::wood_dark, 5.0f);
   tabs_ = &panel.add<engine::TabContainer>(
-      "InventoryTabs", engine::Rect{0.0f, 8.0f, panel_w, panel_h - 8.0f}, 104.0f);
+      "InventoryTabs", engine::Rect{18.0f, 18.0f, panel_w - 36.0f, panel_h - 36.0f}, 104.0f);
   tabs_->add_tab("TilesTab", "Tiles", nullptr, std::make_unique<TilesInventoryGrid>());
   tabs_->add_tab("PlantsTab", "Plants", nullptr, std::make_unique<PlantsInventoryGrid>());
   tabs_->add_tab("AnimalsTab", "Animals", nullptr, std::make_unique<AnimalsInventoryGrid>());
