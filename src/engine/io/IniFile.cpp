@@ -24,7 +24,8 @@ bool well_formed(std::string_view text) {
   if (text.find('\0') != std::string_view::npos) return false;
   if (text.starts_with(SI_UTF8_SIGNATURE)) text.remove_prefix(3);
   while (!text.empty()) {
-    const auto end = text.find('\n');
+    // SimpleIni ends a line at a lone carriage return too, so the check must as well.
+    const auto end = text.find_first_of("\r\n");
     const std::string_view line = trim(text.substr(0, end));
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
@@ -41,6 +42,17 @@ bool well_formed(std::string_view text) {
 }  // namespace
 
 std::optional<IniFile> IniFile::parse(std::string_view text) {
+  auto file = read_entries(text);
+  if (!file) return std::nullopt;
+  // A name SimpleIni took in but that would not read back the same (a stray byte-order mark,
+  // a lone carriage return) makes the file damaged now, not the one written from it later.
+  const std::string written = file->to_string();
+  const auto again = read_entries(written);
+  if (!again || again->to_string() != written) return std::nullopt;
+  return file;
+}
+
+std::optional<IniFile> IniFile::read_entries(std::string_view text) {
   if (!well_formed(text)) return std::nullopt;
   CSimpleIniCaseA ini;
   if (ini.LoadData(text.data(), text.size()) < 0) return std::nullopt;

@@ -12,7 +12,8 @@ namespace engine {
 class IniFile final {
  public:
   // None when `text` is not such a file: it holds a NUL byte, or a line that is neither blank,
-  // a comment (";" or "#"), a "[section]" nor "key = value".
+  // a comment (";" or "#"), a "[section]" nor "key = value", or it would not read back the same
+  // once written.
   static std::optional<IniFile> parse(std::string_view text);
   std::string to_string() const;
 
@@ -28,6 +29,9 @@ class IniFile final {
   static std::string from_real(double value);
 
  private:
+  // The entries as SimpleIni reads them, after the line check.
+  static std::optional<IniFile> read_entries(std::string_view text);
+
   struct Entry {
     std::string key;
     std::string value;

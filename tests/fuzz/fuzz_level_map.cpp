@@ -1,0 +1,40 @@
+// A Tiled level map beside the game's own tile set.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "BuildSettings.h"
+#include "engine/tilemap/TileMapData.h"
+
+namespace {
+
+// A private assets folder holding the shipped tile set, so the map's reference to it resolves.
+const std::filesystem::path& assets() {
+  static const std::filesystem::path dir = [] {
+    const auto d = std::filesystem::temp_directory_path() /
+                   ("skyacre-fuzz-level-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d / "GameLevel/Levels");
+    std::filesystem::create_directories(d / "GameLevel/Tiles");
+    std::filesystem::copy_file(std::filesystem::path(build::assets_dir) / "GameLevel/Tiles/FarmTiles.tsj",
+                               d / "GameLevel/Tiles/FarmTiles.tsj",
+                               std::filesystem::copy_options::overwrite_existing);
+    return d;
+  }();
+  return dir;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  {
+    std::ofstream out(assets() / "GameLevel/Levels/Fuzz.tmj", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  std::string error;
+  const auto map = engine::TileMapData::load(assets(), "GameLevel/Levels/Fuzz.tmj", &error);
+  if (!map && error.empty()) __builtin_trap();  // a refusal always says why
+  return 0;
+}
