@@ -55,10 +55,9 @@ void LoadingPanel::start_loading(const std::string& farm_id, const std::string& 
     fail("no map is set for it");
     return;
   }
-  level_ = *globals.selected_map;
   // The worker gets copies: it reads files and builds plain data, nothing the main loop touches.
   task_ = std::make_unique<engine::BackgroundTask<LevelRead>>(
-      [assets = game.assets_dir(), level = level_](const auto&) {
+      [assets = game.assets_dir(), level = *globals.selected_map](const auto&) {
         LevelRead read;
         read.data = engine::TileMapData::load(assets, level, &read.error);
         return read;

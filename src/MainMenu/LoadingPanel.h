@@ -35,7 +35,6 @@ class LoadingPanel final : public engine::Control {
 
   // From 0 to 1.
   double shown_progress() const { return shown_; }
-  bool is_loading() const { return task_ != nullptr; }
   bool has_failed() const { return failed_; }
 
   // The level could not be loaded; emitted at once, with the panel still showing why.
@@ -56,7 +55,6 @@ class LoadingPanel final : public engine::Control {
   std::unique_ptr<engine::BackgroundTask<LevelRead>> task_;
   std::optional<LevelRead> read_;
   std::string farm_id_;
-  std::string level_;
   double shown_ = 0.0;
   bool failed_ = false;
   engine::Label* title_label_ = nullptr;
