@@ -30,8 +30,10 @@ InventoryGrid* InventorySlot::grid() const { return ancestor<InventoryGrid>(); }
 
 void InventorySlot::ready() {
   auto& renderer = Game::of(*this).renderer();
-  frame_ = renderer.texture("GUI/Assets/Slot.svg");
-  frame_focused_ = renderer.texture("GUI/Assets/SlotFocused.svg");
+  // Rasterised at the drawn size: a picture drawn 1:1 skips the software scaler.
+  const int side = static_cast<int>(slot_size);
+  frame_ = renderer.texture_sized("GUI/Assets/Slot.svg", side, side);
+  frame_focused_ = renderer.texture_sized("GUI/Assets/SlotFocused.svg", side, side);
   set_stats(stats_);
 }
 
