@@ -1,5 +1,6 @@
 #include "GUI/SelectionWheel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -91,9 +92,16 @@ void SelectionWheel::draw(engine::Renderer& renderer) {
     const float side = 2.8f * outer;
     const auto tw = static_cast<float>(background_texture->width());
     const auto th = static_cast<float>(background_texture->height());
-    for (float y = c.y - side * 0.5f; y < c.y + side * 0.5f; y += th)
-      for (float x = c.x - side * 0.5f; x < c.x + side * 0.5f; x += tw)
-        renderer.draw_texture(*background_texture, {x, y, tw, th});
+    const float left = c.x - side * 0.5f;
+    const float top = c.y - side * 0.5f;
+    // Tiles at the square's right and bottom edges are cut to it.
+    for (float y = top; y < top + side; y += th) {
+      const float h = std::min(th, top + side - y);
+      for (float x = left; x < left + side; x += tw) {
+        const float w = std::min(tw, left + side - x);
+        renderer.draw_texture(*background_texture, {x, y, w, h}, engine::Rect{0.0f, 0.0f, w, h});
+      }
+    }
   }
   renderer.fill_circle(c, outer, bg_color);
   for (int i = 0; i < 128; ++i) {

@@ -15,6 +15,7 @@
 #include "GlobalAccess/GetGlobal.h"
 #include "InterfaceFixture.h"
 #include "Music/SoundAssets.h"
+#include "engine/render/Renderer.h"
 
 using engine::PointerEvent;
 using engine::Vec2;
@@ -42,6 +43,35 @@ TEST(SelectionWheelTest, TheSectorsRunCounterClockwiseFromTheRight) {
   for (const Case& c : cases)
     EXPECT_EQ(SelectionWheel::selection_at(c.offset, 64, 200, c.options), c.selection)
         << c.offset.x << ", " << c.offset.y << " with " << c.options;
+}
+
+TEST(SelectionWheelTest, DrawsTheSelectedSectorAndNoRingBelowThreeOptions) {
+  auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
+  SelectionWheel wheel("Wheel", {320, 712}, 200);
+  wheel.bg_color = engine::Color::rgb(0x0000ff);
+  wheel.highlight_color = engine::Color::rgb(0xff0000);
+  wheel.line_color = engine::Color::rgb(0x00ff00);
+  constexpr float pi = std::numbers::pi_v<float>;
+  const auto at = [&](float angle, float radius) {
+    renderer->clear({0, 0, 0, 255});
+    wheel.draw(*renderer);
+    return renderer->read_pixel(static_cast<int>(320 + radius * std::cos(angle)),
+                                static_cast<int>(712 - radius * std::sin(angle)));
+  };
+  wheel.options.resize(5);  // no pictures: only the shapes draw
+  wheel.selection = 2;      // upper left
+  EXPECT_EQ(at(3 * pi / 4, 170), wheel.highlight_color);
+  EXPECT_EQ(at(pi / 4, 170), wheel.bg_color);
+  EXPECT_EQ(at(pi / 2, 120), wheel.line_color) << "a separator straight up";
+  EXPECT_EQ(at(3 * pi / 4, 30), wheel.bg_color);
+  wheel.selection = 0;
+  EXPECT_EQ(at(3 * pi / 4, 30), wheel.highlight_color);
+  EXPECT_EQ(at(pi / 4, 250), (engine::Color{0, 0, 0, 255}));
+  wheel.options.resize(2);
+  wheel.selection = 1;
+  EXPECT_EQ(at(pi / 4, 170), wheel.bg_color) << "no sector below three options";
+  EXPECT_EQ(at(pi / 2, 120), wheel.bg_color) << "no separators either";
+  EXPECT_EQ(at(0, 64), wheel.line_color) << "the inner circle still draws";
 }
 
 class FarmControlsTest : public test::InterfaceFixture {
