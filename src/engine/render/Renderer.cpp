@@ -176,20 +176,29 @@ void Renderer::fill_rounded_rect(Rect r, float radius, Color c) {
     fill_rect(r, c);
     return;
   }
-  std::vector<Vec2> pts;
+  // Plain rectangles for the body and small fans for the corners: the software renderer fills
+  // rectangles far faster than one large polygon.
+  fill_rect({r.x + radius, r.y, r.w - 2 * radius, r.h}, c);
+  fill_rect({r.x, r.y + radius, radius, r.h - 2 * radius}, c);
+  fill_rect({r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}, c);
   const int seg = 6;
   const Vec2 corners[4] = {{r.x + r.w - radius, r.y + radius},
                            {r.x + r.w - radius, r.y + r.h - radius},
                            {r.x + radius, r.y + r.h - radius},
                            {r.x + radius, r.y + radius}};
+  std::vector<Vec2> tris;
+  tris.reserve(4 * seg * 3);
   for (int k = 0; k < 4; ++k) {
-    const float start = -pi / 2 + static_cast<float>(k) * pi / 2;
-    for (int i = 0; i <= seg; ++i) {
-      const float a = start + (pi / 2) * static_cast<float>(i) / seg;
-      pts.push_back({corners[k].x + radius * std::cos(a), corners[k].y + radius * std::sin(a)});
+    const float start_angle = -pi / 2 + static_cast<float>(k) * pi / 2;
+    for (int i = 0; i < seg; ++i) {
+      const float a0 = start_angle + (pi / 2) * static_cast<float>(i) / seg;
+      const float a1 = start_angle + (pi / 2) * static_cast<float>(i + 1) / seg;
+      tris.insert(tris.end(), {corners[k],
+                               {corners[k].x + radius * std::cos(a0), corners[k].y + radius * std::sin(a0)},
+                               {corners[k].x + radius * std::cos(a1), corners[k].y + radius * std::sin(a1)}});
     }
   }
-  fill_polygon(pts, c);
+  fill_triangles(tris, c);
 }
 
 void Renderer::draw_line(Vec2 a, Vec2 b, Color c, float width) {
