@@ -33,6 +33,7 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
                                                               ? engine::AudioDevice::System
                                                               : engine::AudioDevice::Dummy)),
       registry_(std::make_unique<ResourceRegistry>(assets_dir_, console_)),
+      sprite_frames_(assets_dir_),
       get_global_(std::make_unique<GetGlobal>(*clock_)),
       inventorymanager_(std::make_unique<Inventorymanager>(data_dir_, console_, *clock_)),
       saveloadmanager_(std::make_unique<Saveloadmanager>(data_dir_, *get_global_, *inventorymanager_,

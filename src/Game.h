@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrames.h"
 
 namespace game {
 
@@ -56,6 +57,8 @@ class Game final : public engine::TreeContext {
   engine::Audio& audio() { return *audio_; }
   // The item definitions, one shared object per load path.
   ResourceRegistry& registry() { return *registry_; }
+  // Animation sets, loaded once per asset path and shared.
+  engine::SpriteFramesCache& sprite_frames() { return sprite_frames_; }
   GetGlobal& get_global() { return *get_global_; }
   Inventorymanager& inventorymanager() { return *inventorymanager_; }
   Saveloadmanager& saveloadmanager() { return *saveloadmanager_; }
@@ -83,6 +86,7 @@ class Game final : public engine::TreeContext {
   // Declared before the singletons and the tree, which play through it, so it outlives them.
   std::unique_ptr<engine::Audio> audio_;
   std::unique_ptr<ResourceRegistry> registry_;
+  engine::SpriteFramesCache sprite_frames_;
   // The singletons, in the order they must be created: the save store loads into the first two.
   std::unique_ptr<GetGlobal> get_global_;
   std::unique_ptr<Inventorymanager> inventorymanager_;

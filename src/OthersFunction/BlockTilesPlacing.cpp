@@ -58,13 +58,12 @@ void BlockTilesPlacing::ready() {
 
 bool BlockTilesPlacing::too_close_to_decoration(engine::Vec2 pointer) {
   Game& game = Game::of(*this);
-  if (!frames_) frames_ = std::make_unique<engine::SpriteFramesCache>(game.assets_dir());
   for (engine::Node* member : tree()->group(DecorationAbstract::group)) {
     const auto* decoration = dynamic_cast<DecorationAbstract*>(member);
     if (decoration == nullptr || !decoration->statsdecorations ||
         decoration->statsdecorations->AnimatedSpriteIcon.empty())
       continue;
-    const auto set = frames_->get(decoration->statsdecorations->AnimatedSpriteIcon);
+    const auto set = game.sprite_frames().get(decoration->statsdecorations->AnimatedSpriteIcon);
     if (!set || set->animations().empty() || set->animations().front().frames.empty()) continue;
     const auto picture = game.renderer().texture(set->animations().front().frames.front());
     if (!picture) continue;

@@ -11,7 +11,6 @@
 
 #include "GameLevel/CellPos.h"
 #include "engine/core/Node.h"
-#include "engine/render/SpriteFrames.h"
 
 namespace engine {
 class TileMap;
@@ -68,7 +67,6 @@ class BlockTilesPlacing final : public engine::Node {
   bool too_close_to_decoration(engine::Vec2 pointer);
   bool too_close_to_plant(engine::Vec2 pointer) const;
 
-  std::unique_ptr<engine::SpriteFramesCache> frames_;
 };
 
 }  // namespace game
