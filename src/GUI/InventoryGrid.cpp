@@ -45,14 +45,14 @@ void InventoryGrid::build_layout() {
       engine::Rect{left, 10.0f, grid_w + engine::ScrollContainer::bar_width + 8.0f, view_height});
   cells_ = &scroll_->add<engine::GridContainer>("Slots", columns, engine::Vec2{slot_gap, slot_gap});
 
-  struct Spec {
+  struct GridButton {
     const char* name;
     const char* text;
     const char* icon;
     engine::ButtonStyle style;
     void (InventoryGrid::*handler)();
   };
-  const Spec specs[] = {
+  const GridButton buttons[] = {
       {"UseButton", "Use", "GUI/Assets/Use.svg", theme::green_button(30),
        &InventoryGrid::use_pressed},
       {"SellButton", "Sell", "GUI/Assets/Sell.svg", theme::gold_button(30),
@@ -64,10 +64,10 @@ void InventoryGrid::build_layout() {
   const float gap = (page_width - 3 * w) / 4.0f;
   for (int i = 0; i < 3; ++i) {
     auto& b = add<engine::Button>(
-        specs[i].name, specs[i].text,
+        buttons[i].name, buttons[i].text,
         engine::Rect{gap + static_cast<float>(i) * (w + gap), buttons_y, w, 84.0f});
-    b.set_style(specs[i].style);
-    connections_.push_back(b.pressed.connect([this, h = specs[i].handler] { (this->*h)(); }));
+    b.set_style(buttons[i].style);
+    connections_.push_back(b.pressed.connect([this, h = buttons[i].handler] { (this->*h)(); }));
   }
 }
 

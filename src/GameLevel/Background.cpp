@@ -21,12 +21,12 @@ Background::Background(engine::Renderer& renderer, const std::string& sky, float
                                                       engine::Renderer::logical_height)) {
   set_z_index(backdrop_z);
   for (std::size_t i = 0; i < cloud_layers.size(); ++i) {
-    const CloudLayer& spec = cloud_layers[i];
-    auto& layer = add<engine::RepeatingLayer>(spec.name, renderer.texture(spec.picture), speed(spec));
+    const CloudLayer& cloud = cloud_layers[i];
+    auto& layer = add<engine::RepeatingLayer>(cloud.name, renderer.texture(cloud.picture), speed(cloud));
     layer.set_z_index(backdrop_z);
     float top = i < layer_tops.size() ? layer_tops[i] : 0.0f;
     if (i == 3) {
-      const auto& tex = renderer.texture(spec.picture);
+      const auto& tex = renderer.texture(cloud.picture);
       const float h = tex ? static_cast<float>(tex->height()) : 0.0f;
       top = ground_top - h * ground_clouds_showing;
     }

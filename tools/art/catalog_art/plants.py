@@ -126,8 +126,7 @@ def strawberry(s, stage, h):
 
 def potato(s, stage, h):
     base = h - 3
-    spec = {2: (3, 12), 3: (5, 16), 4: (6, 19), 5: (6, 20)}[stage]
-    n, ln = spec
+    n, ln = {2: (3, 12), 3: (5, 16), 4: (6, 19), 5: (6, 20)}[stage]
     colour = palette.GRASS if stage < 5 else "#8fb846"
     stalk(s, [(16, base), (16, base - ln * 0.8)], 1.6, palette.GRASS_DARK)
     for i in range(n):
