@@ -13,6 +13,7 @@ namespace game {
 SettingsMenu::SettingsMenu() : engine::Control("SettingsMenu", {640, 1424}) {
   // The layer covers the screen, so nothing behind it can be pressed.
   set_mouse_filter(MouseFilter::Stop);
+  set_process_unhandled_input(true);
 }
 
 void SettingsMenu::ready() {
@@ -42,6 +43,14 @@ void SettingsMenu::ready() {
   apply_tie_ = apply_button_->pressed.connect([this] { apply(); });
   tiktok_tie_ = tiktok_button_->pressed.connect([this] { Game::of(*this).open_url(build::tiktok_url); });
   x_tie_ = x_button_->pressed.connect([this] { Game::of(*this).open_url(build::x_url); });
+}
+
+bool SettingsMenu::unhandled_input(const engine::InputEvent& event) {
+  if (!visible() || event.kind != engine::InputEvent::Kind::Key || !event.key.pressed ||
+      event.key.repeat || event.key.name != "Escape")
+    return false;
+  apply();
+  return true;
 }
 
 void SettingsMenu::apply() {

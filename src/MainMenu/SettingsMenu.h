@@ -15,6 +15,8 @@ class SettingsMenu final : public engine::Control {
 
   void ready() override;
   std::string class_name() const override { return "SettingsMenu"; }
+  // Esc is the same way back as Apply.
+  bool unhandled_input(const engine::InputEvent& event) override;
 
   // Apply was pressed (the main menu shows its title again).
   engine::Signal<> apply_settings_menu;

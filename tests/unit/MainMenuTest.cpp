@@ -74,6 +74,17 @@ TEST_F(MainMenuTest, EveryButtonPlaysTheTapSoundAndSwitchesLayers) {
   heard("Apply");
   EXPECT_FALSE(menu.settings_menu().visible());
 
+  // Esc is the settings' way back too: the title returns and the file is written.
+  t.tap_node("SettingsButton");
+  menu.menu_sound().stop();
+  std::filesystem::remove(t.game().setting_confiq_global().settings_file_path());
+  t.tree().push_input(engine::InputEvent::make_key("Escape", true));
+  t.frames(1);
+  heard("Esc on the settings");
+  EXPECT_FALSE(menu.settings_menu().visible());
+  EXPECT_TRUE(t.find("StartButton")->is_visible_in_tree());
+  EXPECT_TRUE(std::filesystem::exists(t.game().setting_confiq_global().settings_file_path()));
+
   t.tap_node("ExitButton");
   heard("Exit");
   EXPECT_TRUE(t.tree().quit_requested());
