@@ -10,19 +10,8 @@ AnimalsShopPanel::AnimalsShopPanel(std::string name, std::shared_ptr<PlacingAnim
                                    std::int64_t quantity)
     : ShopCard(std::move(name), quantity, false, true), animalspurchase(std::move(stats)) {}
 
-AnimalsInventoryGrid* AnimalsShopPanel::grid() const {
+InventoryGrid* AnimalsShopPanel::receiving_grid() const {
   return tree()->find_as<AnimalsInventoryGrid>("AnimalsInventoryGrid");
-}
-
-InventoryGrid* AnimalsShopPanel::receiving_grid() const { return grid(); }
-
-bool AnimalsShopPanel::stack_bundle() {
-  AnimalsInventoryGrid* g = grid();
-  return g != nullptr && g->stack_animals_purchase(animalspurchase, quantity);
-}
-
-bool AnimalsShopPanel::router_has_empty_slot(AddItemFunction& router) {
-  return router.animals_inventory_has_empty_slot();
 }
 
 void AnimalsShopPanel::router_add(AddItemFunction& router) {

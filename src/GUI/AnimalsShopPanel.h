@@ -5,8 +5,6 @@
 
 namespace game {
 
-class AnimalsInventoryGrid;
-
 // A shop card for an animal; it goes into the animal inventory.
 class AnimalsShopPanel final : public ShopCard {
  public:
@@ -23,12 +21,7 @@ class AnimalsShopPanel final : public ShopCard {
 
  protected:
   InventoryGrid* receiving_grid() const override;
-  bool stack_bundle() override;
-  bool router_has_empty_slot(AddItemFunction& router) override;
   void router_add(AddItemFunction& router) override;
-
- private:
-  AnimalsInventoryGrid* grid() const;
 };
 
 }  // namespace game

@@ -5,8 +5,6 @@
 
 namespace game {
 
-class TilesInventoryGrid;
-
 // A shop card for block tiles or the pickaxe; it goes into the tile inventory. Its refusals print
 // nothing.
 class BlockTilesPanel final : public ShopCard {
@@ -25,12 +23,7 @@ class BlockTilesPanel final : public ShopCard {
 
  protected:
   InventoryGrid* receiving_grid() const override;
-  bool stack_bundle() override;
-  bool router_has_empty_slot(AddItemFunction& router) override;
   void router_add(AddItemFunction& router) override;
-
- private:
-  TilesInventoryGrid* grid() const;
 };
 
 }  // namespace game

@@ -11,19 +11,8 @@ DecorationsShopPanel::DecorationsShopPanel(std::string name,
                                            std::int64_t quantity)
     : ShopCard(std::move(name), quantity, false, true), decorationspurchase(std::move(stats)) {}
 
-DecorationsInventoryGrid* DecorationsShopPanel::grid() const {
+InventoryGrid* DecorationsShopPanel::receiving_grid() const {
   return tree()->find_as<DecorationsInventoryGrid>("DecorationsInventoryGrid");
-}
-
-InventoryGrid* DecorationsShopPanel::receiving_grid() const { return grid(); }
-
-bool DecorationsShopPanel::stack_bundle() {
-  DecorationsInventoryGrid* g = grid();
-  return g != nullptr && g->stack_decorations_purchase(decorationspurchase, quantity);
-}
-
-bool DecorationsShopPanel::router_has_empty_slot(AddItemFunction& router) {
-  return router.decorations_inventory_has_empty_slot();
 }
 
 void DecorationsShopPanel::router_add(AddItemFunction& router) {

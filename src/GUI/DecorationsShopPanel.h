@@ -5,8 +5,6 @@
 
 namespace game {
 
-class DecorationsInventoryGrid;
-
 // A shop card for a decoration or the hammer; it goes into the decoration inventory.
 class DecorationsShopPanel final : public ShopCard {
  public:
@@ -24,12 +22,7 @@ class DecorationsShopPanel final : public ShopCard {
 
  protected:
   InventoryGrid* receiving_grid() const override;
-  bool stack_bundle() override;
-  bool router_has_empty_slot(AddItemFunction& router) override;
   void router_add(AddItemFunction& router) override;
-
- private:
-  DecorationsInventoryGrid* grid() const;
 };
 
 }  // namespace game

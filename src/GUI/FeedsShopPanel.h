@@ -5,8 +5,6 @@
 
 namespace game {
 
-class ResourcesInventoryGrid;
-
 // A shop card for a feed; it goes into the resource inventory, counted in pieces.
 class FeedsShopPanel final : public ShopCard {
  public:
@@ -23,12 +21,7 @@ class FeedsShopPanel final : public ShopCard {
 
  protected:
   InventoryGrid* receiving_grid() const override;
-  bool stack_bundle() override;
-  bool router_has_empty_slot(AddItemFunction& router) override;
   void router_add(AddItemFunction& router) override;
-
- private:
-  ResourcesInventoryGrid* grid() const;
 };
 
 }  // namespace game

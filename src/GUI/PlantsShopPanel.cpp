@@ -10,19 +10,8 @@ PlantsShopPanel::PlantsShopPanel(std::string name, std::shared_ptr<PlacingPlants
                                  std::int64_t quantity)
     : ShopCard(std::move(name), quantity, false, true), plantspurchase(std::move(stats)) {}
 
-PlantsInventoryGrid* PlantsShopPanel::grid() const {
+InventoryGrid* PlantsShopPanel::receiving_grid() const {
   return tree()->find_as<PlantsInventoryGrid>("PlantsInventoryGrid");
-}
-
-InventoryGrid* PlantsShopPanel::receiving_grid() const { return grid(); }
-
-bool PlantsShopPanel::stack_bundle() {
-  PlantsInventoryGrid* g = grid();
-  return g != nullptr && g->stack_plants_purchase(plantspurchase, quantity);
-}
-
-bool PlantsShopPanel::router_has_empty_slot(AddItemFunction& router) {
-  return router.plants_inventory_has_empty_slot();
 }
 
 void PlantsShopPanel::router_add(AddItemFunction& router) {

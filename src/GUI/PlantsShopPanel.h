@@ -5,8 +5,6 @@
 
 namespace game {
 
-class PlantsInventoryGrid;
-
 // A shop card for a seed or the plant slasher; it goes into the plant inventory, counted in pieces.
 class PlantsShopPanel final : public ShopCard {
  public:
@@ -23,12 +21,7 @@ class PlantsShopPanel final : public ShopCard {
 
  protected:
   InventoryGrid* receiving_grid() const override;
-  bool stack_bundle() override;
-  bool router_has_empty_slot(AddItemFunction& router) override;
   void router_add(AddItemFunction& router) override;
-
- private:
-  PlantsInventoryGrid* grid() const;
 };
 
 }  // namespace game

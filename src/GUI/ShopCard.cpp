@@ -127,10 +127,9 @@ void ShopCard::purchase() {
   wallet->set_currentcoins(wallet->currentcoins() - price);
   // The save file holds the lower balance before the inventory file changes.
   game.saveloadmanager().save_game();
-  if (stack_bundle()) return;
-  if (auto* router = t.find_as<AddItemFunction>("AddItemFunction");
-      router != nullptr && router_has_empty_slot(*router))
-    router_add(*router);
+  // A bundle is counted in pieces, never in grams.
+  if (grid->stack_purchase(item, quantity, false)) return;
+  if (auto* router = t.find_as<AddItemFunction>("AddItemFunction")) router_add(*router);
 }
 
 }  // namespace game

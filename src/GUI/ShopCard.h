@@ -58,9 +58,7 @@ class ShopCard : public engine::Control {
 
   // The receiving grid on this level, or null.
   virtual InventoryGrid* receiving_grid() const = 0;
-  // The receiving grid's stacking operation with the bundle; true when it took the bundle in.
-  virtual bool stack_bundle() = 0;
-  virtual bool router_has_empty_slot(AddItemFunction& router) = 0;
+  // The router's add into the receiving grid; it adds only while that grid has an empty slot.
   virtual void router_add(AddItemFunction& router) = 0;
 
  private:
