@@ -37,7 +37,7 @@ void NavigationBoard::ready() {
   static_cast<engine::TextureRect&>(*find("NavigationCoinIcon"))
       .set_texture(r.texture("UI/Icons/Coin.svg"));
   const GetGlobal& global = game.get_global();
-  name_label_->set_text(global.farm_name);
+  name_label_->set_text_fitted(r, global.farm_name);
   age_label_->set_text("Day Age: " + std::to_string(global.calculate_day_age(global.create_time)));
   if (auto* wallet = tree()->find_as<InGameCoinWallet>("CoinWalletInGame"))
     wallet->add_label(*coin_label_);

@@ -10,29 +10,6 @@
 #include "engine/ui/TextureRect.h"
 
 namespace game {
-namespace {
-
-constexpr int name_font = 32;
-
-// The name cut, by whole code points, to fit `width` with an ellipsis; whole when it fits.
-std::string fitted(engine::Renderer& renderer, const std::string& name, float width) {
-  const std::string ellipsis = "\u2026";
-  if (renderer.measure_text(name, name_font, true).x <= width) return name;
-  std::string cut = name;
-  while (!cut.empty()) {
-    // Drop the last code point: its continuation bytes, then its lead byte.
-    while (!cut.empty()) {
-      const auto c = static_cast<unsigned char>(cut.back());
-      cut.pop_back();
-      if ((c & 0xC0) != 0x80) break;
-    }
-    if (renderer.measure_text(cut + ellipsis, name_font, true).x <= width) return cut + ellipsis;
-  }
-  return ellipsis;
-}
-
-}  // namespace
-
 SaveFileEntry::SaveFileEntry(std::string name) : engine::Control(std::move(name), size) {
   // Drags on the card reach the list behind it, which scrolls.
   set_mouse_filter(MouseFilter::Pass);
@@ -43,8 +20,8 @@ void SaveFileEntry::ready() {
   add<engine::TextureRect>("Card", r.texture_sized("UI/Panels/EntryCard.svg", 544, 146),
                            engine::Rect{0, 0, size.x, size.y}, engine::TextureRect::Stretch::Scale);
   // Text right of the card's green spine, buttons on the right.
-  name_label_ = &add<engine::Label>("NameLabel", "", engine::Rect{52, 16, 296, 44}, name_font,
-                                    theme::text_dark);
+  name_label_ =
+      &add<engine::Label>("NameLabel", "", engine::Rect{52, 16, 296, 44}, 32, theme::text_dark);
   name_label_->set_bold(true);
   date_label_ = &add<engine::Label>("DateLabel", "", engine::Rect{52, 64, 300, 32}, 24,
                                     theme::wood_dark);
@@ -67,7 +44,7 @@ void SaveFileEntry::set_farm_data(const std::string& farm_id, const std::string&
                                   const std::string& create_time) {
   farm_id_ = farm_id;
   // A long name is cut short rather than run under the buttons.
-  name_label_->set_text(fitted(Game::of(*this).renderer(), farm_name, name_label_->size().x));
+  name_label_->set_text_fitted(Game::of(*this).renderer(), farm_name);
   date_label_->set_text("Created on: " + create_time);
   age_label_->set_text("Day Age: " +
                        std::to_string(Game::of(*this).get_global().calculate_day_age(create_time)));

@@ -87,6 +87,17 @@ TEST_F(FarmMenusTest, TheNavigationBoardShowsTheFarmItsAgeAndTheBalance) {
   global.farm_name = "Elsewhere";
   t.frames(2);
   EXPECT_EQ(t.find<game::NavigationBoard>("NavigationBoard")->name_label().text(), "Hilltop");
+
+  // The longest name the entry takes stays inside the board, cut at a letter with an ellipsis.
+  const std::string longest = "Beach Farm With A Very L";
+  global.farm_name = longest;
+  enter();
+  const engine::Label& name = t.find<game::NavigationBoard>("NavigationBoard")->name_label();
+  const std::string shown = name.text();
+  ASSERT_GT(shown.size(), 3u);
+  EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+  EXPECT_EQ(longest.rfind(shown.substr(0, shown.size() - 3), 0), 0u);
+  EXPECT_LE(t.renderer().measure_text(shown, 44, true).x, name.size().x);
 }
 
 TEST_F(FarmMenusTest, ApplySavesTheVolumesAndReturnsToTheSelectionLayer) {

@@ -11,6 +11,27 @@ Label::Label(std::string name, std::string text, Rect rect, int font_size, Color
   set_mouse_filter(MouseFilter::Ignore);
 }
 
+void Label::set_text_fitted(Renderer& renderer, const std::string& text) {
+  const std::string ellipsis = "\u2026";
+  const float width = size().x;
+  text_ = text;
+  if (renderer.measure_text(text_, font_size_, bold_).x <= width) return;
+  std::string cut = text;
+  while (!cut.empty()) {
+    // Drop the last code point: its continuation bytes, then its lead byte.
+    while (!cut.empty()) {
+      const auto c = static_cast<unsigned char>(cut.back());
+      cut.pop_back();
+      if ((c & 0xC0) != 0x80) break;
+    }
+    if (renderer.measure_text(cut + ellipsis, font_size_, bold_).x <= width) {
+      text_ = cut + ellipsis;
+      return;
+    }
+  }
+  text_ = ellipsis;
+}
+
 std::vector<std::string> Label::lines(Renderer& renderer) const {
   std::vector<std::string> out;
   std::istringstream paragraphs(text_);

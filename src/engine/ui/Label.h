@@ -13,6 +13,9 @@ class Label : public Control {
 
   const std::string& text() const { return text_; }
   void set_text(std::string text) { text_ = std::move(text); }
+  // Sets a one-line text cut, at a whole code point and with an ellipsis, to the box's width
+  // at this label's font; whole when it fits.
+  void set_text_fitted(Renderer& renderer, const std::string& text);
   void set_font_size(int size) { font_size_ = size; }
   void set_color(Color c) { color_ = c; }
   void set_bold(bool bold) { bold_ = bold; }
