@@ -1,5 +1,7 @@
 #include "GUI/InventorySlot.h"
 
+#include <algorithm>
+
 #include "GUI/CancleFunctionContainer.h"
 #include "GUI/InventoryGrid.h"
 #include "GUI/ItemInfoTipsBoard.h"
@@ -77,6 +79,11 @@ void InventorySlot::clear_slot() {
 bool InventorySlot::is_current() const {
   const InventoryGrid* g = grid();
   return g != nullptr && g->current_inventory_index() == index_;
+}
+
+bool InventorySlot::shows_text(std::string_view type) const {
+  const std::span<const std::string_view> shown = shown_types();
+  return std::find(shown.begin(), shown.end(), type) != shown.end();
 }
 
 bool InventorySlot::holds_placeable() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -72,7 +73,8 @@ class InventorySlot : public engine::DragButton {
 
  protected:
   // Types shown with a text (and placed, unless is_never_placed says otherwise).
-  virtual bool shows_text(std::string_view type) const = 0;
+  virtual std::span<const std::string_view> shown_types() const = 0;
+  bool shows_text(std::string_view type) const;
   // The stack counts grams instead of pieces.
   virtual bool is_weighed(std::string_view /*type*/) const { return false; }
   virtual bool is_never_placed(std::string_view /*type*/) const { return false; }
@@ -81,11 +83,13 @@ class InventorySlot : public engine::DragButton {
   // One placement per press, however long it is held (animals).
   virtual bool one_per_press() const { return false; }
 
-  // The placer's calls; without a placer on the level they do nothing and the flags are null.
-  virtual void place(ItemDefinition& item) = 0;
+  // The placer's calls. By default the kind's placer comes later, with the placement of its
+  // items: until then a use places nothing, and the slot's own marks pace a held press the same
+  // way the placer's would.
+  virtual void place(ItemDefinition& /*item*/) {}
   virtual void remove() {}
-  virtual bool* just_placed_flag() = 0;
-  virtual bool* just_removed_flag() { return nullptr; }
+  virtual bool* just_placed_flag() { return &just_placed_; }
+  virtual bool* just_removed_flag() { return &just_removed_; }
   virtual void play_use_sound(IngameSoundFX& sound) = 0;
 
   IngameSoundFX* sound() const;
@@ -103,6 +107,8 @@ class InventorySlot : public engine::DragButton {
 
   int index_;
   std::shared_ptr<ItemDefinition> stats_;
+  bool just_placed_ = false;
+  bool just_removed_ = false;
   std::shared_ptr<engine::Texture> frame_;
   std::shared_ptr<engine::Texture> frame_focused_;
   engine::Connection pressed_connection_;

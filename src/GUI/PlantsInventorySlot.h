@@ -19,20 +19,10 @@ class PlantsInventorySlot : public InventorySlot {
   std::string class_name() const override { return "PlantsInventorySlot"; }
 
  protected:
-  bool shows_text(std::string_view type) const override;
+  std::span<const std::string_view> shown_types() const override;
   bool is_weighed(std::string_view type) const override { return type == "HarvestCrops"; }
   std::string_view removal_tool() const override { return "Plant Slasher"; }
-  void place(ItemDefinition& item) override;
-  void remove() override;
-  bool* just_placed_flag() override;
-  bool* just_removed_flag() override;
   void play_use_sound(IngameSoundFX& sound) override;
-
- private:
-  // Stand-ins for the placer's marks until its placer is on the level; they pace a held press
-  // the same way.
-  bool just_placed_ = false;
-  bool just_removed_ = false;
 };
 
 }  // namespace game

@@ -16,16 +16,9 @@ class ResourcesInventorySlot : public InventorySlot {
   std::string class_name() const override { return "ResourcesInventorySlot"; }
 
  protected:
-  bool shows_text(std::string_view type) const override;
+  std::span<const std::string_view> shown_types() const override;
   bool is_never_placed(std::string_view type) const override { return type == "Resources Food"; }
-  void place(ItemDefinition& item) override;
-  bool* just_placed_flag() override;
   void play_use_sound(IngameSoundFX& sound) override;
-
- private:
-  // Stand-ins for the placer's marks until its placer is on the level; they pace a held press
-  // the same way.
-  bool just_placed_ = false;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "GUI/TilesInventorySlot.h"
 
-#include <algorithm>
 #include <array>
 
 #include "CustomResourceScripts/PlacingObjectTiles.h"
@@ -11,13 +10,11 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, 2> shown_types{"Mud Tiles", "Wall Background"};
+constexpr std::array<std::string_view, 2> shown{"Mud Tiles", "Wall Background"};
 
 }  // namespace
 
-bool TilesInventorySlot::shows_text(std::string_view type) const {
-  return std::find(shown_types.begin(), shown_types.end(), type) != shown_types.end();
-}
+std::span<const std::string_view> TilesInventorySlot::shown_types() const { return shown; }
 
 BlockTilesPlacing* TilesInventorySlot::placer() const {
   return tree() == nullptr ? nullptr : tree()->find_as<BlockTilesPlacing>("BlockTilesPlacing");

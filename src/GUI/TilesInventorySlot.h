@@ -18,8 +18,10 @@ class TilesInventorySlot : public InventorySlot {
   std::string class_name() const override { return "TilesInventorySlot"; }
 
  protected:
-  bool shows_text(std::string_view type) const override;
+  std::span<const std::string_view> shown_types() const override;
   std::string_view removal_tool() const override { return "Pickaxe"; }
+  // The block placer's calls; without a block placer on the level they do nothing and the marks
+  // are null.
   void place(ItemDefinition& item) override;
   void remove() override;
   bool* just_placed_flag() override;

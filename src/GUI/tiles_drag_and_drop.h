@@ -1,28 +1,16 @@
 #pragma once
 
+#include "GUI/SlotDragAndDrop.h"
 #include "GUI/TilesInventorySlot.h"
-#include "engine/ui/DragAndDrop.h"
 
 namespace game {
 
-// A tiles slot whose stack can be dragged onto another slot of its grid: the two exchange
-// their stacks (the inventory file is written with the next change of the inventory).
-class tiles_drag_and_drop final : public TilesInventorySlot, public engine::DropTarget {
+// A tiles slot that takes part in drag and drop within its grid.
+class tiles_drag_and_drop final : public SlotDragAndDrop<TilesInventorySlot> {
  public:
-  tiles_drag_and_drop(std::string name, int index) : TilesInventorySlot(std::move(name), index) {}
+  using SlotDragAndDrop::SlotDragAndDrop;
 
-  bool can_drop_data(engine::Vec2 /*at*/, const engine::DragData& data) const override {
-    return accepts_slot(data);
-  }
-  void drop_data(engine::Vec2 /*at*/, const engine::DragData& data) override {
-    exchange_with(data);
-  }
   std::string class_name() const override { return "tiles_drag_and_drop"; }
-
- protected:
-  std::optional<engine::DragData> get_drag_data(engine::Vec2 /*at*/) override {
-    return slot_drag_data();
-  }
 };
 
 }  // namespace game
