@@ -169,3 +169,44 @@ TEST(SceneTree, PointerGoesToTheFrontMostControlThenToUnhandledListeners) {
   tree.dispatch_input(InputEvent::make_pointer(PointerEvent::Type::Press, {300, 300}));
   EXPECT_EQ(log, (std::vector<std::string>{"unhandled"}));
 }
+
+TEST(SceneTree, ScrollGoesToTheFrontMostControlOrItsAncestorsOnly) {
+  // Takes scroll events only, logging them.
+  class Scroller : public Node {
+   public:
+    Scroller(std::string name, engine::Rect rect, bool takes, std::vector<std::string>& log)
+        : Node(std::move(name)), rect_(rect), takes_(takes), log_(log) {}
+    bool is_control() const override { return true; }
+    bool has_point(engine::Vec2 p) const override { return rect_.contains(p); }
+    bool stops_pointer() const override { return true; }
+    bool gui_input(const InputEvent& e) override {
+      if (e.kind != InputEvent::Kind::Scroll) return false;
+      log_.push_back(name());
+      return takes_;
+    }
+
+   private:
+    engine::Rect rect_;
+    bool takes_;
+    std::vector<std::string>& log_;
+  };
+
+  std::vector<std::string> log;
+  SceneTree tree;
+  auto& screen = tree.root().add<Node>("s");
+  auto& list = screen.add<Scroller>("list", engine::Rect{0, 0, 100, 100}, true, log);
+  list.add<Scroller>("cell", engine::Rect{10, 10, 20, 20}, false, log);
+  auto& dialog = screen.add<Scroller>("dialog", engine::Rect{50, 50, 100, 100}, false, log);
+
+  tree.dispatch_input(InputEvent::make_scroll({15, 15}, 30));
+  EXPECT_EQ(log, (std::vector<std::string>{"cell", "list"}));
+
+  log.clear();
+  tree.dispatch_input(InputEvent::make_scroll({60, 60}, 30));  // over the dialog: the list stays
+  EXPECT_EQ(log, (std::vector<std::string>{"dialog"}));
+
+  log.clear();
+  dialog.hide();
+  tree.dispatch_input(InputEvent::make_scroll({60, 60}, 30));
+  EXPECT_EQ(log, (std::vector<std::string>{"list"}));
+}

@@ -109,6 +109,15 @@ TEST_F(ScrollContainerTest, ADragOnTheWindowScrollsAndEnsureVisibleScrollsTheLea
   EXPECT_EQ(scroll->scroll(), 70.0f);
 }
 
+TEST_F(ScrollContainerTest, TheWheelOverARowScrollsItsListWithinBounds) {
+  tree.dispatch_input(engine::InputEvent::make_scroll({100, 150}, 48.0f));  // over row 0
+  EXPECT_EQ(scroll->scroll(), 48.0f);
+  tree.dispatch_input(engine::InputEvent::make_scroll({100, 150}, 1000.0f));
+  EXPECT_EQ(scroll->scroll(), 180.0f);
+  tree.dispatch_input(engine::InputEvent::make_scroll({100, 150}, -1000.0f));
+  EXPECT_EQ(scroll->scroll(), 0.0f);
+}
+
 TEST(RichTextLabelTest, KeepsTextPicturesAndBreaksInOrder) {
   engine::RichTextLabel label("Msg", Rect{0, 0, 300, 50});
   label.add_image(nullptr, {40, 40});

@@ -170,6 +170,12 @@ void App::poll_events() {
       case SDL_TEXTINPUT:
         tree_->push_input(InputEvent::make_text(e.text.text));
         break;
+      case SDL_MOUSEWHEEL: {
+        // One notch moves a list by about half a slot; "flipped" wheels report the other way.
+        const float notches = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+        tree_->push_input(InputEvent::make_scroll(tree_->pointer_position(), -notches * 48.0f));
+        break;
+      }
       default:
         break;
     }

@@ -177,6 +177,10 @@ void SceneTree::notify_focus(bool gained) { focus_changed.emit(gained); }
 void SceneTree::push_input(InputEvent event) { input_queue_.push_back(std::move(event)); }
 
 void SceneTree::dispatch_input(const InputEvent& event) {
+  if (event.kind == InputEvent::Kind::Scroll) {
+    dispatch_scroll(event);
+    return;
+  }
   if (event.kind == InputEvent::Kind::Pointer) {
     const auto& p = event.pointer;
     pointer_position_ = p.position;
@@ -214,6 +218,20 @@ void SceneTree::dispatch_input(const InputEvent& event) {
   for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
     Node* n = it->get();
     if (n != nullptr && n->is_inside_tree() && n->unhandled_input(event)) return;
+  }
+}
+
+void SceneTree::dispatch_scroll(const InputEvent& event) {
+  std::vector<DrawItem> items;
+  draw_order(*root_, items);
+  // The front-most control under the point, then its ancestors: a list scrolls under its cells.
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    Node* n = it->node;
+    if (!n->is_control() || n->is_queued_for_deletion() || !n->has_point(event.scroll.position))
+      continue;
+    for (Node* at = n; at != nullptr; at = at->parent_)
+      if (at->is_control() && at->gui_input(event)) return;
+    return;
   }
 }
 

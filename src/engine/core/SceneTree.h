@@ -117,6 +117,7 @@ class SceneTree final {
     NodeHandle<const Node> owner;
   };
 
+  void dispatch_scroll(const InputEvent& event);
   void node_entered(Node& node);
   void node_left(Node& node);
   void queue_free(Node& node);

@@ -31,12 +31,20 @@ struct TextEvent {
   std::string text;  // UTF-8
 };
 
+// A turn of the mouse wheel (or a two-finger scroll) over a point.
+struct ScrollEvent {
+  Vec2 position;
+  // Logical units to move a scrolled view's content up (positive) or down (negative).
+  float amount = 0.0f;
+};
+
 struct InputEvent {
-  enum class Kind { Pointer, Key, Text };
+  enum class Kind { Pointer, Key, Text, Scroll };
   Kind kind = Kind::Pointer;
   PointerEvent pointer;
   KeyEvent key;
   TextEvent text;
+  ScrollEvent scroll;
 
   static InputEvent make_pointer(PointerEvent::Type type, Vec2 position, bool held = false) {
     InputEvent e;
@@ -57,6 +65,13 @@ struct InputEvent {
     InputEvent e;
     e.kind = Kind::Text;
     e.text.text = std::move(text);
+    return e;
+  }
+  static InputEvent make_scroll(Vec2 position, float amount) {
+    InputEvent e;
+    e.kind = Kind::Scroll;
+    e.scroll.position = position;
+    e.scroll.amount = amount;
     return e;
   }
   bool is_pointer(PointerEvent::Type type) const {

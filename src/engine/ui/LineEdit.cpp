@@ -236,6 +236,8 @@ bool LineEdit::gui_input(const InputEvent& event) {
     case InputEvent::Kind::Key:
       if (!has_focus() || !event.key.pressed) return false;
       return key_input(event.key);
+    case InputEvent::Kind::Scroll:
+      return false;
     case InputEvent::Kind::Pointer:
       break;
   }

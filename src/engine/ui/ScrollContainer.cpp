@@ -56,6 +56,11 @@ void ScrollContainer::update_view() {
 }
 
 bool ScrollContainer::gui_input(const InputEvent& event) {
+  if (event.kind == InputEvent::Kind::Scroll) {
+    if (max_scroll() <= 0.0f) return false;
+    set_scroll(scroll_ + event.scroll.amount);
+    return true;
+  }
   if (event.kind != InputEvent::Kind::Pointer) return false;
   const auto& p = event.pointer;
   switch (p.type) {

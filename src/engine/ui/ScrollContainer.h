@@ -5,7 +5,7 @@
 namespace engine {
 
 // A window onto a taller child (its content, the first control child): dragging on the
-// container's own area or on its bar scrolls the content up and down. Cells of the content that
+// container's own area or on its bar, or the mouse wheel over it, scrolls the content. Cells of the content that
 // do not lie wholly inside the window are hidden, so nothing draws or takes a press outside it;
 // the content's own direct children are the cells.
 class ScrollContainer : public Control {
