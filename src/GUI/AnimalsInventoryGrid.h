@@ -21,12 +21,9 @@ class AnimalsInventoryGrid final : public InventoryGrid {
     return stack_purchase(stats, quantity, false);
   }
 
-  // The grid fill from the store's list; runs once, when the grid enters the level.
-  void load_animal_inventory();
-  void save_animal_inventory();
-  void save_inventory() override { save_animal_inventory(); }
+  void load_animal_inventory() { load_inventory(); }
+  void save_animal_inventory() { save_inventory(); }
 
-  void ready() override;
   std::string class_name() const override { return "AnimalsInventoryGrid"; }
 
  protected:

@@ -22,12 +22,9 @@ class DecorationsInventoryGrid final : public InventoryGrid {
     return stack_purchase(stats, quantity, false);
   }
 
-  // The grid fill from the store's list; runs once, when the grid enters the level.
-  void load_decoration_inventory();
-  void save_decoration_inventory();
-  void save_inventory() override { save_decoration_inventory(); }
+  void load_decoration_inventory() { load_inventory(); }
+  void save_decoration_inventory() { save_inventory(); }
 
-  void ready() override;
   std::string class_name() const override { return "DecorationsInventoryGrid"; }
 
  protected:

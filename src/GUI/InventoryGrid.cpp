@@ -31,8 +31,10 @@ IngameSoundFX* sound_of(const engine::Node& node) {
 
 }  // namespace
 
-InventoryGrid::InventoryGrid(std::string name, GridRules rules)
-    : Control(std::move(name), {page_width, buttons_y + 90.0f}), rules_(std::move(rules)) {
+InventoryGrid::InventoryGrid(std::string name, GridRules rules, GridStore store)
+    : Control(std::move(name), {page_width, buttons_y + 90.0f}),
+      rules_(std::move(rules)),
+      store_(store) {
   set_mouse_filter(MouseFilter::Ignore);
   build_layout();
 }
@@ -84,6 +86,7 @@ void InventoryGrid::ready() {
   }
   cells_->sort_children();
   scroll_->update_view();
+  load_inventory();
 }
 
 void InventoryGrid::set_current_inventory_index(int index) {
@@ -288,9 +291,17 @@ std::vector<InventoryRecord> InventoryGrid::get_inventory_data() const {
   return out;
 }
 
-void InventoryGrid::fill_from(std::vector<InventoryRecord> records,
-                              std::string_view missing_prefix) {
+void InventoryGrid::save_inventory() {
+  Inventorymanager& store = Game::of(*this).inventorymanager();
+  store.*store_.records = get_inventory_data();
+  (store.*store_.save)();
+}
+
+void InventoryGrid::load_inventory() {
   Game& game = Game::of(*this);
+  // A copy: each add rewrites the store's list.
+  const std::vector<InventoryRecord> records = game.inventorymanager().*store_.records;
+  const std::string_view missing_prefix = store_.missing_prefix;
   for (const InventoryRecord& record : records) {
     const std::shared_ptr<ItemDefinition> item = load_of_kind(record.resource_path);
     if (!item) {

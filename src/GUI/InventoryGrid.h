@@ -44,6 +44,15 @@ struct GridRules {
   bool empty_sale_sets_text = false;
 };
 
+// Where one inventory is kept in the store.
+struct GridStore {
+  std::vector<InventoryRecord> Inventorymanager::*records;
+  void (Inventorymanager::*save)();
+  // The line the grid fill prints before the path of a record that names no definition of this
+  // kind; empty for silence.
+  std::string_view missing_prefix;
+};
+
 // One shared inventory in live form: a fixed number of slots holding item definitions, whose
 // own `quantity` and `weight` are the stack amounts. It takes items in (add and stack), sells
 // from a slot, switches the level into use mode and back, and writes its inventory file after
@@ -84,7 +93,10 @@ class InventoryGrid : public engine::Control {
   // One record per slot that holds an item, in slot order.
   std::vector<InventoryRecord> get_inventory_data() const;
   // Writes the inventory: the store's list becomes get_inventory_data(), then its save runs.
-  virtual void save_inventory() = 0;
+  void save_inventory();
+  // The grid fill from the store's list: each record's definition gets its amounts and icon, then
+  // is added as a newly arrived item. Runs once, when the grid enters the level.
+  void load_inventory();
 
   // The button handlers (they act on press-down).
   void sell_pressed();
@@ -100,16 +112,12 @@ class InventoryGrid : public engine::Control {
   std::string class_name() const override { return "InventoryGrid"; }
 
  protected:
-  InventoryGrid(std::string name, GridRules rules);
+  InventoryGrid(std::string name, GridRules rules, GridStore store);
   // Creates the slots, in grid order; the derived constructor calls it once.
   template <class Slot>
   std::vector<Slot*> build_slots();
   // The definition of this grid's kind at a load path, or null.
   virtual std::shared_ptr<ItemDefinition> load_of_kind(std::string_view path) = 0;
-  // The grid fill: each record's definition gets its amounts and icon, then is added as a newly
-  // arrived item. `missing_prefix`: the line printed before the path of a record that names no
-  // definition of this kind; empty for silence. Takes a copy: each add rewrites the store's list.
-  void fill_from(std::vector<InventoryRecord> records, std::string_view missing_prefix);
 
  private:
   void build_layout();
@@ -121,6 +129,7 @@ class InventoryGrid : public engine::Control {
   void show_panels(bool on);
 
   GridRules rules_;
+  GridStore store_;
   std::vector<InventorySlot*> slots_;
   engine::ScrollContainer* scroll_ = nullptr;
   engine::GridContainer* cells_ = nullptr;

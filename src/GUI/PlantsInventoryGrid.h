@@ -24,12 +24,9 @@ class PlantsInventoryGrid final : public InventoryGrid {
     return stack_purchase(stats, quantity_or_weight, is_crop);
   }
 
-  // The grid fill from the store's list; runs once, when the grid enters the level.
-  void load_plant_inventory();
-  void save_current_plant_inventory();
-  void save_inventory() override { save_current_plant_inventory(); }
+  void load_plant_inventory() { load_inventory(); }
+  void save_current_plant_inventory() { save_inventory(); }
 
-  void ready() override;
   std::string class_name() const override { return "PlantsInventoryGrid"; }
 
  protected:

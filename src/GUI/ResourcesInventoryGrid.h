@@ -25,12 +25,9 @@ class ResourcesInventoryGrid final : public InventoryGrid {
     return stack_purchase(stats, quantity_or_weight, false);
   }
 
-  // The grid fill from the store's list; runs once, when the grid enters the level.
-  void load_resource_inventory();
-  void save_current_resource_inventory();
-  void save_inventory() override { save_current_resource_inventory(); }
+  void load_resource_inventory() { load_inventory(); }
+  void save_current_resource_inventory() { save_inventory(); }
 
-  void ready() override;
   std::string class_name() const override { return "ResourcesInventoryGrid"; }
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "GUI/Theme.h"
 #include "Game.h"
+#include "Music/IngameSoundFX.h"
 #include "engine/ui/Panel.h"
 
 namespace game {
@@ -13,6 +14,7 @@ SelectionOptionLayer::SelectionOptionLayer() : CanvasLayer("SelectionOptionLayer
   wheel_->line_width = 5;
   wheel_->option_size = 88.0f;
   chosen_ = wheel_->option_chosen.connect([this](const std::string& name) { run_action(name); });
+  set_process_unhandled_input(true);
   hide();
 }
 
@@ -28,6 +30,15 @@ void SelectionOptionLayer::ready() {
                      {picture("WheelShop.svg"), {}, "Shop"},
                      {picture("WheelSettings.svg"), {}, "Setting"},
                      {picture("WheelClose.svg"), {}, "Exit"}};
+}
+
+bool SelectionOptionLayer::unhandled_input(const engine::InputEvent& event) {
+  if (!visible() || event.kind != engine::InputEvent::Kind::Key || !event.key.pressed ||
+      event.key.repeat || event.key.name != "Escape")
+    return false;
+  if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();
+  run_action("Exit");
+  return true;
 }
 
 void SelectionOptionLayer::open() {

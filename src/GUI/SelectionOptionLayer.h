@@ -28,6 +28,8 @@ class SelectionOptionLayer final : public engine::CanvasLayer {
   void run_action(const std::string& name);
 
   void ready() override;
+  // Esc closes the layer, as its Close button does.
+  bool unhandled_input(const engine::InputEvent& event) override;
   std::string class_name() const override { return "SelectionOptionLayer"; }
 
  private:

@@ -21,12 +21,9 @@ class TilesInventoryGrid final : public InventoryGrid {
     return stack_purchase(stats, quantity, false);
   }
 
-  // The grid fill from the store's list; runs once, when the grid enters the level.
-  void load_tile_inventory();
-  void save_tile_inventory();
-  void save_inventory() override { save_tile_inventory(); }
+  void load_tile_inventory() { load_inventory(); }
+  void save_tile_inventory() { save_inventory(); }
 
-  void ready() override;
   std::string class_name() const override { return "TilesInventoryGrid"; }
 
  protected:
