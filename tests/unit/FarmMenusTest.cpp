@@ -64,6 +64,31 @@ TEST_F(FarmMenusTest, EachOptionShowsItsLayerAlone) {
   }
 }
 
+TEST_F(FarmMenusTest, EscClosesTheSelectionLayerLikeItsCloseButton) {
+  enter();
+  heard_tap();
+  t.tree().push_input(engine::InputEvent::make_key("Escape", true));
+  t.frames(1);
+  EXPECT_TRUE(heard_tap());
+  EXPECT_FALSE(visible("SelectionOptionLayer"));
+  EXPECT_TRUE(visible("FloatingButton"));
+  // With the layer closed, Esc leaves the farm as it is.
+  t.tree().push_input(engine::InputEvent::make_key("Escape", true));
+  t.frames(1);
+  EXPECT_FALSE(t.find<game::IngameSoundFX>("InGameSoundFX")->is_playing());
+  EXPECT_FALSE(visible("SelectionOptionLayer"));
+  // From the shop, Esc goes back to the selection layer, and a second Esc closes that too.
+  t.tap_node("FloatingButton");
+  t.tap_node("ShopButton");
+  for (bool selection_after : {true, false}) {
+    t.tree().push_input(engine::InputEvent::make_key("Escape", true));
+    t.frames(1);
+    EXPECT_FALSE(visible("ShopLayer"));
+    EXPECT_EQ(visible("SelectionOptionLayer"), selection_after);
+    EXPECT_EQ(visible("FloatingButton"), !selection_after);
+  }
+}
+
 TEST_F(FarmMenusTest, TheNavigationBoardShowsTheFarmItsAgeAndTheBalance) {
   game::GetGlobal& global = t.game().get_global();
   global.farm_name = "Hilltop";
