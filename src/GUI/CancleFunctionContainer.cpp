@@ -31,7 +31,14 @@ CancleFunctionContainer::CancleFunctionContainer()
                                        engine::Rect{16.0f, 14.0f, 88.0f, 88.0f});
   cancel_ =
       &add<engine::TextureRect>("CancelButton", nullptr, engine::Rect{118.0f, 12.0f, 92.0f, 92.0f});
+  set_process_unhandled_input(true);
   hide();
+}
+
+bool CancleFunctionContainer::unhandled_input(const engine::InputEvent& event) {
+  if (!visible() || !event.is_key_down("Escape")) return false;
+  tapped();
+  return true;
 }
 
 void CancleFunctionContainer::ready() {

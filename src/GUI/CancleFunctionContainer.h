@@ -25,6 +25,8 @@ class CancleFunctionContainer final : public DraggableTapControl {
   void cancel_use_function();
 
   void ready() override;
+  // Esc is a tap on the control while it shows.
+  bool unhandled_input(const engine::InputEvent& event) override;
   void draw(engine::Renderer& renderer) override;
   std::string class_name() const override { return "CancleFunctionContainer"; }
 

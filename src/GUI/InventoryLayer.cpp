@@ -60,7 +60,20 @@ InventoryLayer::InventoryLayer() : CanvasLayer("InventoryLayer", 15) {
       engine::Vec2{(640.0f - ItemInfoTipsBoard::board_size.x) * 0.5f, panel_y + panel_h + 18.0f});
   add<CancleFunctionContainer>();
   add<SellingPopDialog>();
+  set_process_unhandled_input(true);
   hide();
+}
+
+bool InventoryLayer::unhandled_input(const engine::InputEvent& event) {
+  if (!visible() || !event.is_key_down("Escape")) return false;
+  const engine::Node* panel = find("InventoryPanel");
+  const engine::Node* dialog = find("SellingPopDialog");
+  if (panel == nullptr || !panel->visible() || (dialog != nullptr && dialog->visible()))
+    return false;
+  auto* grid = dynamic_cast<InventoryGrid*>(&tabs_->page(tabs_->current_tab()));
+  if (grid == nullptr) return false;
+  grid->close_pressed();
+  return true;
 }
 
 void InventoryLayer::ready() {

@@ -18,6 +18,9 @@ class InventoryLayer final : public engine::CanvasLayer {
 
   // Loads the pictures and hands the wallet label to the level's coin wallet.
   void ready() override;
+  // Esc is the Close button of the shown grid while the panel is up; the selling dialog and the
+  // cancel control of use mode take it themselves while they show.
+  bool unhandled_input(const engine::InputEvent& event) override;
   std::string class_name() const override { return "InventoryLayer"; }
 
  private:

@@ -33,9 +33,7 @@ void SelectionOptionLayer::ready() {
 }
 
 bool SelectionOptionLayer::unhandled_input(const engine::InputEvent& event) {
-  if (!visible() || event.kind != engine::InputEvent::Kind::Key || !event.key.pressed ||
-      event.key.repeat || event.key.name != "Escape")
-    return false;
+  if (!visible() || !event.is_key_down("Escape")) return false;
   if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();
   run_action("Exit");
   return true;

@@ -54,7 +54,14 @@ SellingPopDialog::SellingPopDialog()
   entry_changed_ = entry_->text_changed.connect([this](const std::string&) { update_total(); });
   yes_ = yes.pressed.connect([this] { yes_pressed(); });
   no_ = no.pressed.connect([this] { no_pressed(); });
+  set_process_unhandled_input(true);
   hide();
+}
+
+bool SellingPopDialog::unhandled_input(const engine::InputEvent& event) {
+  if (!visible() || !event.is_key_down("Escape")) return false;
+  no_pressed();
+  return true;
 }
 
 void SellingPopDialog::ready() {

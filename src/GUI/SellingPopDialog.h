@@ -43,6 +43,8 @@ class SellingPopDialog final : public engine::Panel {
   engine::Label& total_label() const { return *total_; }
 
   void ready() override;
+  // Esc is the No button while the dialog shows.
+  bool unhandled_input(const engine::InputEvent& event) override;
   std::string class_name() const override { return "SellingPopDialog"; }
 
  private:

@@ -46,9 +46,7 @@ void SettingsMenu::ready() {
 }
 
 bool SettingsMenu::unhandled_input(const engine::InputEvent& event) {
-  if (!visible() || event.kind != engine::InputEvent::Kind::Key || !event.key.pressed ||
-      event.key.repeat || event.key.name != "Escape")
-    return false;
+  if (!visible() || !event.is_key_down("Escape")) return false;
   apply();
   return true;
 }

@@ -289,6 +289,35 @@ TEST_F(SellingDialogTest, TheEntryIsCutToTheStackAndOnlyAPositiveNumberSells) {
   EXPECT_EQ(mud->quantity, 2);
 }
 
+TEST_F(SellingDialogTest, EscStepsBackOutOfTheDialogThenUseModeThenTheInventory) {
+  auto mud = item<game::PlacingObjectTiles>("Mud", "Mud Tiles");
+  tiles().tiles_add_item(mud, 5);
+  t.find("InventoryLayer")->show();
+  const auto escape = [&] {
+    sound().stop();
+    t.tree().push_input(engine::InputEvent::make_key("Escape", true));
+    t.frames(1);
+    EXPECT_TRUE(heard(game::sounds::tap_notify));
+  };
+  t.tap_node("TilesInventoryGrid/SellButton");
+  ASSERT_TRUE(dialog().visible());
+  escape();
+  EXPECT_FALSE(dialog().visible());
+  EXPECT_TRUE(t.find("InventoryPanel")->visible());
+  EXPECT_EQ(mud->quantity, 5);
+
+  t.tap_node("TilesInventoryGrid/UseButton");
+  ASSERT_TRUE(tiles().use_mode_active);
+  escape();
+  EXPECT_FALSE(tiles().use_mode_active);
+  EXPECT_FALSE(t.find("CancleFunctionContainer")->visible());
+  EXPECT_TRUE(t.find("InventoryPanel")->visible());
+
+  escape();
+  EXPECT_FALSE(t.find("InventoryLayer")->visible());
+  EXPECT_TRUE(selection().visible());
+}
+
 TEST_F(SellingDialogTest, CropsSellByTheGramAndAnUnknownKindSellsNothing) {
   auto& plants = *t.find<game::PlantsInventoryGrid>("PlantsInventoryGrid");
   plants.plants_add_item(crop("Carrot", 0, 0.05), 400, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Geometry.h"
 
@@ -76,6 +77,10 @@ struct InputEvent {
   }
   bool is_pointer(PointerEvent::Type type) const {
     return kind == Kind::Pointer && pointer.type == type;
+  }
+  // The first press of the key `name`; its release and the repeats of a held key are not.
+  bool is_key_down(std::string_view name) const {
+    return kind == Kind::Key && key.pressed && !key.repeat && key.name == name;
   }
 };
 
