@@ -33,6 +33,8 @@ void CoinWalletBase::update_coin_label() {
 
 void CoinWalletBase::add_label(engine::Label& label) {
   labels_.emplace_back(&label);
+  // Balances only grow longer as the player earns; every wallet box keeps them inside.
+  label.set_shrink_to_fit(true);
   label.set_text(coin_text(currentcoins_));
 }
 

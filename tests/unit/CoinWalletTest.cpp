@@ -49,6 +49,17 @@ TEST(CoinWalletTest, AddCoinsReachesEveryLabelTheGlobalsAndTheSaveFile) {
   t.frames(1);
   EXPECT_EQ(menu_wallet.currentcoins(), 136);
   EXPECT_EQ(t.tree().find("CoinWallet/CoinLabel")->shown_text(), "136.00");
+
+  // A balance too long for a wallet's box is drawn smaller rather than over the coin icon.
+  auto& label = *t.find<engine::Label>("CoinWallet/CoinLabel");
+  EXPECT_EQ(label.drawn_font_size(t.renderer()), 32) << "136.00 fits as it is";
+  menu_wallet.add_coins(1234567);
+  ASSERT_EQ(label.text(), "1234703.00");
+  const int size = label.drawn_font_size(t.renderer());
+  EXPECT_LT(size, 32);
+  EXPECT_LE(t.renderer().measure_text(label.text(), size, true).x, label.size().x);
+  EXPECT_GT(t.renderer().measure_text(label.text(), size + 1, true).x, label.size().x)
+      << "the largest size that fits";
 }
 
 }  // namespace

@@ -32,6 +32,17 @@ void Label::set_text_fitted(Renderer& renderer, const std::string& text) {
   text_ = ellipsis;
 }
 
+int Label::drawn_font_size(Renderer& renderer) const {
+  if (!shrink_to_fit_ || autowrap_ || size().x <= 0.0f) return font_size_;
+  constexpr int smallest = 8;
+  int fitted = font_size_;
+  std::istringstream paragraphs(text_);
+  std::string line;
+  while (std::getline(paragraphs, line))
+    while (fitted > smallest && renderer.measure_text(line, fitted, bold_).x > size().x) --fitted;
+  return fitted;
+}
+
 std::vector<std::string> Label::lines(Renderer& renderer) const {
   std::vector<std::string> out;
   std::istringstream paragraphs(text_);
@@ -62,13 +73,14 @@ void Label::draw(Renderer& renderer) {
   if (text_.empty()) return;
   const Rect r = rect();
   const auto ls = lines(renderer);
-  const float line_h = renderer.measure_text("Ag", font_size_, bold_).y;
+  const int font_size = drawn_font_size(renderer);
+  const float line_h = renderer.measure_text("Ag", font_size, bold_).y;
   float y = r.y;
   if (vcenter_) y += (r.h - line_h * static_cast<float>(ls.size())) * 0.5f;
   for (const auto& line : ls) {
     if (shadow_.a > 0)
-      renderer.draw_text(line, {r.x + 2, y + 2}, font_size_, shadow_, bold_, align_, r.w);
-    renderer.draw_text(line, {r.x, y}, font_size_, color_, bold_, align_, r.w);
+      renderer.draw_text(line, {r.x + 2, y + 2}, font_size, shadow_, bold_, align_, r.w);
+    renderer.draw_text(line, {r.x, y}, font_size, color_, bold_, align_, r.w);
     y += line_h;
   }
 }

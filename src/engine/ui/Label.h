@@ -23,6 +23,11 @@ class Label : public Control {
   // Centres the text block vertically in the box.
   void set_vcenter(bool on) { vcenter_ = on; }
   void set_autowrap(bool on) { autowrap_ = on; }
+  // Draws a text that will not wrap and is wider than the box at the largest smaller font size
+  // that fits (a few units at least), so a growing number stays inside its frame.
+  void set_shrink_to_fit(bool on) { shrink_to_fit_ = on; }
+  // The font size the text is drawn at now.
+  int drawn_font_size(Renderer& renderer) const;
   // A soft shadow one unit down-right, for text over pictures.
   void set_shadow(Color c) { shadow_ = c; }
 
@@ -40,6 +45,7 @@ class Label : public Control {
   HAlign align_ = HAlign::Left;
   bool vcenter_ = false;
   bool autowrap_ = false;
+  bool shrink_to_fit_ = false;
   Color shadow_{0, 0, 0, 0};
 };
 
