@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/SceneTree.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/DragButton.h"
 #include "engine/ui/GridContainer.h"
 #include "engine/ui/RichTextLabel.h"
@@ -107,6 +108,30 @@ TEST_F(ScrollContainerTest, ADragOnTheWindowScrollsAndEnsureVisibleScrollsTheLea
   EXPECT_EQ(scroll->scroll(), 70.0f);  // row 2 ends at 320, the window is 250 high
   scroll->ensure_visible(*rows[2]);
   EXPECT_EQ(scroll->scroll(), 70.0f);
+}
+
+TEST_F(ScrollContainerTest, ADragThatStartsOnAButtonScrollsAndTheButtonDoesNotAct) {
+  auto& button = rows[1]->add<engine::Button>("Enter", "", Rect{100, 0, 80, 80});
+  button.set_action_mode(engine::Button::ActionMode::Release);
+  int presses = 0;
+  const engine::Connection tie = button.pressed.connect([&] { ++presses; });
+  // A short wobble stays a tap.
+  send(tree, PointerEvent::Type::Press, {140, 250});
+  send(tree, PointerEvent::Type::Motion, {142, 254});
+  send(tree, PointerEvent::Type::Release, {142, 254});
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(scroll->scroll(), 0.0f);
+  // A longer drag moves the list by the whole distance from the press and presses nothing,
+  // even when it ends over the button.
+  send(tree, PointerEvent::Type::Press, {140, 250});
+  send(tree, PointerEvent::Type::Motion, {140, 200});
+  send(tree, PointerEvent::Type::Motion, {140, 190});
+  EXPECT_EQ(scroll->scroll(), 60.0f);
+  EXPECT_FALSE(button.is_pressing());
+  send(tree, PointerEvent::Type::Motion, {140, 250});
+  send(tree, PointerEvent::Type::Release, {140, 250});
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(scroll->scroll(), 0.0f);
 }
 
 TEST_F(ScrollContainerTest, TheWheelOverARowScrollsItsListWithinBounds) {

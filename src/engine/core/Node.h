@@ -127,6 +127,12 @@ class Node {
   // True when an event at this node ends the search even if gui_input did not take it.
   virtual bool stops_pointer() const { return false; }
   virtual bool gui_input(const InputEvent& /*event*/) { return false; }
+  // A finger that lands on a button inside a scrolling list and then travels is scrolling the
+  // list, not pressing the button: the tree hands such a drag from a control that yields it to
+  // the nearest ancestor that takes it, and tells the control its press was cancelled.
+  virtual bool yields_drag() const { return false; }
+  virtual bool takes_yielded_drag() const { return false; }
+  virtual void pointer_cancelled() {}
   // Called when the control lost the keyboard focus.
   virtual void focus_lost() {}
   // True for a text entry: while it has the focus, the platform sends text (and shows the

@@ -1,6 +1,7 @@
 #include "engine/core/SceneTree.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Timer.h"
 #include "engine/render/Renderer.h"
@@ -176,6 +177,20 @@ void SceneTree::notify_focus(bool gained) { focus_changed.emit(gained); }
 
 void SceneTree::push_input(InputEvent event) { input_queue_.push_back(std::move(event)); }
 
+void SceneTree::hand_over_drag(const PointerEvent& p) {
+  // Past a finger's wobble, so a tap stays a tap.
+  constexpr float slop = 12.0f;
+  Node* c = captured_.get();
+  if (!c->yields_drag() || std::abs(p.position.y - press_position_.y) < slop) return;
+  for (Node* a = c->parent(); a != nullptr; a = a->parent()) {
+    if (!a->takes_yielded_drag()) continue;
+    c->pointer_cancelled();
+    captured_ = NodeHandle<Node>(a);
+    a->gui_input(InputEvent::make_pointer(PointerEvent::Type::Press, press_position_, true));
+    return;
+  }
+}
+
 void SceneTree::dispatch_input(const InputEvent& event) {
   if (event.kind == InputEvent::Kind::Scroll) {
     dispatch_scroll(event);
@@ -186,6 +201,7 @@ void SceneTree::dispatch_input(const InputEvent& event) {
     pointer_position_ = p.position;
     bool handled = false;
     if (p.type != PointerEvent::Type::Press && captured_) {
+      if (p.type == PointerEvent::Type::Motion) hand_over_drag(p);
       Node* c = captured_.get();
       handled = c->gui_input(event);
       if (p.type == PointerEvent::Type::Release) captured_.reset();
@@ -200,7 +216,10 @@ void SceneTree::dispatch_input(const InputEvent& event) {
         if (took || n->stops_pointer()) {
           if (p.type == PointerEvent::Type::Press) {
             if (focused_.get() != nullptr && focused_.get() != n) set_focus(nullptr);
-            if (took) captured_ = NodeHandle<Node>(n);
+            if (took) {
+              captured_ = NodeHandle<Node>(n);
+              press_position_ = p.position;
+            }
           }
           handled = true;
           break;

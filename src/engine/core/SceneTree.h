@@ -118,6 +118,8 @@ class SceneTree final {
   };
 
   void dispatch_scroll(const InputEvent& event);
+  // Moves the pointer capture to a scrolling ancestor once a yielding press has travelled.
+  void hand_over_drag(const PointerEvent& p);
   void node_entered(Node& node);
   void node_left(Node& node);
   void queue_free(Node& node);
@@ -140,6 +142,8 @@ class SceneTree final {
   NodeHandle<Node> captured_;
   Color world_tint_{255, 255, 255, 255};
   Vec2 pointer_position_;
+  // Where the captured press went down.
+  Vec2 press_position_;
   double accumulator_ = 0.0;
   double time_ = 0.0;
   std::uint64_t frames_ = 0;

@@ -50,6 +50,12 @@ bool Button::gui_input(const InputEvent& event) {
   return false;
 }
 
+void Button::pointer_cancelled() {
+  if (!pressing_) return;
+  pressing_ = false;
+  button_up.emit();
+}
+
 void Button::draw_face(Renderer& renderer, Rect r) {
   const bool down = pressing_ && !disabled_;
   if (tex_normal_) {

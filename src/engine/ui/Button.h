@@ -51,6 +51,8 @@ class Button : public Control {
   bool is_pressing() const { return pressing_; }
 
   bool gui_input(const InputEvent& event) override;
+  bool yields_drag() const override { return true; }
+  void pointer_cancelled() override;
   void draw(Renderer& renderer) override;
   std::optional<std::string> shown_text() const override { return text_; }
   std::string class_name() const override { return "Button"; }

@@ -24,6 +24,8 @@ class DragButton : public Button {
   Node* drag_preview() const { return preview_.get(); }
 
   bool gui_input(const InputEvent& event) override;
+  // A drag from a slot carries its item; it never turns into a scroll.
+  bool yields_drag() const override { return false; }
   void exit_tree() override;
   std::string class_name() const override { return "DragButton"; }
 

@@ -23,6 +23,7 @@ class ScrollContainer : public Control {
   void update_view();
 
   bool gui_input(const InputEvent& event) override;
+  bool takes_yielded_drag() const override { return max_scroll() > 0.0f; }
   void ready() override { update_view(); }
   void process(double /*dt*/) override { update_view(); }
   void draw(Renderer& renderer) override;
