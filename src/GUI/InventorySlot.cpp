@@ -41,7 +41,7 @@ void InventorySlot::ready() {
 
 void InventorySlot::set_stats(std::shared_ptr<ItemDefinition> item) {
   stats_ = std::move(item);
-  const bool tool = stats_ && !removal_tool().empty() && stats_->type == removal_tool();
+  const bool tool = holds_tool();
   if (!stats_ || (!tool && !shows_text(stats_->type))) {
     icon->set_texture(nullptr);
     quantity_label->set_text("0");
@@ -66,7 +66,8 @@ void InventorySlot::show_amount_text() {
     quantity_label->set_text(std::to_string(item_stack::weight(*stats_)) + "g");
   else
     quantity_label->set_text(std::to_string(stats_->quantity));
-  quantity_label->show();
+  // A removal tool's count is kept but never shown, however the slot got it.
+  quantity_label->set_visible(!holds_tool());
 }
 
 void InventorySlot::clear_slot() {

@@ -126,6 +126,17 @@ TEST_F(SlotDisplayTest, APressMakesTheSlotCurrentAndShowsOrHidesTheTips) {
   EXPECT_FALSE(tips.visible());
 }
 
+TEST_F(SlotDisplayTest, ARemovalToolNeverShowsItsCountHoweverItArrives) {
+  auto& grid = *t.find<game::TilesInventoryGrid>("TilesInventoryGrid");
+  auto pickaxe = item<game::PlacingObjectTiles>("Pickaxe", "Pickaxe");
+  grid.tiles_add_item(pickaxe, 2);
+  ASSERT_EQ(grid.slots()[0]->stats(), pickaxe);
+  EXPECT_EQ(grid.slots()[0]->quantity_label->text(), "2");  // kept, for when it is shown
+  EXPECT_FALSE(grid.slots()[0]->quantity_label->visible());
+  grid.slots()[0]->show_amount_text();
+  EXPECT_FALSE(grid.slots()[0]->quantity_label->visible());
+}
+
 TEST_F(SlotDisplayTest, DraggingExchangesTwoStacksAndWritesNothing) {
   auto& grid = *t.find<game::TilesInventoryGrid>("TilesInventoryGrid");
   auto mud = item<game::PlacingObjectTiles>("Mud", "Mud Tiles");
