@@ -106,7 +106,16 @@ void Button::draw(Renderer& renderer) {
     icon_h = std::min(face_h - 16.0f, static_cast<float>(icon_->height()));
     icon_w = icon_h * static_cast<float>(icon_->width()) / static_cast<float>(icon_->height());
   }
-  const float gap = icon_ && !text_.empty() ? 12.0f : 0.0f;
+  float gap = icon_ && !text_.empty() ? 12.0f : 0.0f;
+  // A narrow face gives up icon size and spacing before the text reaches its rim.
+  const float room = r.w - 2.0f * (style_.border_width + 8.0f);
+  if (icon_ && !text_.empty() && icon_w + gap + text_size.x > room) {
+    gap = 6.0f;
+    const float fit = std::max(0.0f, room - gap - text_size.x);
+    const float scale = std::max(0.5f, std::min(1.0f, fit / icon_w));
+    icon_w *= scale;
+    icon_h *= scale;
+  }
   const float total = icon_w + gap + text_size.x;
   float x = r.x + (r.w - total) * 0.5f;
   const float cy = r.y + sink + face_h * 0.5f;
