@@ -21,14 +21,7 @@ OptionBoard::OptionBoard() : engine::Panel("OptionBoard", board_rect) {}
 void OptionBoard::ready() {
   engine::Renderer& r = Game::of(*this).renderer();
   set_texture(r.texture("UI/Panels/BoardWide.svg"));
-  struct Entry {
-    const char* name;
-    const char* text;
-    const char* icon;
-    engine::ButtonStyle style;
-    engine::Rect rect;
-  };
-  const std::array<Entry, 4> entries = {{
+  const std::array<theme::ButtonEntry, 4> entries = {{
       {"ShopButton",
        "Shop",
        "GUI/Assets/WheelShop.svg",
@@ -50,12 +43,7 @@ void OptionBoard::ready() {
        theme::red_button(30),
        {286, 158, 240, 100}},
   }};
-  std::array<engine::Button*, 4> buttons{};
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    buttons[i] = &add<engine::Button>(entries[i].name, entries[i].text, entries[i].rect);
-    buttons[i]->set_style(entries[i].style);
-    buttons[i]->set_icon(r.texture(entries[i].icon));
-  }
+  const auto buttons = theme::add_buttons(*this, r, entries);
   ties_[0] = buttons[0]->pressed.connect([this] { _on_shop_button_pressed(); });
   ties_[1] = buttons[1]->pressed.connect([this] { _on_inventory_button_pressed(); });
   ties_[2] = buttons[2]->pressed.connect([this] { _on_setting_button_pressed(); });

@@ -36,14 +36,7 @@ void SettingInGame::ready() {
     y += 120;
   }
 
-  struct Entry {
-    const char* name;
-    const char* text;
-    const char* icon;
-    engine::ButtonStyle style;
-    engine::Rect rect;
-  };
-  const std::array<Entry, 3> entries = {{
+  const std::array<theme::ButtonEntry, 3> entries = {{
       {"ApplyButton", "Apply", "UI/Icons/Check.svg", theme::green_button(), {170, 810, 300, 96}},
       {"FarmListButton",
        "Farm list",
@@ -52,21 +45,14 @@ void SettingInGame::ready() {
        {50, 930, 260, 96}},
       {"ExitButton", "Exit", "UI/Icons/Exit.svg", theme::red_button(30), {330, 930, 260, 96}},
   }};
-  std::array<engine::Button*, 3> buttons{};
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    buttons[i] = &add<engine::Button>(entries[i].name, entries[i].text, entries[i].rect);
-    buttons[i]->set_style(entries[i].style);
-    buttons[i]->set_icon(r.texture(entries[i].icon));
-  }
+  const auto buttons = theme::add_buttons(*this, r, entries);
   ties_[0] = buttons[0]->pressed.connect([this] { _on_apply_button_pressed(); });
   ties_[1] = buttons[1]->pressed.connect([this] { _on_farm_list_button_pressed(); });
   ties_[2] = buttons[2]->pressed.connect([this] { _on_exit_button_pressed(); });
 }
 
 bool SettingInGame::unhandled_input(const engine::InputEvent& event) {
-  if (!visible() || event.kind != engine::InputEvent::Kind::Key || !event.key.pressed ||
-      event.key.repeat || event.key.name != "Escape")
-    return false;
+  if (!visible() || !event.is_key_down("Escape")) return false;
   _on_apply_button_pressed();
   return true;
 }

@@ -53,11 +53,6 @@ std::string name_for(const std::shared_ptr<ItemDefinition>& item, std::string_vi
   return ShopCard::card_name(std::string(stem));
 }
 
-bool is_escape(const engine::InputEvent& event) {
-  return event.kind == engine::InputEvent::Kind::Key && event.key.pressed && !event.key.repeat &&
-         event.key.name == "Escape";
-}
-
 template <class Card, class Kind>
 std::unique_ptr<ShopCard> make_card(ResourceRegistry& registry, const ShopLayer::Offer& offer) {
   std::shared_ptr<Kind> item = registry.load_as<Kind>(offer.path);
@@ -181,7 +176,7 @@ ShopCard* ShopLayer::card(std::string_view name) const {
 }
 
 bool ShopLayer::unhandled_input(const engine::InputEvent& event) {
-  if (!visible() || !is_escape(event)) return false;
+  if (!visible() || !event.is_key_down("Escape")) return false;
   _on_close_button_pressed();
   return true;
 }

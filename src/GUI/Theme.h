@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Geometry.h"
+#include "engine/core/Node.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 
 namespace game::theme {
@@ -18,5 +22,26 @@ engine::ButtonStyle blue_button(int font_size = 34);
 engine::ButtonStyle red_button(int font_size = 34);
 engine::ButtonStyle gold_button(int font_size = 34);
 engine::ButtonStyle wood_button(int font_size = 34);
+
+// One button of a screen's table of buttons: its node name, text, icon picture and place.
+struct ButtonEntry {
+  const char* name;
+  const char* text;
+  const char* icon;
+  engine::ButtonStyle style;
+  engine::Rect rect;
+};
+
+// Adds the button an entry describes to `parent` (which owns it) and returns it.
+engine::Button& add_button(engine::Node& parent, engine::Renderer& renderer, const ButtonEntry& entry);
+
+// The same for a whole table, in order.
+template <std::size_t N>
+std::array<engine::Button*, N> add_buttons(engine::Node& parent, engine::Renderer& renderer,
+                                           const std::array<ButtonEntry, N>& entries) {
+  std::array<engine::Button*, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = &add_button(parent, renderer, entries[i]);
+  return out;
+}
 
 }  // namespace game::theme

@@ -32,25 +32,13 @@ void MainMenu::ready() {
   title_group_ = &add<engine::Node>("TitleGroup");
   auto& title = title_group_->add<engine::Sprite>("Title", r.texture("UI/Menu/Title.svg"));
   title.set_position({320, 330});
-  struct Entry {
-    const char* name;
-    const char* text;
-    const char* icon;
-    engine::ButtonStyle style;
-    float y;
-  };
-  const std::array<Entry, 3> entries = {{
-      {"StartButton", "Start", "UI/Icons/Start.svg", theme::green_button(40), 680},
-      {"SettingsButton", "Settings", "UI/Icons/Settings.svg", theme::blue_button(40), 830},
-      {"ExitButton", "Exit", "UI/Icons/Exit.svg", theme::red_button(40), 980},
+  const std::array<theme::ButtonEntry, 3> entries = {{
+      {"StartButton", "Start", "UI/Icons/Start.svg", theme::green_button(40), {150, 680, 340, 112}},
+      {"SettingsButton", "Settings", "UI/Icons/Settings.svg", theme::blue_button(40),
+       {150, 830, 340, 112}},
+      {"ExitButton", "Exit", "UI/Icons/Exit.svg", theme::red_button(40), {150, 980, 340, 112}},
   }};
-  std::array<engine::Button*, 3> buttons{};
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    buttons[i] = &title_group_->add<engine::Button>(entries[i].name, entries[i].text,
-                                                    engine::Rect{150, entries[i].y, 340, 112});
-    buttons[i]->set_style(entries[i].style);
-    buttons[i]->set_icon(r.texture(entries[i].icon));
-  }
+  const auto buttons = theme::add_buttons(*title_group_, r, entries);
 
   sound_ = &add<MenuSoundFX>();
   farm_slot_ = &add<AddFarmSlot>();
@@ -98,9 +86,7 @@ void MainMenu::on_exit() {
 }
 
 bool MainMenu::unhandled_input(const engine::InputEvent& event) {
-  if (event.kind != engine::InputEvent::Kind::Key || !event.key.pressed || event.key.repeat ||
-      event.key.name != "Escape")
-    return false;
+  if (!event.is_key_down("Escape")) return false;
   if (farm_slot_->visible()) {
     farm_slot_->go_back();
     return true;
