@@ -102,16 +102,18 @@ void BM_SaveGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
 
+// Saves the full container into `dir` once and returns the size of the file written.
+std::uintmax_t write_full_save(const std::filesystem::path& dir) {
+  Store s(dir);
+  fill(s.store.save_data);
+  s.store.save_game();
+  return save_file_size(dir);
+}
+
 // The same number of bytes through the same atomic write (with its backup), nothing else.
 void BM_WritePlainBytes(benchmark::State& state) {
   TempFolder dir;
-  std::uintmax_t size = 0;
-  {
-    Store s(dir.path());
-    fill(s.store.save_data);
-    s.store.save_game();
-    size = save_file_size(dir.path());
-  }
+  const std::uintmax_t size = write_full_save(dir.path());
   const std::string bytes(size, 'x');
   for (auto _ : state)
     engine::write_file_atomic(dir.path() / "plain.bin", bytes, nullptr, dir.path() / "plain.bak");
@@ -122,11 +124,7 @@ BENCHMARK(BM_WritePlainBytes)->Unit(benchmark::kMillisecond);
 // Start-up: the singletons load the container, which derives its key once.
 void BM_LoadGame(benchmark::State& state) {
   TempFolder dir;
-  {
-    Store s(dir.path());
-    fill(s.store.save_data);
-    s.store.save_game();
-  }
+  write_full_save(dir.path());
   for (auto _ : state) {
     Store s(dir.path());
     benchmark::DoNotOptimize(s.store.save_data);
@@ -138,13 +136,7 @@ BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
 
 void BM_ReadPlainBytes(benchmark::State& state) {
   TempFolder dir;
-  std::uintmax_t size = 0;
-  {
-    Store s(dir.path());
-    fill(s.store.save_data);
-    s.store.save_game();
-    size = save_file_size(dir.path());
-  }
+  const std::uintmax_t size = write_full_save(dir.path());
   engine::write_file_atomic(dir.path() / "plain.bin", std::string(size, 'x'));
   for (auto _ : state) benchmark::DoNotOptimize(engine::read_file(dir.path() / "plain.bin"));
   state.counters["file_bytes"] = static_cast<double>(size);
