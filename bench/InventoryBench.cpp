@@ -7,7 +7,7 @@
 
 #include "BuildSettings.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
-#include "GUI/FarmInterface.h"
+#include "GameLevel/map_level.h"
 #include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
 #include "Music/IngameSoundFX.h"
@@ -34,10 +34,7 @@ class Interface {
     options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
     options.audio_device = false;
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
-    auto level = std::make_unique<engine::Node>("Level");
-    level->add<game::IngameSoundFX>();
-    level->add<game::InGameCoinWallet>();
-    game::FarmInterface::build(*level);
+    auto level = game::map_level::create_interface_only();
     game_->tree().change_screen(std::move(level));
     auto& grid = *game_->tree().find_as<game::TilesInventoryGrid>("TilesInventoryGrid");
     for (int i = 0; i < game::InventoryGrid::slot_count; ++i) {

@@ -9,15 +9,20 @@
 
 namespace game {
 
-void FarmInterface::build(engine::Node& level) {
-  level.add<InventoryLayer>();
-  level.add<ItemCollectedMSGLayer>();
-  level.add<SelectionOptionLayer>();
+void FarmInterface::build(engine::Node& level, FarmLevelContext& parts) {
+  auto& inventory = parts.inventory_layer.set(level.add<InventoryLayer>());
+  parts.tiles_grid.set(inventory.tiles_grid());
+  parts.plants_grid.set(inventory.plants_grid());
+  parts.animals_grid.set(inventory.animals_grid());
+  parts.resources_grid.set(inventory.resources_grid());
+  parts.decorations_grid.set(inventory.decorations_grid());
+  parts.item_collected_msg_layer.set(level.add<ItemCollectedMSGLayer>());
+  parts.selection_layer.set(level.add<SelectionOptionLayer>());
   FarmMenus::build(level);
   auto& buttons = level.add<engine::CanvasLayer>("FloatingButtonLayer", 25);
   buttons.add<FloatingButton>();
   // After the inventory layer: it finds the grids when it enters the level.
-  level.add<AddItemFunction>();
+  parts.add_item_function.set(level.add<AddItemFunction>());
 }
 
 }  // namespace game

@@ -46,11 +46,14 @@ InventoryLayer::InventoryLayer() : CanvasLayer("InventoryLayer", 15) {
   panel.set_border(theme::wood_dark, 5.0f);
   tabs_ = &panel.add<engine::TabContainer>(
       "InventoryTabs", engine::Rect{18.0f, 18.0f, panel_w - 36.0f, panel_h - 36.0f}, 104.0f);
-  tabs_->add_tab("TilesTab", "Tiles", nullptr, std::make_unique<TilesInventoryGrid>());
-  tabs_->add_tab("PlantsTab", "Plants", nullptr, std::make_unique<PlantsInventoryGrid>());
-  tabs_->add_tab("AnimalsTab", "Animals", nullptr, std::make_unique<AnimalsInventoryGrid>());
-  tabs_->add_tab("ResourcesTab", "Feed", nullptr, std::make_unique<ResourcesInventoryGrid>());
-  tabs_->add_tab("DecorationsTab", "Decor", nullptr, std::make_unique<DecorationsInventoryGrid>());
+  const auto tab = [this]<class Grid>(Grid*& kept, const char* button, const char* title) {
+    kept = &static_cast<Grid&>(tabs_->add_tab(button, title, nullptr, std::make_unique<Grid>()));
+  };
+  tab(tiles_grid_, "TilesTab", "Tiles");
+  tab(plants_grid_, "PlantsTab", "Plants");
+  tab(animals_grid_, "AnimalsTab", "Animals");
+  tab(resources_grid_, "ResourcesTab", "Feed");
+  tab(decorations_grid_, "DecorationsTab", "Decor");
   tab_pressed_ = tabs_->tab_pressed.connect([this](int) {
     if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX"))
       sound->Play_Button_Pressed2();

@@ -6,6 +6,12 @@
 
 namespace game {
 
+class AnimalsInventoryGrid;
+class DecorationsInventoryGrid;
+class PlantsInventoryGrid;
+class ResourcesInventoryGrid;
+class TilesInventoryGrid;
+
 // The farm level's inventory screen: a shade, the panel with the five tabs and their grids, the
 // wallet display, the item tips board, the selling dialog and the cancel control of use mode.
 // Created hidden; the selection wheel's Inventory option shows it.
@@ -15,6 +21,11 @@ class InventoryLayer final : public engine::CanvasLayer {
 
   engine::TabContainer& tabs() const { return *tabs_; }
   engine::Label& coin_label() const { return *coin_label_; }
+  TilesInventoryGrid& tiles_grid() const { return *tiles_grid_; }
+  PlantsInventoryGrid& plants_grid() const { return *plants_grid_; }
+  AnimalsInventoryGrid& animals_grid() const { return *animals_grid_; }
+  ResourcesInventoryGrid& resources_grid() const { return *resources_grid_; }
+  DecorationsInventoryGrid& decorations_grid() const { return *decorations_grid_; }
 
   // Loads the pictures and hands the wallet label to the level's coin wallet.
   void ready() override;
@@ -26,6 +37,11 @@ class InventoryLayer final : public engine::CanvasLayer {
  private:
   engine::TabContainer* tabs_;
   engine::Label* coin_label_;
+  TilesInventoryGrid* tiles_grid_;
+  PlantsInventoryGrid* plants_grid_;
+  AnimalsInventoryGrid* animals_grid_;
+  ResourcesInventoryGrid* resources_grid_;
+  DecorationsInventoryGrid* decorations_grid_;
   engine::Connection tab_pressed_;
 };
 

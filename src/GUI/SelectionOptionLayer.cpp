@@ -2,6 +2,7 @@
 
 #include "GUI/Theme.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 #include "engine/ui/Panel.h"
 
@@ -34,7 +35,7 @@ void SelectionOptionLayer::ready() {
 
 bool SelectionOptionLayer::unhandled_input(const engine::InputEvent& event) {
   if (!visible() || !event.is_key_down("Escape")) return false;
-  if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();
+  map_level::of(*this).sound_fx().Play_Button_Pressed2();
   run_action("Exit");
   return true;
 }

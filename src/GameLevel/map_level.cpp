@@ -1,6 +1,7 @@
 #include "GameLevel/map_level.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 #include "GUI/FarmInterface.h"
@@ -41,28 +42,39 @@ map_level::map_level(std::string type) : Node("map_level"), type(std::move(type)
 
 std::unique_ptr<map_level> map_level::create(const engine::TileMapData& data, engine::Renderer& renderer) {
   auto level = std::make_unique<map_level>(data.property("type"));
+  FarmLevelContext& parts = level->context_;
   // The world comes first, so every later node finds it when it enters the tree.
-  level->world_ = &level->add<engine::PhysicsWorld>("PhysicsWorld");
+  auto& world = parts.physics_world.set(level->add<engine::PhysicsWorld>("PhysicsWorld"));
   auto map = std::make_unique<engine::TileMap>("TileMapLevel", data);
   map->add_to_group(tile_map_group);
-  map->set_physics_world(level->world_);
+  map->set_physics_world(&world);
   const float ground = ground_top(*map);
   level->add<Background>(renderer, sky_picture(level->type), ground);
-  level->tile_map_ = &static_cast<engine::TileMap&>(level->add_child(std::move(map)));
+  parts.tile_map.set(static_cast<engine::TileMap&>(level->add_child(std::move(map))));
   level->add<WallBody>();
   // The block placer must start before the animal and feed placers, which add to its
   // occupancy list as they restore.
-  level->add<BlockTilesPlacing>();
-  level->add<PlantsPlacing>();
-  level->add<engine::Node>("DecorationsPlacing");
-  level->add<engine::Node>("AnimalsPlacing");
-  level->add<engine::Node>("FeedsPlacing");
-  level->add<IngameBackgroundFX>();
-  level->add<IngameSoundFX>();
-  // Before the interface layers, which show its balance.
-  level->add<InGameCoinWallet>();
-  FarmInterface::build(*level);
+  parts.block_tiles_placing.set(level->add<BlockTilesPlacing>());
+  parts.plants_placing.set(level->add<PlantsPlacing>());
+  parts.decorations_placing.set(level->add<engine::Node>("DecorationsPlacing"));
+  parts.animals_placing.set(level->add<engine::Node>("AnimalsPlacing"));
+  parts.feeds_placing.set(level->add<engine::Node>("FeedsPlacing"));
+  level->add_sound_and_interface();
   return level;
+}
+
+std::unique_ptr<map_level> map_level::create_interface_only() {
+  auto level = std::make_unique<map_level>("");
+  level->add_sound_and_interface();
+  return level;
+}
+
+void map_level::add_sound_and_interface() {
+  context_.background_fx.set(add<IngameBackgroundFX>());
+  context_.sound_fx.set(add<IngameSoundFX>());
+  // Before the interface layers, which show its balance.
+  context_.wallet.set(add<InGameCoinWallet>());
+  FarmInterface::build(*this, context_);
 }
 
 std::unique_ptr<map_level> map_level::load(const std::filesystem::path& assets_dir,
@@ -73,13 +85,24 @@ std::unique_ptr<map_level> map_level::load(const std::filesystem::path& assets_d
   return create(*data, renderer);
 }
 
+FarmLevelContext* map_level::find_context(const engine::Node& node) {
+  auto* level = dynamic_cast<map_level*>(const_cast<engine::Node*>(&node));
+  if (level == nullptr) level = node.ancestor<map_level>();
+  return level == nullptr ? nullptr : &level->context_;
+}
+
+FarmLevelContext& map_level::of(const engine::Node& node) {
+  FarmLevelContext* parts = find_context(node);
+  assert(parts != nullptr);
+  return *parts;
+}
+
 void map_level::ready() {
-  auto* ambience = find_as<IngameBackgroundFX>("IngameBackgroundFX");
-  if (ambience == nullptr) return;
-  if (type == "Ocean View") ambience->Play_Ocean_View();
-  else if (type == "Beach Villa") ambience->Play_Beach_Villa();
-  else if (type == "Nature Field") ambience->Play_Nature_Field();
-  else if (type == "Mountain Green") ambience->Play_Mountain_Green();
+  IngameBackgroundFX& ambience = context_.background_fx();
+  if (type == "Ocean View") ambience.Play_Ocean_View();
+  else if (type == "Beach Villa") ambience.Play_Beach_Villa();
+  else if (type == "Nature Field") ambience.Play_Nature_Field();
+  else if (type == "Mountain Green") ambience.Play_Mountain_Green();
 }
 
 }  // namespace game

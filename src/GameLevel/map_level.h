@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "GameLevel/FarmLevelContext.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -20,8 +21,9 @@ namespace game {
 // The farm level: the screen on which one farm is played. It holds, by name: "PhysicsWorld",
 // "Background", the tile grid "TileMapLevel" (group "TileMapGroup"), "WallBody", the placers
 // "BlockTilesPlacing", "PlantsPlacing", "DecorationsPlacing", "AnimalsPlacing" and
-// "FeedsPlacing", and the sound players "IngameBackgroundFX" and "InGameSoundFX". `type` is the
-// map's name; when the level starts it chooses the ambience.
+// "FeedsPlacing", and the sound players "IngameBackgroundFX" and "InGameSoundFX". Game code
+// reaches these parts by type through `of(node)`; the names are for scripts and tests. `type` is
+// the map's name; when the level starts it chooses the ambience.
 class map_level final : public engine::Node {
  public:
   static constexpr std::array<std::string_view, 4> map_types{"Ocean View", "Beach Villa",
@@ -33,6 +35,9 @@ class map_level final : public engine::Node {
   // The whole level of a map read from a Tiled file; `type` comes from the map's "type"
   // property. Main loop only: it loads pictures through `renderer`.
   static std::unique_ptr<map_level> create(const engine::TileMapData& data, engine::Renderer& renderer);
+  // A level with its sound players, wallet and interface but no map, world or placers: the
+  // interface on its own, for tests and benchmarks.
+  static std::unique_ptr<map_level> create_interface_only();
   // Reads the map at an asset path and builds it; null, with `error` set, when it cannot be read.
   static std::unique_ptr<map_level> load(const std::filesystem::path& assets_dir,
                                          std::string_view level_path, engine::Renderer& renderer,
@@ -41,16 +46,24 @@ class map_level final : public engine::Node {
   // One of map_types, fixed for each variant.
   std::string type;
 
-  engine::TileMap& tile_map() const { return *tile_map_; }
-  engine::PhysicsWorld& physics_world() const { return *world_; }
+  engine::TileMap& tile_map() const { return context_.tile_map(); }
+  engine::PhysicsWorld& physics_world() const { return context_.physics_world(); }
+
+  // The parts of the level that holds `node` (or is it). Asserted in debug builds: only nodes
+  // inside a farm level ask.
+  static FarmLevelContext& of(const engine::Node& node);
+  // Null when `node` is not inside a farm level (a widget shown on its own in a test).
+  static FarmLevelContext* find_context(const engine::Node& node);
+  FarmLevelContext& context() { return context_; }
 
   // Starts the ambience of `type` (nothing for another value).
   void ready() override;
   std::string class_name() const override { return "map_level"; }
 
  private:
-  engine::PhysicsWorld* world_ = nullptr;
-  engine::TileMap* tile_map_ = nullptr;
+  void add_sound_and_interface();
+
+  FarmLevelContext context_;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "GUI/FarmInterface.h"
+#include "GameLevel/map_level.h"
 #include "GUI/NavigationBoard.h"
 #include "GUI/SelectionOptionLayer.h"
 #include "MainMenu/AddFarmSlot.h"
@@ -23,10 +23,7 @@ class FarmMenusTest : public ::testing::Test {
   test::TestGame t{dir.path()};
 
   void enter() {
-    auto level = std::make_unique<engine::Node>("Level");
-    level->add<game::IngameSoundFX>();
-    level->add<game::InGameCoinWallet>();
-    game::FarmInterface::build(*level);
+    auto level = game::map_level::create_interface_only();
     t.tree().change_screen(std::move(level));
     t.frames(1);
     t.find<game::SelectionOptionLayer>("SelectionOptionLayer")->open();

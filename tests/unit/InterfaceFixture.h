@@ -10,7 +10,7 @@
 #include "CustomResourceScripts/PlacingObjectTiles.h"
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "CustomResourceScripts/ResourcesProduce.h"
-#include "GUI/FarmInterface.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "TestGame.h"
@@ -26,10 +26,7 @@ class InterfaceFixture : public ::testing::Test {
 
   // Builds the screen; a test may fill the store's lists first.
   void enter() {
-    auto level = std::make_unique<engine::Node>("Level");
-    level->add<game::IngameSoundFX>();
-    level->add<game::InGameCoinWallet>();
-    game::FarmInterface::build(*level);
+    auto level = game::map_level::create_interface_only();
     t.tree().change_screen(std::move(level));
     t.frames(1);
   }

@@ -10,7 +10,7 @@
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "CustomResourceScripts/ResourcesProduce.h"
 #include "GUI/BlockTilesPanel.h"
-#include "GUI/FarmInterface.h"
+#include "GameLevel/map_level.h"
 #include "GUI/InventoryLayer.h"
 #include "GUI/InventorySlot.h"
 #include "GUI/NavigationBoard.h"
@@ -38,10 +38,7 @@ class ShopTest : public ::testing::Test {
   // The level's interface with the wallet holding `coins`.
   void enter(double coins) {
     t.game().get_global().coinscurrency = coins;
-    auto level = std::make_unique<engine::Node>("Level");
-    level->add<game::IngameSoundFX>();
-    level->add<game::InGameCoinWallet>();
-    game::FarmInterface::build(*level);
+    auto level = game::map_level::create_interface_only();
     t.tree().change_screen(std::move(level));
     t.frames(1);
     shop().show();

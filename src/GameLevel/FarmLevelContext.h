@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cassert>
+
+namespace engine {
+class PhysicsWorld;
+class TileMap;
+class Node;
+}  // namespace engine
+
+namespace game {
+
+class AddItemFunction;
+class AnimalsInventoryGrid;
+class BlockTilesPlacing;
+class DecorationsInventoryGrid;
+class InGameCoinWallet;
+class IngameBackgroundFX;
+class IngameSoundFX;
+class InventoryLayer;
+class ItemCollectedMSGLayer;
+class PlantsInventoryGrid;
+class PlantsPlacing;
+class ResourcesInventoryGrid;
+class SelectionOptionLayer;
+class TilesInventoryGrid;
+
+// One part of a farm level, reached by type. The level's tree owns the node; the part only
+// points at it and lives exactly as long as the level.
+template <class T>
+class LevelPart final {
+ public:
+  // Asserted in debug builds: game code asks only for parts every level has.
+  T& operator()() const {
+    assert(node_ != nullptr);
+    return *node_;
+  }
+  T* get() const { return node_; }
+  explicit operator bool() const { return node_ != nullptr; }
+  // While the level is being built, once per part.
+  T& set(T& node) {
+    node_ = &node;
+    return node;
+  }
+
+ private:
+  T* node_ = nullptr;
+};
+
+// The parts of one farm level that its game code reaches: `map_level::of(node).sound_fx()`.
+// Filled by the level as it builds them, so each is there before the level enters the tree.
+// The node names stay for scripts and tests; code never looks a neighbour up by one.
+struct FarmLevelContext {
+  LevelPart<engine::PhysicsWorld> physics_world;
+  LevelPart<engine::TileMap> tile_map;
+  LevelPart<BlockTilesPlacing> block_tiles_placing;
+  LevelPart<PlantsPlacing> plants_placing;
+  LevelPart<engine::Node> decorations_placing;
+  LevelPart<engine::Node> animals_placing;
+  LevelPart<engine::Node> feeds_placing;
+  LevelPart<IngameBackgroundFX> background_fx;
+  LevelPart<IngameSoundFX> sound_fx;
+  LevelPart<InGameCoinWallet> wallet;
+  LevelPart<InventoryLayer> inventory_layer;
+  LevelPart<TilesInventoryGrid> tiles_grid;
+  LevelPart<PlantsInventoryGrid> plants_grid;
+  LevelPart<AnimalsInventoryGrid> animals_grid;
+  LevelPart<ResourcesInventoryGrid> resources_grid;
+  LevelPart<DecorationsInventoryGrid> decorations_grid;
+  LevelPart<ItemCollectedMSGLayer> item_collected_msg_layer;
+  LevelPart<SelectionOptionLayer> selection_layer;
+  LevelPart<AddItemFunction> add_item_function;
+};
+
+}  // namespace game
