@@ -7,9 +7,9 @@
 
 #include "BuildSettings.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
-#include "GameLevel/map_level.h"
 #include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "engine/core/Clock.h"

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Game.h"
@@ -82,7 +82,8 @@ void BM_FrameOfLevelWith500Tiles(benchmark::State& state) {
     options.save_cost = engine::Argon2Cost::minimum();
     game::Game game(std::move(options), *renderer, console);
     std::string error;
-    auto level = game::map_level::load(SKYACRE_TEST_ASSETS, "GameLevel/Levels/OceanView.tmj", *renderer, error);
+    auto level = game::map_level::load(SKYACRE_TEST_ASSETS, "GameLevel/Levels/OceanView.tmj",
+                                       *renderer, error);
     if (!level) {
       state.SkipWithError(error.c_str());
       return;
@@ -93,7 +94,8 @@ void BM_FrameOfLevelWith500Tiles(benchmark::State& state) {
       for (int x = 0; x < 20; ++x) (x < 10 ? mud : wall).push_back({x, y});
     level->tile_map().paint_terrain(block_layer, mud, mud_set, 0);
     level->tile_map().paint_terrain(block_layer, wall, wall_set, 0);
-    const std::size_t tiles = level->tile_map().used_cells(0).size() + level->tile_map().used_cells(1).size();
+    const std::size_t tiles =
+        level->tile_map().used_cells(0).size() + level->tile_map().used_cells(1).size();
     game.tree().change_screen(std::move(level));
     for (auto _ : state) {
       game.tree().frame(1.0 / 60.0);

@@ -1,6 +1,5 @@
 // Saving and loading a large save container, against writing and reading as many plain bytes.
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -26,7 +25,8 @@ constexpr int records_per_kind = 1000;
 class TempFolder final {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "skyacre-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "skyacre-bench-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
   }
   ~TempFolder() {
@@ -67,20 +67,28 @@ void fill(json& save_data) {
     for (int i = 0; i < records_per_kind; ++i) {
       const std::string cell = game::CellPos{i % 20, i / 20}.text();
       const std::string n = std::to_string(i);
-      save_data["block_tiles"][id].push_back({{"position", cell}, {"quantity", 40},
-                                              {"tile_layer_index", 1}, {"terrain_set_index", 0},
-                                              {"terrain_index", 0}, {"type", "Mud Tiles"}});
+      save_data["block_tiles"][id].push_back({{"position", cell},
+                                              {"quantity", 40},
+                                              {"tile_layer_index", 1},
+                                              {"terrain_set_index", 0},
+                                              {"terrain_index", 0},
+                                              {"type", "Mud Tiles"}});
       save_data["crops"][id].push_back({{"position", cell},
                                         {"statsplants", "Catalog/Plants/CarrotSeed.json"},
-                                        {"planted_time", 1'780'315'200.25}, {"water", 73.5}});
+                                        {"planted_time", 1'780'315'200.25},
+                                        {"water", 73.5}});
       save_data["animals"][id].push_back({{"id", "Chicken_" + n},
                                           {"position", cell},
                                           {"animalstats", "Catalog/Animals/Chicken.json"},
-                                          {"hunger", 64.0}, {"happiness", 81.0},
-                                          {"age", 3.5}, {"last_update", 1'780'315'200.0}});
-      save_data["feeds"][id].push_back({{"id", "Coops Feed_" + n}, {"position", cell},
+                                          {"hunger", 64.0},
+                                          {"happiness", 81.0},
+                                          {"age", 3.5},
+                                          {"last_update", 1'780'315'200.0}});
+      save_data["feeds"][id].push_back({{"id", "Coops Feed_" + n},
+                                        {"position", cell},
                                         {"feedstats", "Catalog/Feed/CoopsFeed.json"},
-                                        {"type", "Coops Feed"}, {"placed_time", 1'780'315'200.0}});
+                                        {"type", "Coops Feed"},
+                                        {"placed_time", 1'780'315'200.0}});
       save_data["decorations"][id].push_back(
           {{"position", cell}, {"statsdecorations", "Catalog/Decorations/LampPost.json"}});
     }

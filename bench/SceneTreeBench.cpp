@@ -30,8 +30,9 @@ void BM_FrameOfPlainNodes(benchmark::State& state) {
     tree.draw(*renderer);
   }
   state.SetItemsProcessed(state.iterations() * count);
-  state.counters["ns_per_node"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * count, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_node"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOfPlainNodes)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
 // The program: parses the command line, opens the platform, builds the game and runs it.
 #include <iostream>
-#include <random>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 

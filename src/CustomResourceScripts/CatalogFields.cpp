@@ -41,7 +41,8 @@ std::int64_t CatalogFields::integer(std::string_view key) {
   if (j == nullptr) return 0;
   if (j->is_number_integer() && !j->is_number_unsigned()) return j->get<std::int64_t>();
   if (j->is_number_unsigned() &&
-      j->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+      j->get<std::uint64_t>() <=
+          static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
     return static_cast<std::int64_t>(j->get<std::uint64_t>());
   fail(key, "must be a whole number");
   return 0;
@@ -95,7 +96,8 @@ std::shared_ptr<ItemDefinition> CatalogFields::definition_of_kind(std::string_vi
   std::string why;
   auto found = resolve_(path, why);
   if (!found) {
-    fail(key, "names \"" + path + "\", which does not load" + (why.empty() ? "" : " (" + why + ")"));
+    fail(key,
+         "names \"" + path + "\", which does not load" + (why.empty() ? "" : " (" + why + ")"));
     return nullptr;
   }
   if (found->kind() != kind) {

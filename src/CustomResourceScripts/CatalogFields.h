@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -20,8 +19,8 @@ class ItemDefinition;
 class CatalogFields final {
  public:
   // Loads the definition another field names; null (with `problem` set) when it cannot.
-  using Resolve =
-      std::function<std::shared_ptr<ItemDefinition>(const std::string& load_path, std::string& problem)>;
+  using Resolve = std::function<std::shared_ptr<ItemDefinition>(const std::string& load_path,
+                                                                std::string& problem)>;
 
   // `object` and `resolve` must outlive this reader.
   CatalogFields(const nlohmann::json& object, std::string file, const Resolve& resolve);

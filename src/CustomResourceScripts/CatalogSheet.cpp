@@ -20,9 +20,8 @@ using Group = CatalogSheet::Group;
 using Card = CatalogSheet::Card;
 
 enum SectionIndex { Seeds, Crops, Animals, Produce, Decorations, Tools, Count };
-constexpr const char* section_titles[Count] = {"Seeds",            "Harvested crops",
-                                               "Animals",          "Produce and feed",
-                                               "Decorations",      "Tiles and tools"};
+constexpr const char* section_titles[Count] = {
+    "Seeds", "Harvested crops", "Animals", "Produce and feed", "Decorations", "Tiles and tools"};
 
 // Sizes at scale 1, in frame units.
 constexpr float margin = 8.0f;

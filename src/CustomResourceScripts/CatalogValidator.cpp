@@ -145,7 +145,8 @@ void CatalogValidator::check_catalog() {
     const bool fed = std::any_of(eats.begin(), eats.end(), [&, &type = feedtype](const auto& pair) {
       return pair.second == type && animal_types.contains(std::string(pair.first));
     });
-    if (!fed) problem(path, "feedtype " + in_quotes(feedtype) + " is eaten by no animal of the catalog");
+    if (!fed)
+      problem(path, "feedtype " + in_quotes(feedtype) + " is eaten by no animal of the catalog");
   }
 
   constexpr std::array<std::pair<std::string_view, std::string_view>, 3> tools = {{
@@ -164,8 +165,8 @@ void CatalogValidator::check(const std::string& where, const PlacingObjectTiles&
   if (d.type == "Pickaxe") return;
   if (d.tile_layer_index < 0 || d.terrain_set_index < 0 || d.terrain_index < 0)
     problem(where, "tile_layer_index, terrain_set_index and terrain_index must not be negative");
-  painters_.push_back({where, d.tile_layer_index, d.terrain_set_index, d.terrain_index,
-                       d.type == "Mud Tiles"});
+  painters_.push_back(
+      {where, d.tile_layer_index, d.terrain_set_index, d.terrain_index, d.type == "Mud Tiles"});
 }
 
 void CatalogValidator::check(const std::string& where, const PlacingPlants& d) {
@@ -266,8 +267,8 @@ void CatalogValidator::check_levels(std::span<const std::string_view> levels) {
     std::set<std::int64_t> plantable;
     for (const auto& p : painters_) {
       if (p.layer >= layers) {
-        problem(p.where, "tile_layer_index " + std::to_string(p.layer) + " is not a layer of " +
-                             name);
+        problem(p.where,
+                "tile_layer_index " + std::to_string(p.layer) + " is not a layer of " + name);
         continue;
       }
       const int set = static_cast<int>(p.terrain_set);
@@ -277,16 +278,16 @@ void CatalogValidator::check_levels(std::span<const std::string_view> levels) {
                              std::to_string(p.terrain_set) + " is not in the tile set of " + name);
         continue;
       }
-      const int joined_all = engine::EdgeTop | engine::EdgeRight | engine::EdgeBottom |
-                             engine::EdgeLeft;
+      const int joined_all =
+          engine::EdgeTop | engine::EdgeRight | engine::EdgeBottom | engine::EdgeLeft;
       const int tile = tiles.terrain_tile(set, terrain, static_cast<std::uint8_t>(joined_all));
       if (p.mud && tiles.bool_property(tile, "can_place_plants").value_or(false))
         plantable.insert(p.layer);
     }
     for (const auto& s : standing_) {
       if (!plantable.contains(s.layer))
-        problem(s.where, "no mud tile item makes layer " + std::to_string(s.layer) + " of " +
-                             name + " plantable");
+        problem(s.where, "no mud tile item makes layer " + std::to_string(s.layer) + " of " + name +
+                             " plantable");
     }
   }
 }

@@ -14,8 +14,7 @@ class PlacingAnimal final : public ItemDefinition {
   static constexpr std::string_view kind_name = "PlacingAnimal";
   static constexpr std::string_view types[] = {"Coops Animal", "Barns Animal", "Others Animal",
                                                "Bugs"};
-  static constexpr std::string_view subtypes[] = {"Chicken", "Duck",  "Cow",
-                                                  "Pig",     "Goat", "Sheep"};
+  static constexpr std::string_view subtypes[] = {"Chicken", "Duck", "Cow", "Pig", "Goat", "Sheep"};
 
   std::string animaltexture;
   // Animation set with "Idle" and "Walking".

@@ -17,9 +17,8 @@ class PlacingPlants final : public ItemDefinition {
   static constexpr std::string_view seedtypes[] = {
       "Carrot Seed", "Lettuce Seed", "Pumpkin Seed", "Strawberry Seed", "Potato Seed",
       "Tomato Seed", "Grape Seed",   "Corn Seed",    "Wheat Seed"};
-  static constexpr std::string_view subtypes[] = {"Carrot", "Lettuce", "Pumpkin",
-                                                  "Strawberry", "Potato", "Tomato",
-                                                  "Grape", "Corn", "Wheat"};
+  static constexpr std::string_view subtypes[] = {
+      "Carrot", "Lettuce", "Pumpkin", "Strawberry", "Potato", "Tomato", "Grape", "Corn", "Wheat"};
 
   std::string planttexture;
   // Picture shown inline in the pickup message of a harvested crop.

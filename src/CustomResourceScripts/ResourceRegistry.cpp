@@ -1,7 +1,6 @@
 #include "CustomResourceScripts/ResourceRegistry.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "CustomResourceScripts/CatalogFields.h"

@@ -33,7 +33,8 @@ struct ButtonEntry {
 };
 
 // Adds the button an entry describes to `parent` (which owns it) and returns it.
-engine::Button& add_button(engine::Node& parent, engine::Renderer& renderer, const ButtonEntry& entry);
+engine::Button& add_button(engine::Node& parent, engine::Renderer& renderer,
+                           const ButtonEntry& entry);
 
 // The same for a whole table, in order.
 template <std::size_t N>

@@ -17,12 +17,14 @@ constexpr engine::Color sky_fill = engine::Color::rgb(0x9fd6f4);
 }  // namespace
 
 Background::Background(engine::Renderer& renderer, const std::string& sky, float ground_top)
-    : Node("Background"), sky_(renderer.texture_sized(sky, engine::Renderer::logical_width,
-                                                      engine::Renderer::logical_height)) {
+    : Node("Background"),
+      sky_(renderer.texture_sized(sky, engine::Renderer::logical_width,
+                                  engine::Renderer::logical_height)) {
   set_z_index(backdrop_z);
   for (std::size_t i = 0; i < cloud_layers.size(); ++i) {
     const CloudLayer& cloud = cloud_layers[i];
-    auto& layer = add<engine::RepeatingLayer>(cloud.name, renderer.texture(cloud.picture), speed(cloud));
+    auto& layer =
+        add<engine::RepeatingLayer>(cloud.name, renderer.texture(cloud.picture), speed(cloud));
     layer.set_z_index(backdrop_z);
     float top = i < layer_tops.size() ? layer_tops[i] : 0.0f;
     if (i == 3) {
@@ -39,8 +41,10 @@ void Background::draw(engine::Renderer& renderer) {
   const engine::Rect frame{0.0f, 0.0f, static_cast<float>(engine::Renderer::logical_width),
                            static_cast<float>(engine::Renderer::logical_height)};
   // The sky picture covers the whole frame; the plain colour stands in only where it is missing.
-  if (sky_) renderer.draw_texture(*sky_, frame);
-  else renderer.fill_rect(frame, sky_fill);
+  if (sky_)
+    renderer.draw_texture(*sky_, frame);
+  else
+    renderer.fill_rect(frame, sky_fill);
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cstdint>
-
 #include <nlohmann/json.hpp>
 
 namespace game {

@@ -32,7 +32,8 @@ std::string sky_picture(std::string_view type) {
 float ground_top(const engine::TileMap& map) {
   int row = std::numeric_limits<int>::max();
   for (const engine::Cell c : map.used_cells(0)) row = std::min(row, c.y);
-  if (row == std::numeric_limits<int>::max()) return static_cast<float>(engine::Renderer::logical_height);
+  if (row == std::numeric_limits<int>::max())
+    return static_cast<float>(engine::Renderer::logical_height);
   return static_cast<float>(row * map.tile_height());
 }
 
@@ -40,7 +41,8 @@ float ground_top(const engine::TileMap& map) {
 
 map_level::map_level(std::string type) : Node("map_level"), type(std::move(type)) {}
 
-std::unique_ptr<map_level> map_level::create(const engine::TileMapData& data, engine::Renderer& renderer) {
+std::unique_ptr<map_level> map_level::create(const engine::TileMapData& data,
+                                             engine::Renderer& renderer) {
   auto level = std::make_unique<map_level>(data.property("type"));
   FarmLevelContext& parts = level->context_;
   // The world comes first, so every later node finds it when it enters the tree.
@@ -99,10 +101,14 @@ FarmLevelContext& map_level::of(const engine::Node& node) {
 
 void map_level::ready() {
   IngameBackgroundFX& ambience = context_.background_fx();
-  if (type == "Ocean View") ambience.Play_Ocean_View();
-  else if (type == "Beach Villa") ambience.Play_Beach_Villa();
-  else if (type == "Nature Field") ambience.Play_Nature_Field();
-  else if (type == "Mountain Green") ambience.Play_Mountain_Green();
+  if (type == "Ocean View")
+    ambience.Play_Ocean_View();
+  else if (type == "Beach Villa")
+    ambience.Play_Beach_Villa();
+  else if (type == "Nature Field")
+    ambience.Play_Nature_Field();
+  else if (type == "Mountain Green")
+    ambience.Play_Mountain_Green();
 }
 
 }  // namespace game

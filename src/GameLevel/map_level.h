@@ -34,7 +34,8 @@ class map_level final : public engine::Node {
 
   // The whole level of a map read from a Tiled file; `type` comes from the map's "type"
   // property. Main loop only: it loads pictures through `renderer`.
-  static std::unique_ptr<map_level> create(const engine::TileMapData& data, engine::Renderer& renderer);
+  static std::unique_ptr<map_level> create(const engine::TileMapData& data,
+                                           engine::Renderer& renderer);
   // A level with its sound players, wallet and interface but no map, world or placers: the
   // interface on its own, for tests and benchmarks.
   static std::unique_ptr<map_level> create_interface_only();

@@ -28,8 +28,8 @@ std::optional<GetGlobal::Date> GetGlobal::_parse_date_string(std::string_view da
   std::size_t start = 0;
   for (std::size_t i = 0; i < date.size(); ++i) {
     const std::size_t dash = date_text.find('-', start);
-    const std::string_view piece =
-        date_text.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start);
+    const std::string_view piece = date_text.substr(
+        start, dash == std::string_view::npos ? std::string_view::npos : dash - start);
     // Up to nine digits, nothing else: keeps the arithmetic below far from overflow.
     if (piece.empty() || piece.size() > 9) return std::nullopt;
     const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), date[i]);

@@ -44,7 +44,8 @@ class GetGlobal final {
 
   static std::optional<Date> _parse_date_string(std::string_view date_text);
   Date _get_current_date_array() const;
-  static std::int64_t _calculate_julian_day(std::int64_t year, std::int64_t month, std::int64_t day);
+  static std::int64_t _calculate_julian_day(std::int64_t year, std::int64_t month,
+                                            std::int64_t day);
 
   const engine::Clock& clock_;
 };

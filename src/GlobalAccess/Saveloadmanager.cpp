@@ -274,8 +274,8 @@ void Saveloadmanager::save_feed_data(const std::string& farm_id, json record) {
   save_by_id("feeds", farm_id, std::move(record));
 }
 
-void Saveloadmanager::remove_matching(const char* kind, const std::string& farm_id,
-                                      const json& key, bool by_position) {
+void Saveloadmanager::remove_matching(const char* kind, const std::string& farm_id, const json& key,
+                                      bool by_position) {
   json& lists = save_data[kind];
   const auto found = lists.find(farm_id);
   const bool blocks = std::string_view(kind) == "block_tiles";
@@ -285,9 +285,9 @@ void Saveloadmanager::remove_matching(const char* kind, const std::string& farm_
   }
   json kept = json::array();
   for (auto& stored : *found) {
-    const bool match = by_position
-                           ? position_key(stored.value("position", json())) == key.get<std::string>()
-                           : stored.value("id", json()) == key;
+    const bool match =
+        by_position ? position_key(stored.value("position", json())) == key.get<std::string>()
+                    : stored.value("id", json()) == key;
     if (!match) {
       kept.push_back(std::move(stored));
     } else if (blocks) {

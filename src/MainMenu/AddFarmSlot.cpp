@@ -26,13 +26,15 @@ constexpr float entry_step = SaveFileEntry::size.y + 12.0f;
 constexpr engine::Vec2 postcard{260, 170};
 
 // A text field of a record, or `fallback` when it is missing or not a text.
-std::string text_of(const nlohmann::json& record, const char* key, const std::string& fallback = {}) {
+std::string text_of(const nlohmann::json& record, const char* key,
+                    const std::string& fallback = {}) {
   const auto it = record.find(key);
   return it != record.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
 engine::Label& heading(engine::Node& parent, const char* name, const char* text, float y) {
-  auto& label = parent.add<engine::Label>(name, text, engine::Rect{40, y, 560, 56}, 44, theme::text_dark);
+  auto& label =
+      parent.add<engine::Label>(name, text, engine::Rect{40, y, 560, 56}, 44, theme::text_dark);
   label.set_bold(true);
   label.set_align(engine::HAlign::Center);
   return label;
@@ -68,10 +70,12 @@ void AddFarmSlot::ready() {
 void AddFarmSlot::build_top_bar() {
   engine::Renderer& r = Game::of(*this).renderer();
   top_bar_ = &add<engine::Node>("TopBar");
-  back_to_menu_button_ = &top_bar_->add<engine::Button>("BackToMenuButton", "", engine::Rect{24, 40, 96, 96});
+  back_to_menu_button_ =
+      &top_bar_->add<engine::Button>("BackToMenuButton", "", engine::Rect{24, 40, 96, 96});
   back_to_menu_button_->set_style(theme::wood_button());
   back_to_menu_button_->set_icon(r.texture("UI/Icons/Back.svg"));
-  back_to_list_button_ = &top_bar_->add<engine::Button>("BackToListButton", "", engine::Rect{24, 40, 96, 96});
+  back_to_list_button_ =
+      &top_bar_->add<engine::Button>("BackToListButton", "", engine::Rect{24, 40, 96, 96});
   back_to_list_button_->set_style(theme::wood_button());
   back_to_list_button_->set_icon(r.texture("UI/Icons/FarmList.svg"));
   wallet_ = &top_bar_->add<CoinWallets>(engine::Vec2{616 - CoinWallets::size.x, 50});
@@ -81,18 +85,21 @@ void AddFarmSlot::build_list_view() {
   engine::Renderer& r = Game::of(*this).renderer();
   list_view_ = &add<engine::Control>("FarmListView", engine::Vec2{640, 1424});
   list_view_->set_mouse_filter(MouseFilter::Ignore);
-  auto& board = list_view_->add<engine::TextureRect>("Board", r.texture("UI/Panels/Board.svg"), board_rect,
-                                                     engine::TextureRect::Stretch::Scale);
+  auto& board = list_view_->add<engine::TextureRect>(
+      "Board", r.texture("UI/Panels/Board.svg"), board_rect, engine::TextureRect::Stretch::Scale);
   board.set_mouse_filter(MouseFilter::Ignore);
   heading(*list_view_, "TitleLabel", "My Farms", board_rect.y + 30);
-  auto& scroll = list_view_->add<engine::ScrollContainer>("FarmList", engine::Rect{46, 262, 556, 646});
-  list_content_ = &scroll.add<engine::Control>("FarmListContent", engine::Vec2{SaveFileEntry::size.x, 0});
+  auto& scroll =
+      list_view_->add<engine::ScrollContainer>("FarmList", engine::Rect{46, 262, 556, 646});
+  list_content_ =
+      &scroll.add<engine::Control>("FarmListContent", engine::Vec2{SaveFileEntry::size.x, 0});
   list_content_->set_mouse_filter(MouseFilter::Pass);
-  empty_label_ = &list_view_->add<engine::Label>(
-      "EmptyLabel", "No farms yet.\nTap New Farm to start one!", engine::Rect{60, 420, 520, 120}, 32,
-      theme::wood_dark);
+  empty_label_ =
+      &list_view_->add<engine::Label>("EmptyLabel", "No farms yet.\nTap New Farm to start one!",
+                                      engine::Rect{60, 420, 520, 120}, 32, theme::wood_dark);
   empty_label_->set_align(engine::HAlign::Center);
-  new_farm_button_ = &list_view_->add<engine::Button>("NewFarmButton", "New Farm", engine::Rect{150, 960, 340, 112});
+  new_farm_button_ = &list_view_->add<engine::Button>("NewFarmButton", "New Farm",
+                                                      engine::Rect{150, 960, 340, 112});
   new_farm_button_->set_style(theme::green_button(40));
   new_farm_button_->set_icon(r.texture("UI/Icons/Plus.svg"));
 }
@@ -101,21 +108,22 @@ void AddFarmSlot::build_create_view() {
   engine::Renderer& r = Game::of(*this).renderer();
   create_view_ = &add<engine::Control>("CreateView", engine::Vec2{640, 1424});
   create_view_->set_mouse_filter(MouseFilter::Ignore);
-  auto& board = create_view_->add<engine::TextureRect>("Board", r.texture("UI/Panels/Board.svg"), board_rect,
-                                                       engine::TextureRect::Stretch::Scale);
+  auto& board = create_view_->add<engine::TextureRect>(
+      "Board", r.texture("UI/Panels/Board.svg"), board_rect, engine::TextureRect::Stretch::Scale);
   board.set_mouse_filter(MouseFilter::Ignore);
   heading(*create_view_, "TitleLabel", "New Farm", board_rect.y + 26);
 
-  auto& name_label = create_view_->add<engine::Label>("NameLabel", "Farm name", engine::Rect{100, 250, 440, 36},
-                                                      28, theme::wood_dark);
+  auto& name_label = create_view_->add<engine::Label>(
+      "NameLabel", "Farm name", engine::Rect{100, 250, 440, 36}, 28, theme::wood_dark);
   name_label.set_bold(true);
-  name_entry_ = &create_view_->add<engine::LineEdit>("FarmNameEntry", engine::Rect{100, 288, 440, 72});
+  name_entry_ =
+      &create_view_->add<engine::LineEdit>("FarmNameEntry", engine::Rect{100, 288, 440, 72});
   name_entry_->set_frame_texture(r.texture("UI/Panels/TextField.svg"));
   name_entry_->set_placeholder("Name your farm");
   name_entry_->set_max_length(name_length);
 
-  auto& map_label = create_view_->add<engine::Label>("MapLabel", "Choose a map", engine::Rect{40, 376, 560, 36},
-                                                     28, theme::wood_dark);
+  auto& map_label = create_view_->add<engine::Label>(
+      "MapLabel", "Choose a map", engine::Rect{40, 376, 560, 36}, 28, theme::wood_dark);
   map_label.set_bold(true);
   map_label.set_align(engine::HAlign::Center);
   map_area_ = &create_view_->add<engine::Control>("MapArea", engine::Vec2{560, 440});
@@ -130,8 +138,9 @@ void AddFarmSlot::build_create_view() {
     cell.set_mouse_filter(MouseFilter::Ignore);
     cell.add<MapListButton>(maps[i].button, maps[i].type, maps[i].level,
                             engine::Rect{0, 0, postcard.x, postcard.y});
-    auto& caption = cell.add<engine::Label>("MapName", maps[i].type, engine::Rect{0, postcard.y + 6, postcard.x, 36},
-                                            26, theme::text_dark);
+    auto& caption = cell.add<engine::Label>("MapName", maps[i].type,
+                                            engine::Rect{0, postcard.y + 6, postcard.x, 36}, 26,
+                                            theme::text_dark);
     caption.set_bold(true);
     caption.set_align(engine::HAlign::Center);
   }
@@ -139,11 +148,12 @@ void AddFarmSlot::build_create_view() {
   auto& coin = create_view_->add<engine::TextureRect>("CostCoin", r.texture("UI/Icons/Coin.svg"),
                                                       engine::Rect{214, 856, 44, 44});
   coin.set_mouse_filter(MouseFilter::Ignore);
-  cost_label_ = &create_view_->add<engine::Label>("CostLabel", "", engine::Rect{266, 856, 240, 44}, 32,
-                                                  theme::text_dark);
+  cost_label_ = &create_view_->add<engine::Label>("CostLabel", "", engine::Rect{266, 856, 240, 44},
+                                                  32, theme::text_dark);
   cost_label_->set_bold(true);
   cost_label_->set_vcenter(true);
-  create_button_ = &create_view_->add<engine::Button>("CreateButton", "Create", engine::Rect{150, 960, 340, 112});
+  create_button_ = &create_view_->add<engine::Button>("CreateButton", "Create",
+                                                      engine::Rect{150, 960, 340, 112});
   create_button_->set_style(theme::green_button(40));
   create_button_->set_icon(r.texture("UI/Icons/Check.svg"));
 }
@@ -176,7 +186,8 @@ void AddFarmSlot::tie_map_buttons() {
   for (const auto& cell : map_area_->children())
     for (const auto& child : cell->children())
       if (auto* button = dynamic_cast<MapListButton*>(child.get()))
-        map_ties_.push_back(button->map_level_selected.connect([this](const std::string& level) { choose_map(level); }));
+        map_ties_.push_back(button->map_level_selected.connect(
+            [this](const std::string& level) { choose_map(level); }));
 }
 
 void AddFarmSlot::show_map_choice() {
@@ -216,11 +227,12 @@ void AddFarmSlot::create_farm() {
   Game& game = Game::of(*this);
   GetGlobal& globals = game.get_global();
   globals.farm_name = name_entry_->text();
-  if (!globals.selected_map || globals.farm_name.empty() || wallet_->currentcoins() < creation_cost) return;
+  if (!globals.selected_map || globals.farm_name.empty() || wallet_->currentcoins() < creation_cost)
+    return;
 
   wallet_->set_currentcoins(wallet_->currentcoins() - creation_cost);
-  const std::string device =
-      engine::device_id(game.data_dir(), game.random(), static_cast<long>(game.clock().unix_time()));
+  const std::string device = engine::device_id(game.data_dir(), game.random(),
+                                               static_cast<long>(game.clock().unix_time()));
   globals.farm_id = new_farm_id(device, game.clock().ticks_ms(), game.saveloadmanager().save_data);
   globals.create_time = game.clock().local_datetime().date_text();
   // The balance after the cost is on disk now; the FarmRecord follows once the level has loaded.
@@ -256,13 +268,16 @@ void AddFarmSlot::on_loading_failed() {
     wallet_->add_coins(pending_refund_);
     pending_refund_ = 0.0;
   }
-  tree()->after(failure_pause, [this] {
-    loading_->hide();
-    Game::of(*this).get_global().reset_globals();
-    name_entry_->clear();
-    show_list_view();
-    show_map_choice();
-  }, this);
+  tree()->after(
+      failure_pause,
+      [this] {
+        loading_->hide();
+        Game::of(*this).get_global().reset_globals();
+        name_entry_->clear();
+        show_list_view();
+        show_map_choice();
+      },
+      this);
 }
 
 void AddFarmSlot::back_to_menu() {

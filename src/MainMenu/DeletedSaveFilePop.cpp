@@ -39,12 +39,16 @@ void DeletedSaveFilePop::ask(SaveFileEntry& entry) {
   engine::NodeHandle<SaveFileEntry> asker(&entry);
   // An entry gone in the meantime can answer nothing; the panel just closes.
   yes_tie_ = yes_button_->pressed.connect([this, asker] {
-    if (asker) asker->confirm_delete();
-    else hide();
+    if (asker)
+      asker->confirm_delete();
+    else
+      hide();
   });
   no_tie_ = no_button_->pressed.connect([this, asker] {
-    if (asker) asker->decline_delete();
-    else hide();
+    if (asker)
+      asker->decline_delete();
+    else
+      hide();
   });
   show();
 }

@@ -8,7 +8,8 @@ bool taken(const std::string& id, const nlohmann::json& save_data) {
   for (const auto& [key, value] : save_data.items()) {
     if (key == "farms" && value.is_array()) {
       for (const auto& record : value)
-        if (record.is_object() && record.contains("farm_id") && record["farm_id"] == id) return true;
+        if (record.is_object() && record.contains("farm_id") && record["farm_id"] == id)
+          return true;
     } else if (value.is_object() && value.contains(id)) {
       return true;
     }

@@ -108,8 +108,8 @@ void LoadingPanel::finish() {
     return;
   }
   const GetGlobal& globals = game.get_global();
-  game.saveloadmanager().save_farm_data(globals.farm_id, globals.farm_name, nlohmann::json::object(),
-                                        globals.create_time);
+  game.saveloadmanager().save_farm_data(globals.farm_id, globals.farm_name,
+                                        nlohmann::json::object(), globals.create_time);
   game.tree().change_screen(std::move(level));
 }
 

@@ -1,7 +1,7 @@
 #include "MainMenu/MainMenu.h"
 
-#include "Game.h"
 #include "GUI/Theme.h"
+#include "Game.h"
 #include "MainMenu/AddFarmSlot.h"
 #include "MainMenu/SettingsMenu.h"
 #include "Music/MenuSoundFX.h"
@@ -34,7 +34,10 @@ void MainMenu::ready() {
   title.set_position({320, 330});
   const std::array<theme::ButtonEntry, 3> entries = {{
       {"StartButton", "Start", "UI/Icons/Start.svg", theme::green_button(40), {150, 680, 340, 112}},
-      {"SettingsButton", "Settings", "UI/Icons/Settings.svg", theme::blue_button(40),
+      {"SettingsButton",
+       "Settings",
+       "UI/Icons/Settings.svg",
+       theme::blue_button(40),
        {150, 830, 340, 112}},
       {"ExitButton", "Exit", "UI/Icons/Exit.svg", theme::red_button(40), {150, 980, 340, 112}},
   }};

@@ -7,7 +7,9 @@ namespace game {
 
 MapListButton::MapListButton(std::string name, std::string map_type, std::string level,
                              engine::Rect rect)
-    : engine::Button(std::move(name), "", rect), map_type_(std::move(map_type)), level_(std::move(level)) {
+    : engine::Button(std::move(name), "", rect),
+      map_type_(std::move(map_type)),
+      level_(std::move(level)) {
   set_action_mode(ActionMode::Release);
 }
 

@@ -23,9 +23,10 @@ void SaveFileEntry::ready() {
   name_label_ =
       &add<engine::Label>("NameLabel", "", engine::Rect{52, 16, 296, 44}, 32, theme::text_dark);
   name_label_->set_bold(true);
-  date_label_ = &add<engine::Label>("DateLabel", "", engine::Rect{52, 64, 300, 32}, 24,
-                                    theme::wood_dark);
-  age_label_ = &add<engine::Label>("AgeLabel", "", engine::Rect{52, 98, 300, 32}, 24, theme::wood_dark);
+  date_label_ =
+      &add<engine::Label>("DateLabel", "", engine::Rect{52, 64, 300, 32}, 24, theme::wood_dark);
+  age_label_ =
+      &add<engine::Label>("AgeLabel", "", engine::Rect{52, 98, 300, 32}, 24, theme::wood_dark);
 
   enter_button_ = &add<engine::Button>("EnterButton", "", engine::Rect{356, 28, 88, 88});
   enter_button_->set_style(theme::green_button());

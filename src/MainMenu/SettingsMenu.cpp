@@ -1,8 +1,8 @@
 #include "MainMenu/SettingsMenu.h"
 
 #include "BuildSettings.h"
-#include "Game.h"
 #include "GUI/Theme.h"
+#include "Game.h"
 #include "MainMenu/VolumeSlider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -41,7 +41,8 @@ void SettingsMenu::ready() {
   x_button_->set_textures(r.texture("UI/Icons/X.svg"));
 
   apply_tie_ = apply_button_->pressed.connect([this] { apply(); });
-  tiktok_tie_ = tiktok_button_->pressed.connect([this] { Game::of(*this).open_url(build::tiktok_url); });
+  tiktok_tie_ =
+      tiktok_button_->pressed.connect([this] { Game::of(*this).open_url(build::tiktok_url); });
   x_tie_ = x_button_->pressed.connect([this] { Game::of(*this).open_url(build::x_url); });
 }
 

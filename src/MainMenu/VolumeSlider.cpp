@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Game.h"
 #include "GUI/Theme.h"
+#include "Game.h"
 #include "engine/audio/Decibels.h"
 
 namespace game {
@@ -17,8 +17,8 @@ VolumeSlider::VolumeSlider(std::string bus_name, engine::Rect rect)
   value_label_ = &add<engine::Label>("ValueLabel", "", engine::Rect{rect.w - 110, 0, 110, 40}, 28,
                                      theme::text_dark);
   value_label_->set_align(engine::HAlign::Right);
-  slider_ = &add<engine::HSlider>(bus_name_ + "Slider", engine::Rect{0, 44, rect.w, 56}, 0.0, 1.0,
-                                  0.01);
+  slider_ =
+      &add<engine::HSlider>(bus_name_ + "Slider", engine::Rect{0, 44, rect.w, 56}, 0.0, 1.0, 0.01);
 }
 
 std::string VolumeSlider::percent_text(double value) {

@@ -79,7 +79,8 @@ bool BlockTilesPlacing::too_close_to_plant(engine::Vec2 pointer) const {
     const auto* plant = dynamic_cast<PlantsAbstract*>(member);
     if (plant == nullptr || !plant->SpritePlants().texture()) continue;
     const engine::Vec2 size = plant->SpritePlants().draw_size();
-    if (pointer.distance_to(plant->global_position()) < std::max(size.x, size.y) / 2.0f) return true;
+    if (pointer.distance_to(plant->global_position()) < std::max(size.x, size.y) / 2.0f)
+      return true;
   }
   return false;
 }
@@ -111,7 +112,8 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
   if (layer >= map->layer_count() || !map->tile_set().has_terrain(set, terrain) ||
       map->tile_set().terrain_tile(set, terrain, 0) < 0) {
     game.console().print("Cannot place block: the tile grid has no layer " + std::to_string(layer) +
-                         " with terrain " + std::to_string(terrain) + " of set " + std::to_string(set) + ".");
+                         " with terrain " + std::to_string(terrain) + " of set " +
+                         std::to_string(set) + ".");
     return;
   }
 
@@ -177,12 +179,13 @@ void BlockTilesPlacing::load_blocks_data() {
   game.console().print("Number of saved blocks: " + std::to_string(records.size()));
   for (const nlohmann::json& record : records) {
     if (!record.is_object()) continue;
-    const CellPos cell =
-        CellPos::from_text(Saveloadmanager::position_key(record.value("position", nlohmann::json())));
+    const CellPos cell = CellPos::from_text(
+        Saveloadmanager::position_key(record.value("position", nlohmann::json())));
     game.console().print("Loading block at position: " + cell.text());
     occupied_cells.push_back(cell);
     if (map != nullptr)
-      map->paint_terrain(whole(record, "tile_layer_index"), std::vector<engine::Cell>{{cell.x, cell.y}},
+      map->paint_terrain(whole(record, "tile_layer_index"),
+                         std::vector<engine::Cell>{{cell.x, cell.y}},
                          whole(record, "terrain_set_index"), whole(record, "terrain_index"));
   }
 }

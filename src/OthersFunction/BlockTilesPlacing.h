@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "GameLevel/CellPos.h"
 #include "engine/core/Node.h"
@@ -66,7 +65,6 @@ class BlockTilesPlacing final : public engine::Node {
   CellPos cell_under_pointer() const;
   bool too_close_to_decoration(engine::Vec2 pointer);
   bool too_close_to_plant(engine::Vec2 pointer) const;
-
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "OthersFunction/CoinWallets.h"
 
-#include "Game.h"
 #include "GUI/Theme.h"
+#include "Game.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextureRect.h"
 
@@ -18,8 +18,8 @@ void CoinWallets::ready() {
   plate.set_mouse_filter(engine::Control::MouseFilter::Ignore);
   add<engine::TextureRect>("CoinIcon", r.texture("UI/Icons/Coin.svg"),
                            engine::Rect{10, 10, size.y - 20, size.y - 20});
-  auto& label = add<engine::Label>("CoinLabel", "", engine::Rect{size.y, 0, size.x - size.y - 14, size.y},
-                                   32, theme::text_dark);
+  auto& label = add<engine::Label>(
+      "CoinLabel", "", engine::Rect{size.y, 0, size.x - size.y - 14, size.y}, 32, theme::text_dark);
   label.set_bold(true);
   label.set_vcenter(true);
   label.set_align(engine::HAlign::Right);

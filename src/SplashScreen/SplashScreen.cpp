@@ -39,8 +39,8 @@ void SplashScreen::process(double dt) {
   elapsed_ += dt;
   const double pop = std::clamp(elapsed_ / 0.7, 0.0, 1.0);
   logo_->set_scale(static_cast<float>(ease_out_back(pop)));
-  const auto frame = std::min<std::size_t>(sprout_frames_.size() - 1,
-                                           static_cast<std::size_t>(elapsed_ / 0.25));
+  const auto frame =
+      std::min<std::size_t>(sprout_frames_.size() - 1, static_cast<std::size_t>(elapsed_ / 0.25));
   sprout_->set_texture(sprout_frames_[frame]);
   const double fade = std::clamp((elapsed_ - 0.9) / 0.6, 0.0, 1.0);
   title_->set_modulate({255, 255, 255, static_cast<std::uint8_t>(fade * 255)});

@@ -1,10 +1,11 @@
 // A Tiled level map beside the game's own tile set.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "BuildSettings.h"
 #include "engine/tilemap/TileMapData.h"
@@ -18,9 +19,9 @@ const std::filesystem::path& assets() {
                    ("skyacre-fuzz-level-" + std::to_string(::getpid()));
     std::filesystem::create_directories(d / "GameLevel/Levels");
     std::filesystem::create_directories(d / "GameLevel/Tiles");
-    std::filesystem::copy_file(std::filesystem::path(build::assets_dir) / "GameLevel/Tiles/FarmTiles.tsj",
-                               d / "GameLevel/Tiles/FarmTiles.tsj",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        std::filesystem::path(build::assets_dir) / "GameLevel/Tiles/FarmTiles.tsj",
+        d / "GameLevel/Tiles/FarmTiles.tsj", std::filesystem::copy_options::overwrite_existing);
     return d;
   }();
   return dir;

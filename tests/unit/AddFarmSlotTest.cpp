@@ -1,5 +1,3 @@
-#include "MainMenu/AddFarmSlot.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,16 +8,17 @@
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Saveloadmanager.h"
+#include "MainMenu/AddFarmSlot.h"
 #include "MainMenu/DeletedSaveFilePop.h"
 #include "MainMenu/FarmIdentifier.h"
 #include "MainMenu/LoadingPanel.h"
 #include "MainMenu/MainMenu.h"
 #include "MainMenu/MapListButton.h"
 #include "MainMenu/SaveFileEntry.h"
-#include "OthersFunction/CoinWallets.h"
-#include "OthersFunction/InGameCoinWallet.h"
 #include "Music/MenuSoundFX.h"
 #include "Music/SoundAssets.h"
+#include "OthersFunction/CoinWallets.h"
+#include "OthersFunction/InGameCoinWallet.h"
 #include "TestGame.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DeviceId.h"
@@ -82,9 +81,11 @@ class AddFarmSlotTest : public ::testing::Test {
     return panel.has_failed();
   }
 
-  void add_farm(const std::string& id, const std::string& name, const std::optional<std::string>& date,
-                const std::string& map = nature_field) {
-    json record = {{"farm_id", id}, {"farm_name", name}, {"farm_specific_data", json::object()},
+  void add_farm(const std::string& id, const std::string& name,
+                const std::optional<std::string>& date, const std::string& map = nature_field) {
+    json record = {{"farm_id", id},
+                   {"farm_name", name},
+                   {"farm_specific_data", json::object()},
                    {"selected_map_path", map}};
     if (date) record["create_time"] = *date;
     store().save_data["farms"].push_back(record);
@@ -184,8 +185,8 @@ TEST_F(AddFarmSlotTest, ANewIdentifierCountsOnPastEveryIdTheContainerKnows) {
     std::int64_t ms;
     const char* id;
   };
-  for (const Case& c : {Case{99, "dev-99"}, Case{100, "dev-103"}, Case{101, "dev-103"},
-                        Case{104, "dev-104"}})
+  for (const Case& c :
+       {Case{99, "dev-99"}, Case{100, "dev-103"}, Case{101, "dev-103"}, Case{104, "dev-104"}})
     EXPECT_EQ(game::new_farm_id("dev", c.ms, container), c.id) << c.ms;
   EXPECT_EQ(game::new_farm_id("", 5, json::object()), "-5");
 }
@@ -210,7 +211,8 @@ TEST_F(AddFarmSlotTest, TheListShowsEveryRecordWithItsDateAndAge) {
   EXPECT_EQ(cut.substr(cut.size() - 3), "\u2026");
   EXPECT_EQ(std::string("Äöüäöüäöüäöüäöüäöüäöüäöü").rfind(cut.substr(0, cut.size() - 3), 0), 0u);
   EXPECT_EQ((cut.size() - 3) % 2, 0u) << "every letter of this name is two bytes";
-  EXPECT_LE(t.renderer().measure_text(cut, 32, true).x, list[2]->find_as<engine::Control>("NameLabel")->size().x);
+  EXPECT_LE(t.renderer().measure_text(cut, 32, true).x,
+            list[2]->find_as<engine::Control>("NameLabel")->size().x);
 }
 
 TEST_F(AddFarmSlotTest, DecliningOneDeletionAndConfirmingAnotherDeletesOnlyTheSecond) {
@@ -269,7 +271,8 @@ TEST_F(AddFarmSlotTest, ALevelThatCannotLoadSendsThePlayerBackAndRefundsANewFarm
     t.tap_node("EnterButton");
     EXPECT_TRUE(frames_until_failure(layer.loading_panel())) << c.what;
     EXPECT_LT(layer.loading_panel().shown_progress(), 0.5) << c.what << ": told at once";
-    EXPECT_EQ(t.find("LoadingPanel/TitleLabel")->shown_text(), "This farm's map could not be loaded.");
+    EXPECT_EQ(t.find("LoadingPanel/TitleLabel")->shown_text(),
+              "This farm's map could not be loaded.");
     t.seconds(game::AddFarmSlot::failure_pause + 0.2);
     EXPECT_FALSE(layer.loading_panel().visible()) << c.what;
     EXPECT_TRUE(t.find("EnterButton")->is_visible_in_tree()) << c.what;
@@ -309,9 +312,11 @@ TEST_F(AddFarmSlotTest, TheChosenMapStaysHighlightedUntilABackButtonClearsIt) {
   EXPECT_EQ(globals().selected_map, nature_field);
   // A tap that slides off the postcard before it lifts chooses nothing.
   const auto ocean = t.find("OceanViewButton")->screen_rect().value();
-  t.tree().push_input(engine::InputEvent::make_pointer(engine::PointerEvent::Type::Press, ocean.center(), true));
+  t.tree().push_input(
+      engine::InputEvent::make_pointer(engine::PointerEvent::Type::Press, ocean.center(), true));
   t.frames(1);
-  t.tree().push_input(engine::InputEvent::make_pointer(engine::PointerEvent::Type::Release, {5, 5}));
+  t.tree().push_input(
+      engine::InputEvent::make_pointer(engine::PointerEvent::Type::Release, {5, 5}));
   t.frames(1);
   EXPECT_EQ(globals().selected_map, nature_field);
 
@@ -328,7 +333,8 @@ TEST_F(AddFarmSlotTest, TheChosenMapStaysHighlightedUntilABackButtonClearsIt) {
   EXPECT_FALSE(layer.name_entry().has_focus()) << "no keyboard stays up over the list";
   EXPECT_FALSE(selected("NatureFieldButton"));
   // The map buttons were tied again, not twice: one choice plays one sound and sets one map.
-  EXPECT_EQ(t.find<game::MapListButton>("OceanViewButton")->map_level_selected.connection_count(), 1u);
+  EXPECT_EQ(t.find<game::MapListButton>("OceanViewButton")->map_level_selected.connection_count(),
+            1u);
 
   // Esc on the list goes back to the menu.
   t.tree().push_input(engine::InputEvent::make_key("Escape", true));
@@ -358,9 +364,12 @@ TEST_F(AddFarmSlotTest, EveryActionPlaysItsMenuSound) {
     std::string_view sound;
   };
   const std::vector<Step> steps = {
-      {"DeleteButton", game::sounds::tap_notify},      {"NoButton", game::sounds::tap_notify},
-      {"NewFarmButton", game::sounds::tap_notify},     {"OceanViewButton", game::sounds::menu_selection},
-      {"CreateButton", game::sounds::button_pressed},  {"BackToListButton", game::sounds::tap_notify},
+      {"DeleteButton", game::sounds::tap_notify},
+      {"NoButton", game::sounds::tap_notify},
+      {"NewFarmButton", game::sounds::tap_notify},
+      {"OceanViewButton", game::sounds::menu_selection},
+      {"CreateButton", game::sounds::button_pressed},
+      {"BackToListButton", game::sounds::tap_notify},
       {"EnterButton", game::sounds::tap_notify},
   };
   for (const Step& step : steps) {

@@ -1,5 +1,3 @@
-#include "engine/core/BackgroundTask.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+
+#include "engine/core/BackgroundTask.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "OthersFunction/BlockTilesPlacing.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +14,7 @@
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/Saveloadmanager.h"
 #include "OtherObject/DecorationAbstract.h"
+#include "OthersFunction/BlockTilesPlacing.h"
 #include "OthersFunction/PlantsPlacing.h"
 #include "Plants/PlantsAbstract.h"
 #include "TestGame.h"
@@ -59,12 +58,13 @@ class BlockPlacing : public ::testing::Test {
 
   static Vec2 centre(Cell c) { return {c.x * 32.0f + 16.0f, c.y * 32.0f + 16.0f}; }
   void point_at(Vec2 p) {
-    t->tree().dispatch_input(engine::InputEvent::make_pointer(engine::PointerEvent::Type::Motion, p));
+    t->tree().dispatch_input(
+        engine::InputEvent::make_pointer(engine::PointerEvent::Type::Motion, p));
   }
   void point_at(Cell c) { point_at(centre(c)); }
 
-  static std::shared_ptr<PlacingObjectTiles> item(std::string name, int set, int terrain, int quantity = 5,
-                                                  int layer = 1) {
+  static std::shared_ptr<PlacingObjectTiles> item(std::string name, int set, int terrain,
+                                                  int quantity = 5, int layer = 1) {
     auto tiles = std::make_shared<PlacingObjectTiles>();
     tiles->name = std::move(name);
     tiles->terrain_set_index = set;
@@ -117,10 +117,14 @@ TEST_F(BlockPlacing, RefusalsChangeNothingAndOnlyAnimalsAndPlantsSayWhy) {
          auto& lamp = placer().add<game::DecorationAbstract>();
          lamp.statsdecorations = std::make_shared<game::PlacingDecoration>();
          lamp.statsdecorations->AnimatedSpriteIcon = "Decorations/LampPost/LampPost.anim.json";
-         lamp.set_position(centre(free_cell) + Vec2{31.0f, 0.0f});  // 32 x 64: refused closer than 32
+         lamp.set_position(centre(free_cell) +
+                           Vec2{31.0f, 0.0f});  // 32 x 64: refused closer than 32
        },
        nullptr},
-      {"occupied cell", free_cell, 5, mud_set, [&] { placer().occupied_cells.push_back({4, 1}); },
+      {"occupied cell", free_cell, 5, mud_set,
+       [&] {
+         placer().occupied_cells.push_back({4, 1});
+       },
        nullptr},
       {"the level's own terrain", {2, 3}, 5, mud_set, nullptr, nullptr},
       {"a terrain the grid lacks", free_cell, 5, 7, nullptr,
@@ -167,7 +171,8 @@ TEST_F(BlockPlacing, PlacingAtTheClearancesPaintsRecordsAndTakesOneFromTheInvent
   EXPECT_TRUE(placer().tiles_just_placed);
   EXPECT_EQ(placer().occupied_cells, (std::vector<CellPos>{{4, 1}}));
   EXPECT_EQ(mud->quantity, 1);
-  EXPECT_EQ(records(), nlohmann::json::parse(R"j([{"position":"(4, 1)","quantity":1,"terrain_index":0,
+  EXPECT_EQ(records(),
+            nlohmann::json::parse(R"j([{"position":"(4, 1)","quantity":1,"terrain_index":0,
       "terrain_set_index":0,"tile_layer_index":1,"type":"Mud Tiles"}])j"));
   ASSERT_EQ(t->game().inventorymanager().shared_tile_inventory.size(), 1u);
   EXPECT_EQ(t->game().inventorymanager().shared_tile_inventory[0].quantity, 1);
@@ -189,7 +194,8 @@ TEST_F(BlockPlacing, ASecondItemOfTheSameSetRepaintsThisVisitsCellsAndEachRecord
   EXPECT_EQ(map().tile(1, {3, 0}), 17);
   place(*brick, {5, 0});
   for (const Cell c : {Cell{3, 0}, Cell{4, 0}, Cell{5, 0}})
-    EXPECT_EQ(map().terrain(1, c)->terrain, 1) << "every cell of the set painted this visit is brick";
+    EXPECT_EQ(map().terrain(1, c)->terrain, 1)
+        << "every cell of the set painted this visit is brick";
 
   enter();
   EXPECT_TRUE(logged("Number of saved blocks: 3"));
@@ -206,7 +212,8 @@ TEST_F(BlockPlacing, AfterReentryANewTileRepaintsOnlyThisVisitAndRestoredNeighbo
   place(*mud, {3, 1});
   enter();
   EXPECT_EQ(placer().occupied_cells, (std::vector<CellPos>{{3, 1}}));
-  EXPECT_EQ(placer().environment_cells.size(), 7u) << "restored blocks are never the level's terrain";
+  EXPECT_EQ(placer().environment_cells.size(), 7u)
+      << "restored blocks are never the level's terrain";
   place(*mud, {4, 1});
   EXPECT_EQ(placer().dirt_tiles_by_type.at(mud_set), (std::vector<CellPos>{{4, 1}}));
   EXPECT_EQ(map().tile(1, {3, 1}), 2);

@@ -1,5 +1,3 @@
-#include "CustomResourceScripts/CatalogSheet.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "BuildSettings.h"
+#include "CustomResourceScripts/CatalogSheet.h"
 #include "CustomResourceScripts/ResourceRegistry.h"
 #include "TestGame.h"
 #include "engine/core/Console.h"
@@ -32,9 +31,9 @@ TEST(CatalogSheet, ShowsACardForEveryEntryAndWritesThePicture) {
   const auto png = out.path() / "sheet.png";
   EXPECT_EQ(game::draw_catalog_sheet(SKYACRE_TEST_ASSETS, png, *renderer), 0);
   EXPECT_GT(std::filesystem::file_size(png), 0u);
-  EXPECT_EQ(game::draw_catalog_sheet(SKYACRE_TEST_ASSETS, out.path() / "no/such/dir/x.png",
-                                     *renderer),
-            1);
+  EXPECT_EQ(
+      game::draw_catalog_sheet(SKYACRE_TEST_ASSETS, out.path() / "no/such/dir/x.png", *renderer),
+      1);
 }
 
 }  // namespace

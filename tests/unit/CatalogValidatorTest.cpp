@@ -1,5 +1,3 @@
-#include "CustomResourceScripts/CatalogValidator.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "CustomResourceScripts/CatalogValidator.h"
 #include "MainMenu/AddFarmSlot.h"
 #include "TestGame.h"
 #include "engine/io/AtomicFile.h"
@@ -119,17 +117,19 @@ TEST_F(CatalogValidatorTest, EachFaultIsReportedOnTheEntryThatHasIt) {
        "Catalog/Produce/Milk.json", "name \"Milk\" is also the name of"},
       {"Catalog/Animals/Pig.json", [](json& j) { j["producing_large_scene"] = ""; },
        "Catalog/Animals/Pig.json", "producing_large_scene names no produce"},
-      {"Catalog/Animals/Pig.json", [](json& j) { j["subtype"] = ""; },
-       "Catalog/Animals/Pig.json", "subtype is empty"},
-      {"Catalog/Animals/Sheep.json", [](json& j) { j["AnimatedSpriteIcon"] = "../Sheep.anim.json"; },
+      {"Catalog/Animals/Pig.json", [](json& j) { j["subtype"] = ""; }, "Catalog/Animals/Pig.json",
+       "subtype is empty"},
+      {"Catalog/Animals/Sheep.json",
+       [](json& j) { j["AnimatedSpriteIcon"] = "../Sheep.anim.json"; },
        "Catalog/Animals/Sheep.json", "AnimatedSpriteIcon"},
       {"Animals/Cow/Cow.anim.json", [](json& j) { j["animations"].erase(1); },
        "Catalog/Animals/Cow.json", "has no \"Walking\""},
       {"Animals/Goat/Goat.anim.json",
        [](json& j) { j["animations"][1]["frames"][2] = "Animals/Goat/Icon.svg"; },
        "Catalog/Animals/Goat.json", "frame \"Animals/Goat/Icon.svg\" is 64 x 64, unlike its first"},
-      {"Decorations/LampPost/LampPost.anim.json", [](json& j) { j["animations"][1]["name"] = "DIM"; },
-       "Catalog/Decorations/LampPost.json", "has no \"OFF\""},
+      {"Decorations/LampPost/LampPost.anim.json",
+       [](json& j) { j["animations"][1]["name"] = "DIM"; }, "Catalog/Decorations/LampPost.json",
+       "has no \"OFF\""},
       {"Catalog/Decorations/WoodenFence.json", [](json& j) { j["AnimatedSpriteIcon"] = ""; },
        "Catalog/Decorations/WoodenFence.json", "AnimatedSpriteIcon names no animation set"},
       {"Catalog/Tiles/MudTiles.json", [](json& j) { j["terrain_index"] = -1; },
@@ -172,7 +172,8 @@ TEST_F(CatalogValidatorTest, PicturesThatDoNotLoadAreReportedWhereverTheyAre) {
   for (const std::string_view expected :
        {"Catalog/Plants/CornSeed.json: small_plant_texture picture \"Plants/Corn/Stage3.svg\" "
         "does not load",
-        "Plants/Corn/Stage3.svg: picture does not load", "Tools/Broken.png: picture does not load"}) {
+        "Plants/Corn/Stage3.svg: picture does not load",
+        "Tools/Broken.png: picture does not load"}) {
     EXPECT_NE(std::find(problems.begin(), problems.end(), expected), problems.end()) << expected;
   }
 }

@@ -1,10 +1,10 @@
-#include "engine/tilemap/CellRegions.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <vector>
+
+#include "engine/tilemap/CellRegions.h"
 
 using engine::Cell;
 
@@ -63,7 +63,8 @@ TEST(CellRegions, OutlinesWindAroundTheSolidAndKeepPinchedLoopsApart) {
       EXPECT_EQ(twice_area(loops[i]), c.areas[i]) << c.name << " loop " << i;
       EXPECT_EQ(loops[i].size(), c.corners[i]) << c.name << " loop " << i;
       const std::set<Cell> distinct(loops[i].begin(), loops[i].end());
-      EXPECT_EQ(distinct.size(), loops[i].size()) << c.name << ": a loop never visits a corner twice";
+      EXPECT_EQ(distinct.size(), loops[i].size())
+          << c.name << ": a loop never visits a corner twice";
     }
   }
 }

@@ -1,10 +1,9 @@
-#include "OthersFunction/InGameCoinWallet.h"
-
 #include <gtest/gtest.h>
 
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Saveloadmanager.h"
 #include "OthersFunction/CoinWallets.h"
+#include "OthersFunction/InGameCoinWallet.h"
 #include "TestGame.h"
 
 namespace {
@@ -14,8 +13,9 @@ TEST(CoinWalletTest, TheBalanceShowsWithTwoDecimals) {
     double coins;
     const char* text;
   };
-  for (const Case& c : {Case{0, "0.00"}, Case{7.5, "7.50"}, Case{8500, "8500.00"},
-                        Case{1234567.891, "1234567.89"}, Case{-0.001, "0.00"}, Case{0.1 + 0.2, "0.30"}})
+  for (const Case& c :
+       {Case{0, "0.00"}, Case{7.5, "7.50"}, Case{8500, "8500.00"}, Case{1234567.891, "1234567.89"},
+        Case{-0.001, "0.00"}, Case{0.1 + 0.2, "0.30"}})
     EXPECT_EQ(game::CoinWalletBase::coin_text(c.coins), c.text) << c.coins;
 }
 
@@ -26,7 +26,8 @@ TEST(CoinWalletTest, AddCoinsReachesEveryLabelTheGlobalsAndTheSaveFile) {
   auto screen = std::make_unique<engine::Node>("Level");
   auto& wallet = screen->add<game::InGameCoinWallet>();
   std::vector<engine::Label*> labels;
-  for (const char* name : {"Board", "Shop", "Inventory"}) labels.push_back(&screen->add<engine::Label>(name));
+  for (const char* name : {"Board", "Shop", "Inventory"})
+    labels.push_back(&screen->add<engine::Label>(name));
   auto* gone = &screen->add<engine::Label>("Gone");
   t.tree().change_screen(std::move(screen));
   for (auto* l : labels) wallet.add_label(*l);

@@ -1,5 +1,3 @@
-#include "engine/io/DataDir.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "TestGame.h"
+#include "engine/io/DataDir.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "engine/io/DeviceId.h"
-
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -7,6 +5,7 @@
 #include "TestGame.h"
 #include "engine/core/Random.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/DeviceId.h"
 
 namespace {
 

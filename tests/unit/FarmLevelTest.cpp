@@ -1,5 +1,3 @@
-#include "GameLevel/map_level.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,6 +8,7 @@
 #include "GameLevel/Background.h"
 #include "GameLevel/LevelPreview.h"
 #include "GameLevel/WallBody.h"
+#include "GameLevel/map_level.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "Music/IngameBackgroundFX.h"
 #include "Music/SoundAssets.h"
@@ -32,10 +31,12 @@ struct LevelCase {
 
 const std::vector<LevelCase>& levels() {
   static const std::vector<LevelCase> cases{
-      {"GameLevel/Levels/OceanView.tmj", "Ocean View", "Grass Soil", game::sounds::ocean_waves_birdsong},
+      {"GameLevel/Levels/OceanView.tmj", "Ocean View", "Grass Soil",
+       game::sounds::ocean_waves_birdsong},
       {"GameLevel/Levels/BeachVilla.tmj", "Beach Villa", "Sand", game::sounds::ocean_waves_fizzing},
       {"GameLevel/Levels/NatureField.tmj", "Nature Field", "Meadow", game::sounds::nature_birds},
-      {"GameLevel/Levels/MountainGreen.tmj", "Mountain Green", "Mountain Rock", game::sounds::wind_blowing},
+      {"GameLevel/Levels/MountainGreen.tmj", "Mountain Green", "Mountain Rock",
+       game::sounds::wind_blowing},
   };
   return cases;
 }
@@ -69,18 +70,23 @@ TEST(FarmLevels, EachPaintsItsOwnGroundAcrossTheLowerScreenWithHonestJoins) {
       sets.insert(terrain->terrain_set);
       // The tile is the one terrain painting would choose for its neighbours.
       std::uint8_t joined = 0;
-      const std::pair<Cell, std::uint8_t> sides[] = {{{0, -1}, engine::EdgeTop}, {{1, 0}, engine::EdgeRight},
-                                                     {{0, 1}, engine::EdgeBottom}, {{-1, 0}, engine::EdgeLeft}};
+      const std::pair<Cell, std::uint8_t> sides[] = {{{0, -1}, engine::EdgeTop},
+                                                     {{1, 0}, engine::EdgeRight},
+                                                     {{0, 1}, engine::EdgeBottom},
+                                                     {{-1, 0}, engine::EdgeLeft}};
       for (const auto& [d, bit] : sides) {
         const auto n = map.terrain(0, c + d);
-        if (n && n->terrain_set == terrain->terrain_set && n->terrain == terrain->terrain) joined |= bit;
+        if (n && n->terrain_set == terrain->terrain_set && n->terrain == terrain->terrain)
+          joined |= bit;
       }
-      EXPECT_EQ(map.tile(0, c), data.tile_set->terrain_tile(terrain->terrain_set, terrain->terrain, joined))
+      EXPECT_EQ(map.tile(0, c),
+                data.tile_set->terrain_tile(terrain->terrain_set, terrain->terrain, joined))
           << level.path << " cell " << c.x << ", " << c.y;
     }
     EXPECT_EQ(columns.size(), 20u) << level.path << ": the ground spans the screen";
     ASSERT_EQ(sets.size(), 1u) << level.path;
-    EXPECT_EQ(data.tile_set->terrain_sets()[static_cast<std::size_t>(*sets.begin())].name, level.ground_set);
+    EXPECT_EQ(data.tile_set->terrain_sets()[static_cast<std::size_t>(*sets.begin())].name,
+              level.ground_set);
     ground_sets.insert(*sets.begin());
   }
   EXPECT_EQ(ground_sets.size(), 4u) << "every level has a ground of its own";
@@ -97,9 +103,10 @@ TEST(FarmLevels, HoldTheirNamedObjectsBorderAndAmbience) {
     auto* screen = dynamic_cast<game::map_level*>(tree.current_screen());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->type, level.type);
-    for (const char* name : {"PhysicsWorld", "Background", "TileMapLevel", "WallBody", "BlockTilesPlacing",
-                             "PlantsPlacing", "DecorationsPlacing", "AnimalsPlacing", "FeedsPlacing",
-                             "IngameBackgroundFX", "InGameSoundFX"})
+    for (const char* name :
+         {"PhysicsWorld", "Background", "TileMapLevel", "WallBody", "BlockTilesPlacing",
+          "PlantsPlacing", "DecorationsPlacing", "AnimalsPlacing", "FeedsPlacing",
+          "IngameBackgroundFX", "InGameSoundFX"})
       EXPECT_NE(tree.find(name), nullptr) << level.type << " lacks " << name;
     ASSERT_EQ(tree.group("TileMapGroup").size(), 1u);
     EXPECT_EQ(tree.group("TileMapGroup").front(), tree.find("TileMapLevel"));
@@ -111,7 +118,8 @@ TEST(FarmLevels, HoldTheirNamedObjectsBorderAndAmbience) {
     const auto* wall = tree.find_as<game::WallBody>("WallBody");
     EXPECT_EQ(wall->fitted_size(), (engine::Vec2{640.0f, 1424.0f}));
     EXPECT_EQ(t.game().get_global().farm_id, game::level_preview_farm_id(level.path));
-    EXPECT_EQ(t.game().saveloadmanager().save_data["farms"].size(), 0u) << "no farm record for a preview";
+    EXPECT_EQ(t.game().saveloadmanager().save_data["farms"].size(), 0u)
+        << "no farm record for a preview";
   }
 }
 
@@ -121,14 +129,16 @@ TEST(FarmLevels, AnotherTypePlaysNoAmbience) {
   auto data = read_level("GameLevel/Levels/OceanView.tmj");
   data.properties["type"] = "Cloud Castle";
   t.tree().change_screen(game::map_level::create(data, t.renderer()));
-  EXPECT_TRUE(t.tree().find_as<game::IngameBackgroundFX>("IngameBackgroundFX")->current_sound().empty());
+  EXPECT_TRUE(
+      t.tree().find_as<game::IngameBackgroundFX>("IngameBackgroundFX")->current_sound().empty());
 }
 
 TEST(FarmLevels, CloudLayersDriftLeftAtTheirOwnSpeeds) {
   test::TempDir dir;
   test::TestGame t(dir.path());
   std::string error;
-  ASSERT_TRUE(game::open_level_preview(t.game(), "GameLevel/Levels/NatureField.tmj", error)) << error;
+  ASSERT_TRUE(game::open_level_preview(t.game(), "GameLevel/Levels/NatureField.tmj", error))
+      << error;
   const auto* background = t.tree().find_as<game::Background>("Background");
   std::vector<float> before;
   for (std::size_t i = 0; i < 4; ++i) before.push_back(background->layer(i).offset());
@@ -150,7 +160,8 @@ TEST(FarmLevels, BodyRestsOnAPaintedBlockAndFallsToTheBorderGroundAfterThePickax
   auto* placer = t.tree().find_as<game::BlockTilesPlacing>("BlockTilesPlacing");
 
   const engine::Vec2 block_centre{10 * 32 + 16, 30 * 32 + 16};
-  t.tree().dispatch_input(engine::InputEvent::make_pointer(engine::PointerEvent::Type::Motion, block_centre));
+  t.tree().dispatch_input(
+      engine::InputEvent::make_pointer(engine::PointerEvent::Type::Motion, block_centre));
   game::PlacingObjectTiles mud;
   mud.name = "Mud Tiles";
   mud.quantity = 5;
@@ -181,7 +192,8 @@ TEST(FarmLevels, TheCatalogsTileItemsPaintTheTileSetsMudAndWall) {
   test::TempDir dir;
   test::TestGame t(dir.path());
   std::string error;
-  ASSERT_TRUE(game::open_level_preview(t.game(), "GameLevel/Levels/MountainGreen.tmj", error)) << error;
+  ASSERT_TRUE(game::open_level_preview(t.game(), "GameLevel/Levels/MountainGreen.tmj", error))
+      << error;
   auto& registry = t.game().registry();
   const auto mud = registry.load_as<game::PlacingObjectTiles>("Catalog/Tiles/MudTiles.json");
   const auto wall = registry.load_as<game::PlacingObjectTiles>("Catalog/Tiles/WallBackground.json");
@@ -191,8 +203,8 @@ TEST(FarmLevels, TheCatalogsTileItemsPaintTheTileSetsMudAndWall) {
   auto* placer = t.tree().find_as<game::BlockTilesPlacing>("BlockTilesPlacing");
   const auto& map = *t.tree().find_as<engine::TileMap>("TileMapLevel");
   auto point_at = [&](Cell c) {
-    t.tree().dispatch_input(engine::InputEvent::make_pointer(engine::PointerEvent::Type::Motion,
-                                                             map.cell_center(c)));
+    t.tree().dispatch_input(
+        engine::InputEvent::make_pointer(engine::PointerEvent::Type::Motion, map.cell_center(c)));
   };
   point_at({4, 20});
   placer->place_block(*mud);
@@ -201,7 +213,8 @@ TEST(FarmLevels, TheCatalogsTileItemsPaintTheTileSetsMudAndWall) {
 
   const int mud_layer = static_cast<int>(mud->tile_layer_index);
   const int wall_layer = static_cast<int>(wall->tile_layer_index);
-  EXPECT_EQ(map.tile_set().terrain_sets()[static_cast<std::size_t>(mud->terrain_set_index)].name, "Mud");
+  EXPECT_EQ(map.tile_set().terrain_sets()[static_cast<std::size_t>(mud->terrain_set_index)].name,
+            "Mud");
   EXPECT_TRUE(map.tile_bool(mud_layer, {4, 20}, "can_place_plants")) << "seeds stand on mud";
   EXPECT_TRUE(map.is_solid({4, 20}));
   EXPECT_TRUE(map.has_tile(wall_layer, {8, 20}));

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "GameLevel/map_level.h"
 #include "GUI/NavigationBoard.h"
 #include "GUI/SelectionOptionLayer.h"
+#include "GameLevel/map_level.h"
 #include "MainMenu/AddFarmSlot.h"
 #include "MainMenu/MainMenu.h"
 #include "Music/IngameSoundFX.h"

@@ -1,7 +1,6 @@
-#include "GlobalAccess/GetGlobal.h"
-
 #include <gtest/gtest.h>
 
+#include "GlobalAccess/GetGlobal.h"
 #include "engine/core/Clock.h"
 
 namespace {
@@ -18,16 +17,16 @@ TEST(GetGlobal, DayAgeCountsWholeUtcDays) {
     std::int64_t age;
   };
   const Case cases[] = {
-      {"2024-03-01", 2024, 3, 1, 0},       // today
-      {"2024-02-28", 2024, 3, 1, 2},       // over a leap day
-      {"2023-12-31", 2024, 1, 1, 1},       // over a year end
-      {"2100-02-28", 2100, 3, 1, 1},       // 2100 is no leap year
+      {"2024-03-01", 2024, 3, 1, 0},  // today
+      {"2024-02-28", 2024, 3, 1, 2},  // over a leap day
+      {"2023-12-31", 2024, 1, 1, 1},  // over a year end
+      {"2100-02-28", 2100, 3, 1, 1},  // 2100 is no leap year
       {"2024-12-26", 2025, 12, 26, 365},
       {"2000-01-01", 2024, 1, 1, 8766},
-      {"2024-03-02", 2024, 3, 1, 0},       // created after today: the clock was set back
+      {"2024-03-02", 2024, 3, 1, 0},  // created after today: the clock was set back
       {"2030-01-01", 2024, 3, 1, 0},
-      {"2024-3-1", 2024, 3, 11, 10},       // numbers need not be padded
-      {"2024-03-01-later", 2024, 3, 2, 1}, // pieces after the third are not read
+      {"2024-3-1", 2024, 3, 11, 10},        // numbers need not be padded
+      {"2024-03-01-later", 2024, 3, 2, 1},  // pieces after the third are not read
   };
   for (const auto& c : cases) {
     const auto clock = clock_on(c.y, c.m, c.d);
@@ -49,8 +48,7 @@ TEST(GetGlobal, DateTextsThatAreNoDateGiveZero) {
   const game::GetGlobal globals(clock);
   for (const char* text : {"Unknown", "", "2024", "2024-03", "2024--01", "-2024-03-01",
                            "2024-13-01", "2024-00-10", "2024-03-32", "0000-01-01", "2024-03-x",
-                           "2024- 3-01", "+2024-03-01", "99999999999-01-01",
-                           "2024-03-01\n"})
+                           "2024- 3-01", "+2024-03-01", "99999999999-01-01", "2024-03-01\n"})
     EXPECT_EQ(globals.calculate_day_age(text), 0) << text;
 }
 

@@ -1,9 +1,8 @@
-#include "GlobalAccess/Inventorymanager.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "GlobalAccess/Inventorymanager.h"
 #include "TestGame.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
@@ -21,7 +20,9 @@ class Inventories : public ::testing::Test {
   std::string file(const std::string& name) {
     return engine::read_file(dir.path() / name).value_or("<missing>");
   }
-  void put(const std::string& name, const std::string& text) { std::ofstream(dir.path() / name) << text; }
+  void put(const std::string& name, const std::string& text) {
+    std::ofstream(dir.path() / name) << text;
+  }
 
   test::TempDir dir;
   engine::FakeClock clock;
@@ -41,7 +42,8 @@ TEST_F(Inventories, WritesOneCompactSortedArrayWithWeightOnlyWhereItCounts) {
             R"({"icon":"Plants/Carrot/Seed.svg","name":"Carrot Seed","quantity":12,)"
             R"("resource_path":"Catalog/Plants/CarrotSeed.json","weight":0}])");
 
-  store.shared_tile_inventory = {{"Tiles/MudTiles.svg", "Mud Tiles", 40, "Catalog/Tiles/MudTiles.json", 7}};
+  store.shared_tile_inventory = {
+      {"Tiles/MudTiles.svg", "Mud Tiles", 40, "Catalog/Tiles/MudTiles.json", 7}};
   store.save_shared_tile_inventory();
   EXPECT_EQ(file("shared_tile_inventory.json"),
             R"([{"icon":"Tiles/MudTiles.svg","name":"Mud Tiles","quantity":40,)"
@@ -80,16 +82,18 @@ TEST_F(Inventories, NumbersReadBackAreCutTowardZero) {
 }
 
 TEST_F(Inventories, MissingFilesLeaveTheListsAsTheyWereWithTheirMessages) {
-  store.shared_decoration_inventory = {{"i", "Lamp Post", 1, "Catalog/Decorations/LampPost.json", 0}};
+  store.shared_decoration_inventory = {
+      {"i", "Lamp Post", 1, "Catalog/Decorations/LampPost.json", 0}};
   store.load_shared_animal_inventory();
   store.load_shared_plant_inventory();
   store.load_shared_resource_inventory();
   store.load_shared_tile_inventory();
   store.load_shared_decoration_inventory();
-  EXPECT_EQ(console.captured(),
-            (std::vector<std::string>{
-                "No existing shared animal inventory file found, starting with an empty inventory.",
-                "No existing shared plant inventory file found, starting with an empty inventory."}));
+  EXPECT_EQ(
+      console.captured(),
+      (std::vector<std::string>{
+          "No existing shared animal inventory file found, starting with an empty inventory.",
+          "No existing shared plant inventory file found, starting with an empty inventory."}));
   EXPECT_EQ(store.shared_decoration_inventory.size(), 1u);
 }
 
@@ -104,8 +108,10 @@ TEST_F(Inventories, UnreadableFilesAreSetAsideBeforeAnyWrite) {
   EXPECT_EQ(store.shared_animal_inventory.size(), 1u) << "a failed read changes nothing";
   EXPECT_TRUE(console.has_line("Error parsing shared inventory JSON: 101"));
   const std::string aside = ".unreadable-1780315200";
-  EXPECT_TRUE(console.has_line("Set aside the unreadable file shared_tile_inventory.json as "
-                               "shared_tile_inventory.json" + aside + "."));
+  EXPECT_TRUE(
+      console.has_line("Set aside the unreadable file shared_tile_inventory.json as "
+                       "shared_tile_inventory.json" +
+                       aside + "."));
   EXPECT_EQ(file("shared_animal_inventory.json" + aside), R"([{"name": "Cow", "quantity": 2)");
   EXPECT_EQ(file("shared_tile_inventory.json" + aside), R"({"name": "Mud Tiles"})");
   EXPECT_EQ(file("shared_decoration_inventory.json" + aside), R"([{"name": "Lamp Post"}, 3])");

@@ -1,5 +1,3 @@
-#include "engine/ui/LineEdit.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "BuildSettings.h"
 #include "engine/core/SceneTree.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/LineEdit.h"
 
 using engine::InputEvent;
 using engine::LineEdit;
@@ -33,7 +32,8 @@ class LineEditTest : public ::testing::Test {
   }
   void type(const std::string& text) { tree.dispatch_input(InputEvent::make_text(text)); }
   void pointer(PointerEvent::Type type, float x) {
-    tree.dispatch_input(InputEvent::make_pointer(type, {x, 136}, type != PointerEvent::Type::Release));
+    tree.dispatch_input(
+        InputEvent::make_pointer(type, {x, 136}, type != PointerEvent::Type::Release));
   }
 
   engine::SceneTree tree;
@@ -54,22 +54,42 @@ TEST_F(LineEditTest, KeysEditAtTheCaretByCodePoints) {
   const std::vector<Edit> cases = {
       {"typing", {"type:héllo"}, "héllo", 5, 5, 5},
       {"backspace before the caret", {"type:héllo", "Left", "Left", "Backspace"}, "hélo", 2, 2, 2},
-      {"backspace over a two-byte letter", {"type:héllo", "Home", "Right", "Right", "Backspace"},
-       "hllo", 1, 1, 1},
+      {"backspace over a two-byte letter",
+       {"type:héllo", "Home", "Right", "Right", "Backspace"},
+       "hllo",
+       1,
+       1,
+       1},
       {"delete after the caret", {"type:héllo", "Home", "Delete"}, "éllo", 0, 0, 0},
       {"delete at the end does nothing", {"type:ab", "Delete"}, "ab", 2, 2, 2},
       {"backspace at the start does nothing", {"type:ab", "Home", "Backspace"}, "ab", 0, 0, 0},
-      {"shift+arrows select, typing replaces", {"type:héllo", "S-Left", "S-Left", "S-Left", "type:X"},
-       "héX", 3, 3, 3},
+      {"shift+arrows select, typing replaces",
+       {"type:héllo", "S-Left", "S-Left", "S-Left", "type:X"},
+       "héX",
+       3,
+       3,
+       3},
       {"shift+home selects to the start", {"type:abc", "Left", "S-Home"}, "abc", 0, 0, 2},
       {"shift+end selects to the end", {"type:abc", "Home", "S-End"}, "abc", 3, 0, 3},
-      {"an arrow collapses a selection to its side", {"type:abcd", "S-Left", "S-Left", "Left"},
-       "abcd", 2, 2, 2},
-      {"right collapses to the far side", {"type:abcd", "Home", "S-Right", "S-Right", "Right"},
-       "abcd", 2, 2, 2},
+      {"an arrow collapses a selection to its side",
+       {"type:abcd", "S-Left", "S-Left", "Left"},
+       "abcd",
+       2,
+       2,
+       2},
+      {"right collapses to the far side",
+       {"type:abcd", "Home", "S-Right", "S-Right", "Right"},
+       "abcd",
+       2,
+       2,
+       2},
       {"ctrl+a then backspace empties", {"type:abc", "C-A", "Backspace"}, "", 0, 0, 0},
-      {"delete removes the selection only", {"type:abcd", "Left", "S-Left", "S-Left", "Delete"},
-       "ad", 1, 1, 1},
+      {"delete removes the selection only",
+       {"type:abcd", "Left", "S-Left", "S-Left", "Delete"},
+       "ad",
+       1,
+       1,
+       1},
       {"arrows stop at the ends", {"type:ab", "Right", "Home", "Left", "Left"}, "ab", 0, 0, 0},
   };
   for (const Edit& c : cases) {
@@ -108,9 +128,15 @@ TEST_F(LineEditTest, TheLengthLimitCountsCodePointsAndLeavesRoomForAReplacement)
 }
 
 TEST_F(LineEditTest, BrokenBytesAndControlCharactersNeverEnterTheText) {
-  type(std::string("a\xff" "b\nc\xc0\xaf" "d\t\xed\xa0\x80" "e\xe2\x82"));
+  type(
+      std::string("a\xff"
+                  "b\nc\xc0\xaf"
+                  "d\t\xed\xa0\x80"
+                  "e\xe2\x82"));
   EXPECT_EQ(edit->text(), "abcde");
-  edit->set_text("x\ry\x7f" "z");
+  edit->set_text(
+      "x\ry\x7f"
+      "z");
   EXPECT_EQ(edit->text(), "xyz");
 }
 

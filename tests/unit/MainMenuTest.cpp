@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MainMenu/AddFarmSlot.h"
 #include "MainMenu/MainMenu.h"
 #include "MainMenu/SettingsMenu.h"
@@ -8,8 +10,6 @@
 #include "SplashScreen/SplashScreen.h"
 #include "TestGame.h"
 #include "engine/io/AtomicFile.h"
-
-#include <limits>
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "engine/physics/PhysicsWorld.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/SceneTree.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/tilemap/TileSet.h"
@@ -35,7 +34,8 @@ class PhysicsScene : public ::testing::Test {
     ASSERT_TRUE(set) << error;
     auto screen = std::make_unique<Node>("screen");
     world = &screen->add<PhysicsWorld>();
-    map = &screen->add<TileMap>("TileMapLevel", std::make_shared<const engine::TileSet>(std::move(*set)), 2);
+    map = &screen->add<TileMap>("TileMapLevel",
+                                std::make_shared<const engine::TileSet>(std::move(*set)), 2);
     map->set_physics_world(world);
     tree.change_screen(std::move(screen));
     floor = world->create_body({BodyType::Static, {}, false, 1.0f, 0.0f, nullptr});
@@ -89,7 +89,11 @@ TEST_F(PhysicsScene, SolidRegionsAreRebuiltWherePaintingTouches) {
   EXPECT_EQ(map->solid_body_count(), 2u);
 
   // A ring's hole is hollow: a body dropped into it lands on the ring's bottom side.
-  map->paint_terrain(0, std::vector<Cell>{{10, 20}, {11, 20}, {12, 20}, {10, 21}, {12, 21}, {10, 22}, {11, 22}, {12, 22}}, 0, 0);
+  map->paint_terrain(
+      0,
+      std::vector<Cell>{
+          {10, 20}, {11, 20}, {12, 20}, {10, 21}, {12, 21}, {10, 22}, {11, 22}, {12, 22}},
+      0, 0);
   Body inside = drop_box({11 * 32.0f + 16.0f, 21 * 32.0f + 10.0f}, {12.0f, 12.0f});
   run(2.0);
   EXPECT_NEAR(inside.position().y, 22 * 32.0f - 6.0f, 1.0f);
@@ -110,18 +114,21 @@ TEST_F(PhysicsScene, RaysHitTheNearestSolidShape) {
 
   engine::RayFilter with_sensors;
   with_sensors.hit_sensors = true;
-  EXPECT_NEAR(world->ray_cast({80.0f, 100.0f}, {80.0f, 1000.0f}, with_sensors)->point.y, 240.0f, 0.01f);
+  EXPECT_NEAR(world->ray_cast({80.0f, 100.0f}, {80.0f, 1000.0f}, with_sensors)->point.y, 240.0f,
+              0.01f);
 
   engine::RayFilter skip_map;
   skip_map.ignore_body = hit->body;
-  EXPECT_NEAR(world->ray_cast({80.0f, 100.0f}, {80.0f, 1430.0f}, skip_map)->point.y, ground_top, 0.01f);
+  EXPECT_NEAR(world->ray_cast({80.0f, 100.0f}, {80.0f, 1430.0f}, skip_map)->point.y, ground_top,
+              0.01f);
   EXPECT_FALSE(world->ray_cast({80.0f, 100.0f}, {80.0f, 300.0f}));
 }
 
 TEST_F(PhysicsScene, ContactsAreHandedOutAfterTheStepWithTheOtherOwner) {
   map->paint_terrain(0, std::vector<Cell>{{2, 10}}, 0, 0);
   Node drop_owner("drop");
-  Body drop = world->create_body({BodyType::Dynamic, {80.0f, 280.0f}, false, 1.0f, 0.0f, &drop_owner});
+  Body drop =
+      world->create_body({BodyType::Dynamic, {80.0f, 280.0f}, false, 1.0f, 0.0f, &drop_owner});
   FixtureDef def;
   def.sensor = true;
   def.tag = 7;
@@ -134,7 +141,8 @@ TEST_F(PhysicsScene, ContactsAreHandedOutAfterTheStepWithTheOtherOwner) {
     began.push_back(e.other.get());
     tag = e.tag;
   });
-  auto c2 = drop.contact_ended().connect([&](const engine::ContactEvent& e) { ended.push_back(e.other.get()); });
+  auto c2 = drop.contact_ended().connect(
+      [&](const engine::ContactEvent& e) { ended.push_back(e.other.get()); });
   run(0.3);
   ASSERT_FALSE(began.empty()) << "a sensor falling into a tile reports it";
   EXPECT_EQ(began.front(), map);
@@ -151,7 +159,8 @@ TEST_F(PhysicsScene, CastsStopAtTheFirstSolidShapeAndImpulsesMoveFreeBodies) {
   box.add_box({20.0f, 20.0f});
   const auto hit = box.cast({0.0f, 200.0f});
   ASSERT_TRUE(hit);
-  EXPECT_NEAR(hit->fraction * 200.0f, 110.0f, 1.0f) << "from the box's bottom at 210 to the tile at 320";
+  EXPECT_NEAR(hit->fraction * 200.0f, 110.0f, 1.0f)
+      << "from the box's bottom at 210 to the tile at 320";
   EXPECT_NEAR(hit->normal.y, -1.0f, 0.01f);
   EXPECT_FALSE(box.cast({0.0f, -100.0f}));
 

@@ -1,15 +1,13 @@
-#include "CustomResourceScripts/ResourceRegistry.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "CustomResourceScripts/PlacingDecoration.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
 #include "CustomResourceScripts/PlacingPlants.h"
+#include "CustomResourceScripts/ResourceRegistry.h"
 #include "CustomResourceScripts/ResourcesProduce.h"
 #include "TestGame.h"
 #include "engine/core/Console.h"
@@ -19,12 +17,18 @@ using nlohmann::json;
 namespace {
 
 json produce(const std::string& name) {
-  return {{"kind", "ResourcesProduce"},  {"name", name},
-          {"type", "Resources Food"},    {"icon", "Produce/Egg.svg"},
-          {"cost", 0},                   {"rarity", "Common"},
-          {"description", "An egg."},    {"producing_item_texture", "Produce/Egg.svg"},
-          {"path", "Produce/Egg.svg"},   {"sellingprice", 2},
-          {"feedtype", ""},              {"sizetype", "Normal Resourced"}};
+  return {{"kind", "ResourcesProduce"},
+          {"name", name},
+          {"type", "Resources Food"},
+          {"icon", "Produce/Egg.svg"},
+          {"cost", 0},
+          {"rarity", "Common"},
+          {"description", "An egg."},
+          {"producing_item_texture", "Produce/Egg.svg"},
+          {"path", "Produce/Egg.svg"},
+          {"sellingprice", 2},
+          {"feedtype", ""},
+          {"sizetype", "Normal Resourced"}};
 }
 
 json animal() {

@@ -1,6 +1,5 @@
 // Saves interrupted by SIGKILL at random moments must always leave a container that opens.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,5 +1,3 @@
-#include "GlobalAccess/Saveloadmanager.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +9,7 @@
 #include "GlobalAccess/DumpSave.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
+#include "GlobalAccess/Saveloadmanager.h"
 #include "TestGame.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/JsonText.h"
@@ -38,9 +37,9 @@ class SaveStore : public ::testing::Test {
     console.clear_captured();
     globals = std::make_unique<game::GetGlobal>(clock);
     inventories = std::make_unique<game::Inventorymanager>(dir.path(), console, clock);
-    store = std::make_unique<game::Saveloadmanager>(dir.path(), *globals, *inventories, console,
-                                                    clock, build::pass_phrase,
-                                                    engine::Argon2Cost::minimum());
+    store =
+        std::make_unique<game::Saveloadmanager>(dir.path(), *globals, *inventories, console, clock,
+                                                build::pass_phrase, engine::Argon2Cost::minimum());
   }
   std::filesystem::path path(const std::string& name) const { return dir.path() / name; }
   bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
@@ -61,7 +60,8 @@ class SaveStore : public ::testing::Test {
     ASSERT_TRUE(engine::write_file_atomic(path(name), bytes));
   }
   int saves() const {
-    return static_cast<int>(std::count(console.captured().begin(), console.captured().end(), saved_line));
+    return static_cast<int>(
+        std::count(console.captured().begin(), console.captured().end(), saved_line));
   }
   static json block(const CellPos& cell, int quantity) {
     return {{"position", cell}, {"quantity", quantity}, {"tile_layer_index", 1}};
@@ -135,8 +135,10 @@ TEST_F(SaveStore, RecordsAreReplacedInPlaceByCellOrId) {
   store->save_decoration_data("f", {{"position", CellPos{5, -2}}, {"statsdecorations", "old"}});
   store->save_decoration_data("f", {{"position", CellPos{5, -2}}}, *carrot);
   store->save_crop_data("f", {{"position", CellPos{5, -2}}, {"water", 50}}, *carrot);
-  EXPECT_EQ(store->get_saved_decoration_data("f"),
-            json::parse(R"j([{"position":"(5, -2)","statsdecorations":"Catalog/Plants/CarrotSeed.json"}])j"));
+  EXPECT_EQ(
+      store->get_saved_decoration_data("f"),
+      json::parse(
+          R"j([{"position":"(5, -2)","statsdecorations":"Catalog/Plants/CarrotSeed.json"}])j"));
   EXPECT_EQ(store->get_saved_crop_data("f")[0]["statsplants"], "Catalog/Plants/CarrotSeed.json");
 
   const auto hen = std::make_shared<game::PlacingAnimal>();
@@ -148,8 +150,10 @@ TEST_F(SaveStore, RecordsAreReplacedInPlaceByCellOrId) {
   ASSERT_EQ(animals.size(), 2u) << "matched on id, not on position";
   EXPECT_EQ(animals[0]["hunger"], 2);
   EXPECT_EQ(animals[0]["animalstats"], "Catalog/Animals/Chicken.json");
-  store->save_feed_data("f", {{"id", "Coops Feed_5"}, {"feedstats", "Catalog/Feed/CoopsFeed.json"}});
-  store->save_feed_data("f", {{"id", "Coops Feed_5"}, {"feedstats", "Catalog/Feed/CoopsFeed.json"}});
+  store->save_feed_data("f",
+                        {{"id", "Coops Feed_5"}, {"feedstats", "Catalog/Feed/CoopsFeed.json"}});
+  store->save_feed_data("f",
+                        {{"id", "Coops Feed_5"}, {"feedstats", "Catalog/Feed/CoopsFeed.json"}});
   EXPECT_EQ(store->get_saved_feed_data("f").size(), 1u);
 
   // What the file holds is what memory holds.
@@ -236,7 +240,8 @@ TEST_F(SaveStore, ADamagedFileIsSetAsideAndTheGameStartsFreshKeepingTheInventori
   restart();
   const std::string aside = "save_game.json.unreadable-1780400000";
   EXPECT_EQ(console.captured().front(), load_error);
-  EXPECT_TRUE(console.has_line("Set aside the unreadable save file save_game.json as " + aside + "."));
+  EXPECT_TRUE(
+      console.has_line("Set aside the unreadable save file save_game.json as " + aside + "."));
   EXPECT_FALSE(exists("save_game.json"));
   EXPECT_EQ(engine::read_file(path(aside)), before);
   EXPECT_EQ(globals->coinscurrency, 8500.0);
@@ -276,7 +281,8 @@ TEST_F(SaveStore, TheBackupIsRestoredWhenTheSaveIsDamaged) {
 TEST_F(SaveStore, AContainerThatDecryptsButIsNoContainerIsSetAsideSilently) {
   for (const char* text : {"not json", "[1, 2]", R"({"farms": {"a": 1}})",
                            R"({"crops": {"f": [1]}})", R"({"block_tiles": []})"}) {
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) std::filesystem::remove(e);
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      std::filesystem::remove(e);
     seal_into("save_game.json", text);
     restart();
     EXPECT_FALSE(console.has_line(load_error)) << text;
@@ -358,8 +364,8 @@ TEST(GameSaves, FocusLossSavesTheSevenKeysWithTheStartingBalance) {
   ASSERT_EQ(game::dump_save(dir.path(), out), 0);
   const json container = json::parse(out.captured().at(0));
   EXPECT_EQ(container.size(), 7u);
-  for (const char* key : {"farms", "coinscurrency", "block_tiles", "crops", "animals", "feeds",
-                          "decorations"})
+  for (const char* key :
+       {"farms", "coinscurrency", "block_tiles", "crops", "animals", "feeds", "decorations"})
     EXPECT_TRUE(container.contains(key)) << key;
   EXPECT_EQ(container["coinscurrency"], 8500.0);
 

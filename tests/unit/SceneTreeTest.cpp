@@ -1,10 +1,9 @@
-#include "engine/core/SceneTree.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 
 using engine::InputEvent;
@@ -136,7 +135,8 @@ TEST(SceneTree, TimersAndWaitsStopWithTheirOwner) {
   int waited = 0;
   int orphaned = 0;
   tree.after(0.3, [&] { ++waited; });
-  tree.after(0.3, [&] { ++orphaned; }, &owner);
+  tree.after(
+      0.3, [&] { ++orphaned; }, &owner);
   owner.queue_free();
   for (int i = 0; i < 70; ++i) tree.frame(1.0 / 60.0);
   EXPECT_EQ(ticks, 2);

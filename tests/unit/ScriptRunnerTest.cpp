@@ -1,7 +1,6 @@
-#include "engine/app/ScriptRunner.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/app/ScriptRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
@@ -29,7 +28,8 @@ TEST(ScriptRunner, TokenizesQuotesAndComments) {
   EXPECT_EQ(engine::ScriptRunner::tokenize(R"(expect-text "Farm A/Name" "say \"hi\"" # note)", ok),
             (std::vector<std::string>{"expect-text", "Farm A/Name", "say \"hi\""}));
   EXPECT_TRUE(ok);
-  EXPECT_EQ(engine::ScriptRunner::tokenize("tap 1 2#x", ok), (std::vector<std::string>{"tap", "1", "2#x"}));
+  EXPECT_EQ(engine::ScriptRunner::tokenize("tap 1 2#x", ok),
+            (std::vector<std::string>{"tap", "1", "2#x"}));
   engine::ScriptRunner::tokenize("type \"open", ok);
   EXPECT_FALSE(ok);
 }
@@ -47,8 +47,9 @@ TEST(ScriptRunner, TapsNodesByPathAndChecksTheirText) {
   auto c = ok.pressed.connect([&] { ++presses; });
 
   engine::ScriptRunner runner(host);
-  EXPECT_TRUE(runner.run_text("tap-node OkButton\ntap-node \"Panel A/OkButton\" 5 5\n"
-                              "expect-text Caption \"Two words\"\nexpect-no-node Hidden\nwait 0.5\n"))
+  EXPECT_TRUE(
+      runner.run_text("tap-node OkButton\ntap-node \"Panel A/OkButton\" 5 5\n"
+                      "expect-text Caption \"Two words\"\nexpect-no-node Hidden\nwait 0.5\n"))
       << runner.error();
   EXPECT_EQ(presses, 2);
   EXPECT_EQ(host.frames, 4 + 30);

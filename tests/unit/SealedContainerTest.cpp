@@ -1,6 +1,6 @@
-#include "engine/io/SealedContainer.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/io/SealedContainer.h"
 
 using engine::Argon2Cost;
 using engine::SealedContainer;

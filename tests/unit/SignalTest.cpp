@@ -1,8 +1,8 @@
-#include "engine/core/Signal.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include "engine/core/Signal.h"
 
 using engine::Connection;
 using engine::Signal;

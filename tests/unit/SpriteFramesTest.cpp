@@ -1,11 +1,10 @@
-#include "engine/render/SpriteFrames.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
 #include "TestGame.h"
+#include "engine/render/SpriteFrames.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "BuildSettings.h"
@@ -82,9 +82,11 @@ class TestGame {
 
   // Presses and releases at a point, a frame each.
   void tap(engine::Vec2 p) {
-    game_->tree().push_input(engine::InputEvent::make_pointer(engine::PointerEvent::Type::Press, p, true));
+    game_->tree().push_input(
+        engine::InputEvent::make_pointer(engine::PointerEvent::Type::Press, p, true));
     frames(1);
-    game_->tree().push_input(engine::InputEvent::make_pointer(engine::PointerEvent::Type::Release, p));
+    game_->tree().push_input(
+        engine::InputEvent::make_pointer(engine::PointerEvent::Type::Release, p));
     frames(1);
   }
   // Taps the centre of the first node of that name or path; fails the test when there is none.

@@ -1,5 +1,3 @@
-#include "engine/tilemap/TileMap.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/tilemap/TileMap.h"
 #include "engine/tilemap/TileMapData.h"
 #include "engine/tilemap/TileSet.h"
 
@@ -72,7 +71,8 @@ TEST(TileMapPainting, ShapesPickJoinedTilesWhetherPaintedTogetherOrOneByOne) {
 
     // One cell at a time: every earlier cell must be refitted as its neighbours arrive.
     TileMap one_by_one("map", tiles, 2);
-    for (const Cell c : shape.cells) ASSERT_TRUE(one_by_one.paint_terrain(0, std::vector<Cell>{c}, 0, 0));
+    for (const Cell c : shape.cells)
+      ASSERT_TRUE(one_by_one.paint_terrain(0, std::vector<Cell>{c}, 0, 0));
     EXPECT_EQ(tiles_of(one_by_one, 0), shape.expected) << shape.name << " painted one by one";
     EXPECT_TRUE(one_by_one.used_cells(1).empty()) << "other layers stay empty";
   }
@@ -185,7 +185,8 @@ TEST(TiledFiles, DamagedTileSetsAreRefusedWithAReason) {
        R"({"columns":1,"image":"a.png","tilewidth":32,"tileheight":32,"tilecount":1,
            "wangsets":[{"name":"s","type":"edge","colors":[{"name":"c","tile":0}],
                         "wangtiles":[{"tileid":0,"wangid":[3,0,0,0,0,0,0,0]}]}]})"},
-      {"wrong type", R"({"columns":"one","image":"a.png","tilewidth":32,"tileheight":32,"tilecount":1})"},
+      {"wrong type",
+       R"({"columns":"one","image":"a.png","tilewidth":32,"tileheight":32,"tilecount":1})"},
   };
   for (const auto& [name, text] : cases) {
     std::string error;

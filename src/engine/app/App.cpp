@@ -12,8 +12,8 @@ namespace {
 void window_size_for_display(int& w, int& h) {
   SDL_Rect usable{0, 0, Renderer::logical_width, Renderer::logical_height};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-  const double scale = std::min({1.0, usable.w * 0.95 / Renderer::logical_width,
-                                 usable.h * 0.92 / Renderer::logical_height});
+  const double scale = std::min(
+      {1.0, usable.w * 0.95 / Renderer::logical_width, usable.h * 0.92 / Renderer::logical_height});
   w = std::max(160, static_cast<int>(Renderer::logical_width * scale));
   h = std::max(356, static_cast<int>(Renderer::logical_height * scale));
 }
@@ -172,7 +172,8 @@ void App::poll_events() {
         break;
       case SDL_MOUSEWHEEL: {
         // One notch moves a list by about half a slot; "flipped" wheels report the other way.
-        const float notches = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+        const float notches =
+            e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
         tree_->push_input(InputEvent::make_scroll(tree_->pointer_position(), -notches * 48.0f));
         break;
       }

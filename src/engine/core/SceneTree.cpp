@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-
 bool draws_before(const DrawItem& a, const DrawItem& b) {
   return a.layer != b.layer ? a.layer < b.layer : a.z < b.z;
 }
@@ -36,7 +35,8 @@ void SceneTree::collect_drawn(Node& node, int layer, std::vector<DrawItem>& out)
   for (const auto& c : node.children_) collect_drawn(*c, layer, out);
 }
 
-SceneTree::SceneTree(TreeContext* context) : context_(context), root_(std::make_unique<Node>("root")) {
+SceneTree::SceneTree(TreeContext* context)
+    : context_(context), root_(std::make_unique<Node>("root")) {
   root_->enter(this);
 }
 
@@ -120,7 +120,8 @@ void SceneTree::run_timers(double dt) {
 }
 
 void SceneTree::after(double seconds, std::function<void()> fn, const Node* owner) {
-  waits_.push_back(Wait{time_ + seconds, std::move(fn), owner != nullptr, NodeHandle<const Node>(owner)});
+  waits_.push_back(
+      Wait{time_ + seconds, std::move(fn), owner != nullptr, NodeHandle<const Node>(owner)});
 }
 
 void SceneTree::queue_free(Node& node) { free_queue_.emplace_back(&node); }

@@ -58,7 +58,8 @@ bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes
     // A hard link keeps the old file readable under its backup name at every instant.
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
-      const std::filesystem::path link_tmp = keep_previous->string() + ".tmp-" + std::to_string(rd());
+      const std::filesystem::path link_tmp =
+          keep_previous->string() + ".tmp-" + std::to_string(rd());
       if (::link(file.c_str(), link_tmp.c_str()) == 0) {
         if (::rename(link_tmp.c_str(), keep_previous->c_str()) != 0) ::unlink(link_tmp.c_str());
       }
@@ -80,7 +81,8 @@ void remove_stale_temporaries(const std::filesystem::path& file) {
   const std::filesystem::path dir = file.parent_path().empty() ? "." : file.parent_path();
   for (auto it = std::filesystem::directory_iterator(dir, ec);
        !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    if (it->path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(it->path(), ec);
+    if (it->path().filename().string().rfind(prefix, 0) == 0)
+      std::filesystem::remove(it->path(), ec);
   }
 }
 
@@ -95,7 +97,8 @@ std::optional<std::string> read_file(const std::filesystem::path& file) {
 
 std::optional<std::filesystem::path> set_file_aside(const std::filesystem::path& file,
                                                     std::string_view suffix, long unix_seconds) {
-  const std::string base = file.string() + "." + std::string(suffix) + "-" + std::to_string(unix_seconds);
+  const std::string base =
+      file.string() + "." + std::string(suffix) + "-" + std::to_string(unix_seconds);
   std::filesystem::path target = base;
   for (int n = 1; std::filesystem::exists(target); ++n) target = base + "-" + std::to_string(n);
   if (::rename(file.c_str(), target.c_str()) != 0) return std::nullopt;

@@ -20,7 +20,8 @@ constexpr std::size_t nonce_at = 48;
 constexpr std::size_t nonce_size = 24;
 
 void put_le(std::string& out, std::size_t at, std::uint64_t value, std::size_t bytes) {
-  for (std::size_t i = 0; i < bytes; ++i) out[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+  for (std::size_t i = 0; i < bytes; ++i)
+    out[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
 }
 
 std::uint64_t get_le(std::string_view in, std::size_t at, std::size_t bytes) {
@@ -102,9 +103,9 @@ std::optional<std::string> SealedContainer::seal(std::string_view text) {
   randombytes_buf(out.data() + nonce_at, nonce_size);
   auto* cipher = reinterpret_cast<unsigned char*>(out.data() + header_size);
   unsigned long long cipher_size = 0;
-  if (crypto_aead_xchacha20poly1305_ietf_encrypt(
-          cipher, &cipher_size, bytes_of(text), text.size(), bytes_of(out), header_size, nullptr,
-          bytes_of(out) + nonce_at, key->data()) != 0)
+  if (crypto_aead_xchacha20poly1305_ietf_encrypt(cipher, &cipher_size, bytes_of(text), text.size(),
+                                                 bytes_of(out), header_size, nullptr,
+                                                 bytes_of(out) + nonce_at, key->data()) != 0)
     return std::nullopt;
   return out;
 }
@@ -128,10 +129,10 @@ std::optional<std::string> SealedContainer::open(std::string_view bytes, std::st
   const std::string_view cipher = bytes.substr(header_size);
   std::string text(cipher.size() - tag_size, '\0');
   unsigned long long text_size = 0;
-  if (crypto_aead_xchacha20poly1305_ietf_decrypt(
-          reinterpret_cast<unsigned char*>(text.data()), &text_size, nullptr, bytes_of(cipher),
-          cipher.size(), bytes_of(bytes), header_size, bytes_of(bytes) + nonce_at,
-          key->data()) != 0)
+  if (crypto_aead_xchacha20poly1305_ietf_decrypt(reinterpret_cast<unsigned char*>(text.data()),
+                                                 &text_size, nullptr, bytes_of(cipher),
+                                                 cipher.size(), bytes_of(bytes), header_size,
+                                                 bytes_of(bytes) + nonce_at, key->data()) != 0)
     return fail(why, "damaged, altered or sealed under another pass phrase");
   text.resize(static_cast<std::size_t>(text_size));
   if (cost == write_cost_ && !write_salt_) write_salt_ = salt;

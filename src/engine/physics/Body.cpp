@@ -28,8 +28,10 @@ std::optional<b2AABB> bounds_of(b2Body* body) {
     for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
       b2AABB b;
       f->GetShape()->ComputeAABB(&b, body->GetTransform(), child);
-      if (box) box->Combine(b);
-      else box = b;
+      if (box)
+        box->Combine(b);
+      else
+        box = b;
     }
   }
   return box;
@@ -203,7 +205,8 @@ std::vector<Touch> Body::touches() const {
     const b2Vec2 n = self_is_a ? -manifold.normal : manifold.normal;
     const BodyState* other = state_of(edge->other);
     out.push_back({other != nullptr ? other->owner : NodeHandle<Node>(),
-                   other != nullptr ? other->id : 0, {n.x, n.y}});
+                   other != nullptr ? other->id : 0,
+                   {n.x, n.y}});
   }
   return out;
 }
@@ -258,8 +261,10 @@ std::optional<CastHit> Body::cast(Vec2 translation, std::uint16_t mask) const {
         if (best && output.lambda >= best->fraction) continue;
         const BodyState* hit = state_of(other->GetBody());
         // The cast's normal points from the fixed shape towards the moving one.
-        best = CastHit{output.lambda, {output.normal.x, output.normal.y},
-                       hit != nullptr ? hit->owner : NodeHandle<Node>(), hit != nullptr ? hit->id : 0};
+        best = CastHit{output.lambda,
+                       {output.normal.x, output.normal.y},
+                       hit != nullptr ? hit->owner : NodeHandle<Node>(),
+                       hit != nullptr ? hit->id : 0};
       }
     }
   }

@@ -44,8 +44,8 @@ struct FixtureDef {
 struct ContactEvent {
   NodeHandle<Node> other;  // the other body's owner, null if it has none or is gone
   std::uint64_t other_body = 0;
-  int tag = 0;        // of this body's shape
-  int other_tag = 0;  // of the other body's shape
+  int tag = 0;                // of this body's shape
+  int other_tag = 0;          // of the other body's shape
   bool sensor = false;        // this body's shape is a sensor
   bool other_sensor = false;  // the other body's shape is a sensor
 };

@@ -36,14 +36,22 @@ void WorldCore::dispatch() {
   for (const PendingContact& e : events) {
     if (BodyState* a = find(e.a)) {
       const BodyState* b = find(e.b);
-      const ContactEvent seen{b != nullptr ? b->owner : NodeHandle<Node>(), e.b, e.tag_a, e.tag_b,
-                              e.sensor_a, e.sensor_b};
+      const ContactEvent seen{b != nullptr ? b->owner : NodeHandle<Node>(),
+                              e.b,
+                              e.tag_a,
+                              e.tag_b,
+                              e.sensor_a,
+                              e.sensor_b};
       (e.began ? a->began : a->ended).emit(seen);
     }
     if (BodyState* b = find(e.b)) {
       const BodyState* a = find(e.a);
-      const ContactEvent seen{a != nullptr ? a->owner : NodeHandle<Node>(), e.a, e.tag_b, e.tag_a,
-                              e.sensor_b, e.sensor_a};
+      const ContactEvent seen{a != nullptr ? a->owner : NodeHandle<Node>(),
+                              e.a,
+                              e.tag_b,
+                              e.tag_a,
+                              e.sensor_b,
+                              e.sensor_a};
       (e.began ? b->began : b->ended).emit(seen);
     }
   }
@@ -52,7 +60,9 @@ void WorldCore::dispatch() {
 namespace {
 
 Color to_color(const b2Color& c, float alpha = 1.0f) {
-  auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  auto channel = [](float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
   return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
 }
 
@@ -62,7 +72,9 @@ class DebugDrawer final : public b2Draw {
   explicit DebugDrawer(Renderer& renderer) : renderer_(renderer) {
     SetFlags(e_shapeBit | e_centerOfMassBit);
   }
-  void DrawPolygon(const b2Vec2* v, int32 n, const b2Color& c) override { outline(v, n, to_color(c)); }
+  void DrawPolygon(const b2Vec2* v, int32 n, const b2Color& c) override {
+    outline(v, n, to_color(c));
+  }
   void DrawSolidPolygon(const b2Vec2* v, int32 n, const b2Color& c) override {
     std::vector<Vec2> points;
     for (int32 i = 0; i < n; ++i) points.push_back(to_pixels(v[i]));
@@ -70,12 +82,15 @@ class DebugDrawer final : public b2Draw {
     outline(v, n, to_color(c));
   }
   void DrawCircle(const b2Vec2& center, float radius, const b2Color& c) override {
-    renderer_.draw_arc(to_pixels(center), radius * pixels_per_metre, 0.0f, 6.2831853f, to_color(c), 1.5f);
+    renderer_.draw_arc(to_pixels(center), radius * pixels_per_metre, 0.0f, 6.2831853f, to_color(c),
+                       1.5f);
   }
-  void DrawSolidCircle(const b2Vec2& center, float radius, const b2Vec2& axis, const b2Color& c) override {
+  void DrawSolidCircle(const b2Vec2& center, float radius, const b2Vec2& axis,
+                       const b2Color& c) override {
     const Vec2 p = to_pixels(center);
     renderer_.fill_circle(p, radius * pixels_per_metre, to_color(c, 0.35f));
-    renderer_.draw_line(p, p + Vec2{axis.x, axis.y} * (radius * pixels_per_metre), to_color(c), 1.5f);
+    renderer_.draw_line(p, p + Vec2{axis.x, axis.y} * (radius * pixels_per_metre), to_color(c),
+                        1.5f);
   }
   void DrawSegment(const b2Vec2& a, const b2Vec2& b, const b2Color& c) override {
     renderer_.draw_line(to_pixels(a), to_pixels(b), to_color(c), 2.0f);
@@ -87,7 +102,8 @@ class DebugDrawer final : public b2Draw {
 
  private:
   void outline(const b2Vec2* v, int32 n, Color c) {
-    for (int32 i = 0; i < n; ++i) renderer_.draw_line(to_pixels(v[i]), to_pixels(v[(i + 1) % n]), c, 1.5f);
+    for (int32 i = 0; i < n; ++i)
+      renderer_.draw_line(to_pixels(v[i]), to_pixels(v[(i + 1) % n]), c, 1.5f);
   }
   Renderer& renderer_;
 };
@@ -102,8 +118,11 @@ class NearestRay final : public b2RayCastCallback {
         (fixture->GetFilterData().categoryBits & filter_.mask) == 0 ||
         (state != nullptr && filter_.ignore_body != 0 && state->id == filter_.ignore_body))
       return -1.0f;
-    hit = RayHit{to_pixels(point), {normal.x, normal.y}, fraction,
-                 state != nullptr ? state->owner : NodeHandle<Node>(), state != nullptr ? state->id : 0};
+    hit = RayHit{to_pixels(point),
+                 {normal.x, normal.y},
+                 fraction,
+                 state != nullptr ? state->owner : NodeHandle<Node>(),
+                 state != nullptr ? state->id : 0};
     return fraction;
   }
   std::optional<RayHit> hit;
@@ -115,8 +134,10 @@ class NearestRay final : public b2RayCastCallback {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(std::string name, PhysicsWorldDef def)
-    : Node(std::move(name)), core_(std::make_shared<WorldCore>(to_metres(def.gravity))),
-      velocity_iterations_(def.velocity_iterations), position_iterations_(def.position_iterations) {
+    : Node(std::move(name)),
+      core_(std::make_shared<WorldCore>(to_metres(def.gravity))),
+      velocity_iterations_(def.velocity_iterations),
+      position_iterations_(def.position_iterations) {
   // In front of the world's pictures, so the debug view shows over the tiles.
   set_z_index(4096);
   set_process_unhandled_input(true);

@@ -24,7 +24,8 @@ void init_media() {
 }
 
 bool ends_with(const std::string& s, std::string_view suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return s.size() >= suffix.size() &&
+         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 }  // namespace
@@ -140,8 +141,9 @@ void Renderer::draw_texture(const Texture& tex, Rect dst, std::optional<Rect> sr
   SDL_SetTextureAlphaMod(tex.sdl(), c.a);
   const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
   SDL_Rect s{};
-  if (src) s = {static_cast<int>(src->x), static_cast<int>(src->y), static_cast<int>(src->w),
-                static_cast<int>(src->h)};
+  if (src)
+    s = {static_cast<int>(src->x), static_cast<int>(src->y), static_cast<int>(src->w),
+         static_cast<int>(src->h)};
   SDL_RenderCopyExF(renderer_, tex.sdl(), src ? &s : nullptr, &d, angle_degrees, nullptr,
                     flip_h ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
@@ -153,7 +155,8 @@ void Renderer::draw_texture_tiled_h(const Texture& tex, float offset_x, float y,
   if (w <= 0.0f) return;
   float x = std::fmod(offset_x, w);
   if (x > 0.0f) x -= w;
-  for (; x < static_cast<float>(logical_width); x += w) draw_texture(tex, {x, y, w, h}, std::nullopt, false, modulate);
+  for (; x < static_cast<float>(logical_width); x += w)
+    draw_texture(tex, {x, y, w, h}, std::nullopt, false, modulate);
 }
 
 void Renderer::fill_rect(Rect r, Color c) {
@@ -193,9 +196,10 @@ void Renderer::fill_rounded_rect(Rect r, float radius, Color c) {
     for (int i = 0; i < seg; ++i) {
       const float a0 = start_angle + (pi / 2) * static_cast<float>(i) / seg;
       const float a1 = start_angle + (pi / 2) * static_cast<float>(i + 1) / seg;
-      tris.insert(tris.end(), {corners[k],
-                               {corners[k].x + radius * std::cos(a0), corners[k].y + radius * std::sin(a0)},
-                               {corners[k].x + radius * std::cos(a1), corners[k].y + radius * std::sin(a1)}});
+      tris.insert(tris.end(),
+                  {corners[k],
+                   {corners[k].x + radius * std::cos(a0), corners[k].y + radius * std::sin(a0)},
+                   {corners[k].x + radius * std::cos(a1), corners[k].y + radius * std::sin(a1)}});
     }
   }
   fill_triangles(tris, c);
@@ -227,8 +231,10 @@ void Renderer::draw_arc(Vec2 center, float radius, float from_rad, float to_rad,
   const float r0 = radius - width * 0.5f;
   const float r1 = radius + width * 0.5f;
   for (int i = 0; i < seg; ++i) {
-    const float a0 = from_rad + (to_rad - from_rad) * static_cast<float>(i) / static_cast<float>(seg);
-    const float a1 = from_rad + (to_rad - from_rad) * static_cast<float>(i + 1) / static_cast<float>(seg);
+    const float a0 =
+        from_rad + (to_rad - from_rad) * static_cast<float>(i) / static_cast<float>(seg);
+    const float a1 =
+        from_rad + (to_rad - from_rad) * static_cast<float>(i + 1) / static_cast<float>(seg);
     const Vec2 p0{center.x + r0 * std::cos(a0), center.y + r0 * std::sin(a0)};
     const Vec2 p1{center.x + r1 * std::cos(a0), center.y + r1 * std::sin(a0)};
     const Vec2 p2{center.x + r1 * std::cos(a1), center.y + r1 * std::sin(a1)};
@@ -302,8 +308,8 @@ Vec2 Renderer::measure_text(const std::string& text, int size, bool bold) {
 
 SDL_Surface* Renderer::read_frame() {
   if (surface_ != nullptr) return surface_;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, logical_width, logical_height, 32,
-                                                  SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, logical_width, logical_height, 32, SDL_PIXELFORMAT_RGBA32);
   if (s == nullptr) return nullptr;
   // Reads the window's output at the logical size through a scaled copy.
   int ow = 0;
@@ -316,8 +322,8 @@ SDL_Surface* Renderer::read_frame() {
   float sx = 1.0f;
   float sy = 1.0f;
   SDL_RenderGetScale(renderer_, &sx, &sy);
-  SDL_Rect src{static_cast<int>(vp.x * sx), static_cast<int>(vp.y * sy), static_cast<int>(vp.w * sx),
-               static_cast<int>(vp.h * sy)};
+  SDL_Rect src{static_cast<int>(vp.x * sx), static_cast<int>(vp.y * sy),
+               static_cast<int>(vp.w * sx), static_cast<int>(vp.h * sy)};
   SDL_BlitScaled(full, &src, s, nullptr);
   SDL_FreeSurface(full);
   return s;

@@ -41,7 +41,8 @@ class Sprite : public Node {
 // A picture repeated across the frame's width, drifting left at `speed` units per second.
 class RepeatingLayer : public Node {
  public:
-  RepeatingLayer(std::string name, std::shared_ptr<Texture> texture, float speed, float scale = 1.0f);
+  RepeatingLayer(std::string name, std::shared_ptr<Texture> texture, float speed,
+                 float scale = 1.0f);
 
   float speed() const { return speed_; }
   void set_speed(float s) { speed_ = s; }

@@ -1,10 +1,9 @@
 #include "engine/render/SpriteFrames.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/io/AssetPath.h"
 #include "engine/io/AtomicFile.h"

@@ -13,7 +13,9 @@ namespace {
 constexpr std::array<std::pair<Cell, EdgeBit>, 4> sides{
     {{{0, -1}, EdgeTop}, {{1, 0}, EdgeRight}, {{0, 1}, EdgeBottom}, {{-1, 0}, EdgeLeft}}};
 
-int floor_div(float value, int size) { return static_cast<int>(std::floor(value / static_cast<float>(size))); }
+int floor_div(float value, int size) {
+  return static_cast<int>(std::floor(value / static_cast<float>(size)));
+}
 
 }  // namespace
 
@@ -66,7 +68,8 @@ bool TileMap::tile_bool(int layer, Cell cell, std::string_view property) const {
 std::vector<Cell> TileMap::used_cells(int layer) const {
   std::vector<Cell> out;
   if (!valid_layer(layer)) return out;
-  for (const auto& [cell, placed] : layers_[static_cast<std::size_t>(layer)].cells) out.push_back(cell);
+  for (const auto& [cell, placed] : layers_[static_cast<std::size_t>(layer)].cells)
+    out.push_back(cell);
   std::sort(out.begin(), out.end());
   return out;
 }
@@ -133,8 +136,9 @@ Cell TileMap::cell_at(Vec2 point) const {
 }
 
 Vec2 TileMap::cell_center(Cell cell) const {
-  return global_position() + Vec2{(static_cast<float>(cell.x) + 0.5f) * static_cast<float>(tile_width()),
-                                  (static_cast<float>(cell.y) + 0.5f) * static_cast<float>(tile_height())};
+  return global_position() +
+         Vec2{(static_cast<float>(cell.x) + 0.5f) * static_cast<float>(tile_width()),
+              (static_cast<float>(cell.y) + 0.5f) * static_cast<float>(tile_height())};
 }
 
 Vec2 TileMap::standing_point(Cell cell) const {
@@ -147,8 +151,10 @@ void TileMap::refresh_solidity(const CellSet& changed) {
     bool solid = false;
     for (int l = 0; l < layer_count() && !solid; ++l) solid = tile_set_->is_solid(tile(l, c));
     if (solid == solid_.contains(c)) continue;
-    if (solid) solid_.insert(c);
-    else solid_.erase(c);
+    if (solid)
+      solid_.insert(c);
+    else
+      solid_.erase(c);
     flipped.insert(c);
   }
   if (!flipped.empty() && world_) rebuild_regions(flipped);
@@ -160,7 +166,8 @@ void TileMap::rebuild_regions(const CellSet& flipped) {
   for (const Cell c : flipped) {
     for (const Cell n : {c, c + Cell{0, -1}, c + Cell{1, 0}, c + Cell{0, 1}, c + Cell{-1, 0}}) {
       const auto it = region_of_.find(n);
-      if (it != region_of_.end() && std::find(touched.begin(), touched.end(), it->second) == touched.end())
+      if (it != region_of_.end() &&
+          std::find(touched.begin(), touched.end(), it->second) == touched.end())
         touched.push_back(it->second);
     }
   }
@@ -219,7 +226,8 @@ void TileMap::draw(Renderer& renderer) {
     if (!layer.visible) continue;
     for (const auto& [cell, placed] : layer.cells) {
       if (placed.tile < 0) continue;
-      const Rect dst{origin.x + static_cast<float>(cell.x) * tw, origin.y + static_cast<float>(cell.y) * th, tw, th};
+      const Rect dst{origin.x + static_cast<float>(cell.x) * tw,
+                     origin.y + static_cast<float>(cell.y) * th, tw, th};
       renderer.draw_texture(*texture_, dst, tile_set_->atlas_rect(placed.tile));
     }
   }

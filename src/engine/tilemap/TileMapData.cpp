@@ -48,7 +48,8 @@ std::optional<TileMapData> TileMapData::load(const std::filesystem::path& assets
     }
     map.width = doc.at("width").get<int>();
     map.height = doc.at("height").get<int>();
-    if (map.width <= 0 || map.height <= 0 || map.width > max_map_side || map.height > max_map_side) {
+    if (map.width <= 0 || map.height <= 0 || map.width > max_map_side ||
+        map.height > max_map_side) {
       fail(error, path, "map size out of range");
       return std::nullopt;
     }

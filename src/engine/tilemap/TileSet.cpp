@@ -1,8 +1,7 @@
 #include "engine/tilemap/TileSet.h"
 
-#include <nlohmann/json.hpp>
-
 #include <bit>
+#include <nlohmann/json.hpp>
 
 #include "engine/io/AssetPath.h"
 #include "engine/io/AtomicFile.h"
@@ -144,7 +143,8 @@ std::optional<TileSet> TileSet::parse(std::string_view text, std::string_view as
             std::array<int, 9> votes{};
             std::array<int, 4> edge_colour{};
             for (std::size_t e = 0; e < wang_edges.size(); ++e) {
-              const int colour = wangid.at(static_cast<std::size_t>(wang_edges[e].first)).get<int>();
+              const int colour =
+                  wangid.at(static_cast<std::size_t>(wang_edges[e].first)).get<int>();
               if (colour < 0 || colour > colour_count || colour > 8) {
                 fail(error, "wang colour out of range in terrain set " + ts.name);
                 return std::nullopt;
@@ -154,7 +154,8 @@ std::optional<TileSet> TileSet::parse(std::string_view text, std::string_view as
             }
             int colour = 0;
             for (int c = 1; c <= colour_count && c <= 8; ++c)
-              if (votes[static_cast<std::size_t>(c)] > (colour > 0 ? votes[static_cast<std::size_t>(colour)] : 0))
+              if (votes[static_cast<std::size_t>(c)] >
+                  (colour > 0 ? votes[static_cast<std::size_t>(colour)] : 0))
                 colour = c;
             if (colour == 0) {
               // A tile joined on no side belongs to the terrain that names it as its tile, or to
@@ -234,7 +235,8 @@ std::optional<bool> TileSet::bool_property(int tile, std::string_view name) cons
 
 bool TileSet::has_terrain(int terrain_set, int terrain) const {
   return terrain_set >= 0 && terrain_set < static_cast<int>(terrain_sets_.size()) && terrain >= 0 &&
-         terrain < static_cast<int>(terrain_sets_[static_cast<std::size_t>(terrain_set)].terrains.size());
+         terrain <
+             static_cast<int>(terrain_sets_[static_cast<std::size_t>(terrain_set)].terrains.size());
 }
 
 std::optional<TileTerrain> TileSet::terrain_of(int tile) const {
@@ -244,7 +246,8 @@ std::optional<TileTerrain> TileSet::terrain_of(int tile) const {
 
 int TileSet::terrain_tile(int terrain_set, int terrain, std::uint8_t joined) const {
   if (!has_terrain(terrain_set, terrain)) return -1;
-  return choice_[static_cast<std::size_t>(terrain_set)][static_cast<std::size_t>(terrain)][joined & 15u];
+  return choice_[static_cast<std::size_t>(terrain_set)][static_cast<std::size_t>(terrain)]
+                [joined & 15u];
 }
 
 }  // namespace engine

@@ -99,7 +99,8 @@ void Button::draw(Renderer& renderer) {
   const bool down = pressing_ && !disabled_;
   const float sink = tex_normal_ ? 0.0f : (down ? style_.lip * 0.7f : 0.0f);
   const float face_h = tex_normal_ ? r.h : r.h - style_.lip;
-  const Vec2 text_size = text_.empty() ? Vec2{} : renderer.measure_text(text_, style_.font_size, true);
+  const Vec2 text_size =
+      text_.empty() ? Vec2{} : renderer.measure_text(text_, style_.font_size, true);
   float icon_w = 0.0f;
   float icon_h = 0.0f;
   if (icon_) {

@@ -5,7 +5,9 @@
 namespace engine {
 
 Label::Label(std::string name, std::string text, Rect rect, int font_size, Color color)
-    : Control(std::move(name), rect.size()), text_(std::move(text)), font_size_(font_size),
+    : Control(std::move(name), rect.size()),
+      text_(std::move(text)),
+      font_size_(font_size),
       color_(color) {
   set_position(rect.position());
   set_mouse_filter(MouseFilter::Ignore);

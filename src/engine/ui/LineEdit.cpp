@@ -67,8 +67,8 @@ std::string clean(std::string_view s) {
 }
 
 std::size_t count_code_points(std::string_view s) {
-  return static_cast<std::size_t>(
-      std::count_if(s.begin(), s.end(), [](char c) { return !is_continuation(static_cast<unsigned char>(c)); }));
+  return static_cast<std::size_t>(std::count_if(
+      s.begin(), s.end(), [](char c) { return !is_continuation(static_cast<unsigned char>(c)); }));
 }
 
 }  // namespace
@@ -121,7 +121,9 @@ void LineEdit::set_max_length(std::size_t code_points) {
   if (max_length_ > 0 && count_code_points(text_) > max_length_) set_text(text_);
 }
 
-std::size_t LineEdit::caret() const { return count_code_points(std::string_view(text_).substr(0, caret_)); }
+std::size_t LineEdit::caret() const {
+  return count_code_points(std::string_view(text_).substr(0, caret_));
+}
 
 std::size_t LineEdit::selection_from() const {
   return count_code_points(std::string_view(text_).substr(0, std::min(anchor_, caret_)));

@@ -29,9 +29,10 @@ struct LineEditStyle {
 };
 
 // A one-line text entry: a caret, a selection (shift with the arrows, or dragging), Backspace,
-// Delete, Home, End, Left, Right, Ctrl+A, and Return to finish (it drops the focus); typed text comes from the platform's text events,
-// which (with the on-screen keyboard) flow while the entry has the focus. Text is UTF-8, and the
-// caret, the selection and the length limit count code points, never bytes.
+// Delete, Home, End, Left, Right, Ctrl+A, and Return to finish (it drops the focus); typed text
+// comes from the platform's text events, which (with the on-screen keyboard) flow while the entry
+// has the focus. Text is UTF-8, and the caret, the selection and the length limit count code
+// points, never bytes.
 //
 // Pointer hits use the glyph places of the last draw, so a press lands where the player saw the
 // text; before the first draw a press puts the caret at the end.

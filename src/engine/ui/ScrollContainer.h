@@ -5,9 +5,9 @@
 namespace engine {
 
 // A window onto a taller child (its content, the first control child): dragging on the
-// container's own area or on its bar, or the mouse wheel over it, scrolls the content. Cells of the content that
-// do not lie wholly inside the window are hidden, so nothing draws or takes a press outside it;
-// the content's own direct children are the cells.
+// container's own area or on its bar, or the mouse wheel over it, scrolls the content. Cells of the
+// content that do not lie wholly inside the window are hidden, so nothing draws or takes a press
+// outside it; the content's own direct children are the cells.
 class ScrollContainer : public Control {
  public:
   explicit ScrollContainer(std::string name = {}, Rect rect = {});
