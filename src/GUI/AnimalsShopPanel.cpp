@@ -1,8 +1,8 @@
 #include "GUI/AnimalsShopPanel.h"
 
 #include "GUI/AnimalsInventoryGrid.h"
+#include "GameLevel/map_level.h"
 #include "OthersFunction/AddItemFunction.h"
-#include "engine/core/SceneTree.h"
 
 namespace game {
 
@@ -10,8 +10,8 @@ AnimalsShopPanel::AnimalsShopPanel(std::string name, std::shared_ptr<PlacingAnim
                                    std::int64_t quantity)
     : ShopCard(std::move(name), quantity, false, true), animalspurchase(std::move(stats)) {}
 
-InventoryGrid* AnimalsShopPanel::receiving_grid() const {
-  return tree()->find_as<AnimalsInventoryGrid>("AnimalsInventoryGrid");
+InventoryGrid& AnimalsShopPanel::receiving_grid() const {
+  return map_level::of(*this).animals_grid();
 }
 
 void AnimalsShopPanel::router_add(AddItemFunction& router) {

@@ -1,8 +1,8 @@
 #include "GUI/BlockTilesPanel.h"
 
 #include "GUI/TilesInventoryGrid.h"
+#include "GameLevel/map_level.h"
 #include "OthersFunction/AddItemFunction.h"
-#include "engine/core/SceneTree.h"
 
 namespace game {
 
@@ -10,9 +10,7 @@ BlockTilesPanel::BlockTilesPanel(std::string name, std::shared_ptr<PlacingObject
                                  std::int64_t quantity)
     : ShopCard(std::move(name), quantity, true, false), blocktilespurchase(std::move(stats)) {}
 
-InventoryGrid* BlockTilesPanel::receiving_grid() const {
-  return tree()->find_as<TilesInventoryGrid>("TilesInventoryGrid");
-}
+InventoryGrid& BlockTilesPanel::receiving_grid() const { return map_level::of(*this).tiles_grid(); }
 
 void BlockTilesPanel::router_add(AddItemFunction& router) {
   router.block_tiles_add_item(blocktilespurchase, quantity);

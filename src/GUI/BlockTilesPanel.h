@@ -22,7 +22,7 @@ class BlockTilesPanel final : public ShopCard {
   std::string class_name() const override { return "BlockTilesPanel"; }
 
  protected:
-  InventoryGrid* receiving_grid() const override;
+  InventoryGrid& receiving_grid() const override;
   void router_add(AddItemFunction& router) override;
 };
 

@@ -7,6 +7,7 @@
 #include "GUI/Theme.h"
 #include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 
 namespace game {
@@ -14,11 +15,10 @@ namespace {
 
 // Ends the grid's use mode and stops its first slot; false when it is not in use mode.
 template <class Grid, class Stop>
-bool cancel(engine::SceneTree& tree, const char* name, Stop stop) {
-  auto* grid = tree.find_as<Grid>(name);
-  if (grid == nullptr || !grid->use_mode_active) return false;
-  grid->disable_use_mode();
-  stop(*grid);
+bool cancel(Grid& grid, Stop stop) {
+  if (!grid.use_mode_active) return false;
+  grid.disable_use_mode();
+  stop(grid);
   return true;
 }
 
@@ -51,31 +51,29 @@ void CancleFunctionContainer::update_cancel_button_texture(
 }
 
 void CancleFunctionContainer::tapped() {
-  if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();
+  map_level::of(*this).sound_fx().Play_Button_Pressed2();
   cancel_use_function();
 }
 
 void CancleFunctionContainer::cancel_use_function() {
   picture_->set_texture(nullptr);
-  engine::SceneTree& t = *tree();
-  cancel<TilesInventoryGrid>(
-      t, "TilesInventoryGrid",
-      [](TilesInventoryGrid& g) { g.tiles_inventory_slots.front()->stop_tile_placing(); }) ||
-      cancel<PlantsInventoryGrid>(
-          t, "PlantsInventoryGrid",
+  const FarmLevelContext& parts = map_level::of(*this);
+  cancel(parts.tiles_grid(),
+         [](TilesInventoryGrid& g) { g.tiles_inventory_slots.front()->stop_tile_placing(); }) ||
+      cancel(
+          parts.plants_grid(),
           [](PlantsInventoryGrid& g) { g.plants_inventory_slots.front()->stop_plant_placing(); }) ||
-      cancel<AnimalsInventoryGrid>(t, "AnimalsInventoryGrid",
-                                   [](AnimalsInventoryGrid& g) {
-                                     g.animals_inventory_slots.front()->stop_animal_placing();
-                                   }) ||
-      cancel<ResourcesInventoryGrid>(t, "ResourcesInventoryGrid",
-                                     [](ResourcesInventoryGrid& g) {
-                                       g.resources_inventory_slots.front()->stop_resource_placing();
-                                     }) ||
-      cancel<DecorationsInventoryGrid>(
-          t, "DecorationsInventoryGrid", [](DecorationsInventoryGrid& g) {
-            g.decorations_inventory_slots.front()->stop_decoration_placing();
-          });
+      cancel(parts.animals_grid(),
+             [](AnimalsInventoryGrid& g) {
+               g.animals_inventory_slots.front()->stop_animal_placing();
+             }) ||
+      cancel(parts.resources_grid(),
+             [](ResourcesInventoryGrid& g) {
+               g.resources_inventory_slots.front()->stop_resource_placing();
+             }) ||
+      cancel(parts.decorations_grid(), [](DecorationsInventoryGrid& g) {
+        g.decorations_inventory_slots.front()->stop_decoration_placing();
+      });
 }
 
 void CancleFunctionContainer::draw(engine::Renderer& renderer) {

@@ -1,8 +1,8 @@
 #include "GUI/DecorationsShopPanel.h"
 
 #include "GUI/DecorationsInventoryGrid.h"
+#include "GameLevel/map_level.h"
 #include "OthersFunction/AddItemFunction.h"
-#include "engine/core/SceneTree.h"
 
 namespace game {
 
@@ -11,8 +11,8 @@ DecorationsShopPanel::DecorationsShopPanel(std::string name,
                                            std::int64_t quantity)
     : ShopCard(std::move(name), quantity, false, true), decorationspurchase(std::move(stats)) {}
 
-InventoryGrid* DecorationsShopPanel::receiving_grid() const {
-  return tree()->find_as<DecorationsInventoryGrid>("DecorationsInventoryGrid");
+InventoryGrid& DecorationsShopPanel::receiving_grid() const {
+  return map_level::of(*this).decorations_grid();
 }
 
 void DecorationsShopPanel::router_add(AddItemFunction& router) {

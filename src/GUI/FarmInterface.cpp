@@ -16,12 +16,14 @@ void FarmInterface::build(engine::Node& level, FarmLevelContext& parts) {
   parts.animals_grid.set(inventory.animals_grid());
   parts.resources_grid.set(inventory.resources_grid());
   parts.decorations_grid.set(inventory.decorations_grid());
+  parts.item_info_tips_board.set(inventory.tips_board());
+  parts.cancel_control.set(inventory.cancel_control());
+  parts.selling_dialog.set(inventory.selling_dialog());
   parts.item_collected_msg_layer.set(level.add<ItemCollectedMSGLayer>());
   parts.selection_layer.set(level.add<SelectionOptionLayer>());
-  FarmMenus::build(level);
+  FarmMenus::build(level, parts);
   auto& buttons = level.add<engine::CanvasLayer>("FloatingButtonLayer", 25);
-  buttons.add<FloatingButton>();
-  // After the inventory layer: it finds the grids when it enters the level.
+  parts.floating_button.set(buttons.add<FloatingButton>());
   parts.add_item_function.set(level.add<AddItemFunction>());
 }
 

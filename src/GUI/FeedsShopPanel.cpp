@@ -1,8 +1,8 @@
 #include "GUI/FeedsShopPanel.h"
 
 #include "GUI/ResourcesInventoryGrid.h"
+#include "GameLevel/map_level.h"
 #include "OthersFunction/AddItemFunction.h"
-#include "engine/core/SceneTree.h"
 
 namespace game {
 
@@ -10,8 +10,8 @@ FeedsShopPanel::FeedsShopPanel(std::string name, std::shared_ptr<ResourcesProduc
                                std::int64_t quantity)
     : ShopCard(std::move(name), quantity, true, true), foodspurchase(std::move(stats)) {}
 
-InventoryGrid* FeedsShopPanel::receiving_grid() const {
-  return tree()->find_as<ResourcesInventoryGrid>("ResourcesInventoryGrid");
+InventoryGrid& FeedsShopPanel::receiving_grid() const {
+  return map_level::of(*this).resources_grid();
 }
 
 void FeedsShopPanel::router_add(AddItemFunction& router) {

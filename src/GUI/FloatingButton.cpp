@@ -2,6 +2,7 @@
 
 #include "GUI/SelectionOptionLayer.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 
 namespace game {
@@ -14,8 +15,9 @@ void FloatingButton::ready() {
 }
 
 void FloatingButton::tapped() {
-  if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();
-  if (auto* layer = tree()->find_as<SelectionOptionLayer>("SelectionOptionLayer")) layer->open();
+  FarmLevelContext& parts = map_level::of(*this);
+  parts.sound_fx().Play_Button_Pressed2();
+  parts.selection_layer().open();
   hide();
 }
 

@@ -4,13 +4,14 @@
 #include <filesystem>
 
 #include "GUI/CancleFunctionContainer.h"
+#include "GUI/InventoryLayer.h"
 #include "GUI/InventorySlot.h"
-#include "GUI/ItemInfoTipsBoard.h"
 #include "GUI/ItemStack.h"
 #include "GUI/SelectionOptionLayer.h"
 #include "GUI/SellingPopDialog.h"
 #include "GUI/Theme.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "engine/io/AssetPath.h"
@@ -24,10 +25,6 @@ constexpr float page_width = 564.0f;
 constexpr float slot_gap = 10.0f;
 constexpr float view_height = 5 * 100.0f + 4 * slot_gap;
 constexpr float buttons_y = view_height + 24.0f;
-
-IngameSoundFX* sound_of(const engine::Node& node) {
-  return node.tree() == nullptr ? nullptr : node.tree()->find_as<IngameSoundFX>("InGameSoundFX");
-}
 
 }  // namespace
 
@@ -69,21 +66,14 @@ void InventoryGrid::build_layout() {
         buttons[i].name, buttons[i].text,
         engine::Rect{gap + static_cast<float>(i) * (w + gap), buttons_y, w, 84.0f});
     b.set_style(buttons[i].style);
+    buttons_[static_cast<std::size_t>(i)] = {&b, buttons[i].icon};
     connections_.push_back(b.pressed.connect([this, h = buttons[i].handler] { (this->*h)(); }));
   }
 }
 
 void InventoryGrid::ready() {
   auto& renderer = Game::of(*this).renderer();
-  for (const char* n : {"UseButton", "SellButton", "CloseButton"}) {
-    auto* b = dynamic_cast<engine::Button*>(child(n));
-    const std::string icon = std::string("GUI/Assets/") +
-                             (n[0] == 'U'   ? "Use"
-                              : n[0] == 'S' ? "Sell"
-                                            : "Close") +
-                             ".svg";
-    if (b != nullptr) b->set_icon(renderer.texture(icon));
-  }
+  for (const auto& [button, icon] : buttons_) button->set_icon(renderer.texture(icon));
   cells_->sort_children();
   scroll_->update_view();
   load_inventory();
@@ -201,9 +191,7 @@ void InventoryGrid::selling_item_confirm(int index, std::int64_t amount) {
     announce_index(index);
     return;
   }
-  // Without the level's wallet nothing could be paid: the sale is refused whole.
-  auto* wallet = tree()->find_as<InGameCoinWallet>("CoinWalletInGame");
-  if (wallet == nullptr) return;
+  InGameCoinWallet& wallet = map_level::of(*this).wallet();
   const std::shared_ptr<ItemDefinition> item = slot.stats();
   const double total = item_stack::selling_price(*item) * static_cast<double>(amount);
   if (is_weighed(*item))
@@ -211,7 +199,7 @@ void InventoryGrid::selling_item_confirm(int index, std::int64_t amount) {
   else
     item->quantity -= amount;
   slot.show_amount_text();
-  wallet->add_coins(total);
+  wallet.add_coins(total);
   const bool gone = rules_.sale_needs_no_weight
                         ? item->quantity <= 0 && item_stack::weight(*item) <= 0
                         : item->quantity <= 0;
@@ -224,32 +212,22 @@ void InventoryGrid::selling_item_confirm(int index, std::int64_t amount) {
 }
 
 void InventoryGrid::sell_pressed() {
-  if (IngameSoundFX* s = sound_of(*this)) s->Play_Button_Pressed2();
+  FarmLevelContext& parts = map_level::of(*this);
+  parts.sound_fx().Play_Button_Pressed2();
   InventorySlot& slot = *slots_[static_cast<std::size_t>(current_inventory_index_)];
   if (!slot.stats()) return;
   const ItemDefinition& item = *slot.stats();
   const bool sellable = item.quantity > 0 || (rules_.sell_by_weight_too &&
                                               (item.quantity != 0 || item_stack::weight(item) > 0));
   if (!sellable) return;
-  if (auto* dialog = tree()->find_as<SellingPopDialog>("SellingPopDialog")) {
-    dialog->show_selling_dialog(rules_.kind_text, current_inventory_index_);
-    dialog->set_slot_index(rules_.kind_text, current_inventory_index_);
-  }
-}
-
-void InventoryGrid::show_panels(bool on) {
-  for (const char* n : {"InventoryPanel", "InventoryBackdrop", "InventoryWallet"})
-    if (engine::Node* node = tree()->find(n)) node->set_visible(on);
-  if (auto* tips = tree()->find_as<ItemInfoTipsBoard>("ItemInfoTipsBoard")) {
-    if (on)
-      tips->show_tips_board();
-    else
-      tips->hide_tips_board();
-  }
+  SellingPopDialog& dialog = parts.selling_dialog();
+  dialog.show_selling_dialog(rules_.kind_text, current_inventory_index_);
+  dialog.set_slot_index(rules_.kind_text, current_inventory_index_);
 }
 
 void InventoryGrid::use_pressed() {
-  if (IngameSoundFX* s = sound_of(*this)) s->Play_Button_Pressed2();
+  FarmLevelContext& parts = map_level::of(*this);
+  parts.sound_fx().Play_Button_Pressed2();
   InventorySlot& slot = *slots_[static_cast<std::size_t>(current_inventory_index_)];
   if (!slot.stats()) return;
   const std::string& type = slot.stats()->type;
@@ -257,27 +235,26 @@ void InventoryGrid::use_pressed() {
       rules_.refused_use.end())
     return;
   use_mode_active = true;
-  show_panels(false);
-  if (auto* cancel = tree()->find_as<CancleFunctionContainer>("CancleFunctionContainer")) {
-    cancel->show();
-    const std::string& icon = slot.stats()->icon;
-    cancel->update_cancel_button_texture(icon.empty() ? nullptr
-                                                      : Game::of(*this).renderer().texture(icon));
-  }
+  parts.inventory_layer().show_panels(false);
+  CancleFunctionContainer& cancel = parts.cancel_control();
+  cancel.show();
+  const std::string& icon = slot.stats()->icon;
+  cancel.update_cancel_button_texture(icon.empty() ? nullptr
+                                                   : Game::of(*this).renderer().texture(icon));
 }
 
 void InventoryGrid::disable_use_mode() {
   use_mode_active = false;
-  show_panels(true);
-  if (auto* cancel = tree()->find_as<CancleFunctionContainer>("CancleFunctionContainer"))
-    cancel->hide();
+  FarmLevelContext& parts = map_level::of(*this);
+  parts.inventory_layer().show_panels(true);
+  parts.cancel_control().hide();
 }
 
 void InventoryGrid::close_pressed() {
-  if (IngameSoundFX* s = sound_of(*this)) s->Play_Button_Pressed2();
-  if (engine::Node* layer = tree()->find("InventoryLayer")) layer->hide();
-  if (auto* selection = tree()->find_as<SelectionOptionLayer>("SelectionOptionLayer"))
-    selection->show_option_board();
+  FarmLevelContext& parts = map_level::of(*this);
+  parts.sound_fx().Play_Button_Pressed2();
+  parts.inventory_layer().hide();
+  parts.selection_layer().show_option_board();
 }
 
 std::vector<InventoryRecord> InventoryGrid::get_inventory_data() const {

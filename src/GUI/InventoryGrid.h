@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "CustomResourceScripts/ItemDefinition.h"
@@ -57,7 +59,7 @@ struct GridStore {
 // own `quantity` and `weight` are the stack amounts. It takes items in (add and stack), sells
 // from a slot, switches the level into use mode and back, and writes its inventory file after
 // every change. The five inventories derive from it; it lives inside the level's inventory layer
-// and finds its neighbours there by name.
+// and reaches its neighbours through the level's context.
 class InventoryGrid : public engine::Control {
  public:
   static constexpr std::int64_t stack_limit = 99999;
@@ -126,13 +128,14 @@ class InventoryGrid : public engine::Control {
   InventorySlot* first_with_name(const std::string& name) const;
   InventorySlot* first_empty() const;
   void set_amount(ItemDefinition& item, std::int64_t amount, bool is_crop);
-  void show_panels(bool on);
 
   GridRules rules_;
   GridStore store_;
   std::vector<InventorySlot*> slots_;
   engine::ScrollContainer* scroll_ = nullptr;
   engine::GridContainer* cells_ = nullptr;
+  // Use, Sell and Close with their icons.
+  std::array<std::pair<engine::Button*, const char*>, 3> buttons_{};
   int current_inventory_index_ = 0;
   bool focus_shown_ = false;
   std::vector<engine::Connection> connections_;

@@ -10,10 +10,9 @@
 #include "GUI/Theme.h"
 #include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/InGameCoinWallet.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/TextureRect.h"
 
 namespace game {
 namespace {
@@ -29,22 +28,23 @@ constexpr const char* tab_icons[] = {
 }  // namespace
 
 InventoryLayer::InventoryLayer() : CanvasLayer("InventoryLayer", 15) {
-  add<engine::Panel>("InventoryBackdrop", engine::Rect{0.0f, 0.0f, 640.0f, 1424.0f}, theme::shade);
+  backdrop_ = &add<engine::Panel>("InventoryBackdrop", engine::Rect{0.0f, 0.0f, 640.0f, 1424.0f},
+                                  theme::shade);
 
-  auto& wallet = add<engine::Panel>("InventoryWallet", engine::Rect{panel_x, 70.0f, 300.0f, 80.0f},
-                                    theme::cream, 22.0f);
-  wallet.set_border(theme::wood_dark, 4.0f);
-  wallet.add<engine::TextureRect>("InventoryCoinIcon", nullptr,
-                                  engine::Rect{14.0f, 12.0f, 56.0f, 56.0f});
-  coin_label_ = &wallet.add<engine::Label>(
+  wallet_ = &add<engine::Panel>("InventoryWallet", engine::Rect{panel_x, 70.0f, 300.0f, 80.0f},
+                                theme::cream, 22.0f);
+  wallet_->set_border(theme::wood_dark, 4.0f);
+  coin_icon_ = &wallet_->add<engine::TextureRect>("InventoryCoinIcon", nullptr,
+                                                  engine::Rect{14.0f, 12.0f, 56.0f, 56.0f});
+  coin_label_ = &wallet_->add<engine::Label>(
       "InventoryCoinLabel", "", engine::Rect{80.0f, 10.0f, 200.0f, 60.0f}, 32, theme::text_dark);
   coin_label_->set_bold(true);
   coin_label_->set_vcenter(true);
 
-  auto& panel = add<engine::Panel>(
-      "InventoryPanel", engine::Rect{panel_x, panel_y, panel_w, panel_h}, theme::cream, 28.0f);
-  panel.set_border(theme::wood_dark, 5.0f);
-  tabs_ = &panel.add<engine::TabContainer>(
+  panel_ = &add<engine::Panel>("InventoryPanel", engine::Rect{panel_x, panel_y, panel_w, panel_h},
+                               theme::cream, 28.0f);
+  panel_->set_border(theme::wood_dark, 5.0f);
+  tabs_ = &panel_->add<engine::TabContainer>(
       "InventoryTabs", engine::Rect{18.0f, 18.0f, panel_w - 36.0f, panel_h - 36.0f}, 104.0f);
   const auto tab = [this]<class Grid>(Grid*& kept, const char* button, const char* title) {
     kept = &static_cast<Grid&>(tabs_->add_tab(button, title, nullptr, std::make_unique<Grid>()));
@@ -54,25 +54,20 @@ InventoryLayer::InventoryLayer() : CanvasLayer("InventoryLayer", 15) {
   tab(animals_grid_, "AnimalsTab", "Animals");
   tab(resources_grid_, "ResourcesTab", "Feed");
   tab(decorations_grid_, "DecorationsTab", "Decor");
-  tab_pressed_ = tabs_->tab_pressed.connect([this](int) {
-    if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX"))
-      sound->Play_Button_Pressed2();
-  });
+  tab_pressed_ = tabs_->tab_pressed.connect(
+      [this](int) { map_level::of(*this).sound_fx().Play_Button_Pressed2(); });
 
-  add<ItemInfoTipsBoard>(
+  tips_board_ = &add<ItemInfoTipsBoard>(
       engine::Vec2{(640.0f - ItemInfoTipsBoard::board_size.x) * 0.5f, panel_y + panel_h + 18.0f});
-  add<CancleFunctionContainer>();
-  add<SellingPopDialog>();
+  cancel_control_ = &add<CancleFunctionContainer>();
+  selling_dialog_ = &add<SellingPopDialog>();
   set_process_unhandled_input(true);
   hide();
 }
 
 bool InventoryLayer::unhandled_input(const engine::InputEvent& event) {
   if (!visible() || !event.is_key_down("Escape")) return false;
-  const engine::Node* panel = find("InventoryPanel");
-  const engine::Node* dialog = find("SellingPopDialog");
-  if (panel == nullptr || !panel->visible() || (dialog != nullptr && dialog->visible()))
-    return false;
+  if (!panel_->visible() || selling_dialog_->visible()) return false;
   auto* grid = dynamic_cast<InventoryGrid*>(&tabs_->page(tabs_->current_tab()));
   if (grid == nullptr) return false;
   grid->close_pressed();
@@ -88,15 +83,22 @@ void InventoryLayer::ready() {
     b.set_icon(r.texture(tab_icons[i]));
   }
   // A picture draws far faster than a large rounded shape on the software renderer.
-  if (auto* panel = dynamic_cast<engine::Panel*>(find("InventoryPanel")))
-    panel->set_texture(r.texture_sized("UI/Panels/Board.svg", static_cast<int>(panel_w),
-                                       static_cast<int>(panel_h)));
-  if (auto* icon = dynamic_cast<engine::TextureRect*>(find("InventoryCoinIcon")))
-    icon->set_texture(r.texture("UI/Icons/Coin.svg"));
-  if (auto* wallet = tree()->find_as<InGameCoinWallet>("CoinWalletInGame")) {
-    wallet->add_label(*coin_label_);
-    wallet->update_coin_label();
-  }
+  panel_->set_texture(
+      r.texture_sized("UI/Panels/Board.svg", static_cast<int>(panel_w), static_cast<int>(panel_h)));
+  coin_icon_->set_texture(r.texture("UI/Icons/Coin.svg"));
+  InGameCoinWallet& wallet = map_level::of(*this).wallet();
+  wallet.add_label(*coin_label_);
+  wallet.update_coin_label();
+}
+
+void InventoryLayer::show_panels(bool on) {
+  backdrop_->set_visible(on);
+  wallet_->set_visible(on);
+  panel_->set_visible(on);
+  if (on)
+    tips_board_->show_tips_board();
+  else
+    tips_board_->hide_tips_board();
 }
 
 }  // namespace game

@@ -2,14 +2,19 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/TabContainer.h"
+#include "engine/ui/TextureRect.h"
 
 namespace game {
 
 class AnimalsInventoryGrid;
+class CancleFunctionContainer;
 class DecorationsInventoryGrid;
+class ItemInfoTipsBoard;
 class PlantsInventoryGrid;
 class ResourcesInventoryGrid;
+class SellingPopDialog;
 class TilesInventoryGrid;
 
 // The farm level's inventory screen: a shade, the panel with the five tabs and their grids, the
@@ -26,6 +31,13 @@ class InventoryLayer final : public engine::CanvasLayer {
   AnimalsInventoryGrid& animals_grid() const { return *animals_grid_; }
   ResourcesInventoryGrid& resources_grid() const { return *resources_grid_; }
   DecorationsInventoryGrid& decorations_grid() const { return *decorations_grid_; }
+  ItemInfoTipsBoard& tips_board() const { return *tips_board_; }
+  CancleFunctionContainer& cancel_control() const { return *cancel_control_; }
+  SellingPopDialog& selling_dialog() const { return *selling_dialog_; }
+
+  // Shows or hides the panel, its shade, the wallet and the tips board: use mode puts them away
+  // so the farm can be tapped, and brings them back when it ends.
+  void show_panels(bool on);
 
   // Loads the pictures and hands the wallet label to the level's coin wallet.
   void ready() override;
@@ -35,6 +47,10 @@ class InventoryLayer final : public engine::CanvasLayer {
   std::string class_name() const override { return "InventoryLayer"; }
 
  private:
+  engine::Panel* backdrop_;
+  engine::Panel* wallet_;
+  engine::TextureRect* coin_icon_;
+  engine::Panel* panel_;
   engine::TabContainer* tabs_;
   engine::Label* coin_label_;
   TilesInventoryGrid* tiles_grid_;
@@ -42,6 +58,9 @@ class InventoryLayer final : public engine::CanvasLayer {
   AnimalsInventoryGrid* animals_grid_;
   ResourcesInventoryGrid* resources_grid_;
   DecorationsInventoryGrid* decorations_grid_;
+  ItemInfoTipsBoard* tips_board_;
+  CancleFunctionContainer* cancel_control_;
+  SellingPopDialog* selling_dialog_;
   engine::Connection tab_pressed_;
 };
 

@@ -7,6 +7,7 @@
 #include "GUI/ItemInfoTipsBoard.h"
 #include "GUI/ItemStack.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 
 namespace game {
@@ -96,19 +97,16 @@ bool InventorySlot::holds_tool() const {
   return stats_ && !removal_tool().empty() && stats_->type == removal_tool();
 }
 
-IngameSoundFX* InventorySlot::sound() const {
-  return tree() == nullptr ? nullptr : tree()->find_as<IngameSoundFX>("InGameSoundFX");
-}
+IngameSoundFX& InventorySlot::sound() const { return map_level::of(*this).sound_fx(); }
 
 void InventorySlot::on_pressed() {
-  if (IngameSoundFX* s = sound()) s->Play_Button_Selection();
+  sound().Play_Button_Selection();
   if (InventoryGrid* g = grid()) g->set_current_inventory_index(index_);
-  auto* tips = tree()->find_as<ItemInfoTipsBoard>("ItemInfoTipsBoard");
-  if (tips == nullptr) return;
+  ItemInfoTipsBoard& tips = map_level::of(*this).item_info_tips_board();
   if (stats_)
-    tips->set_item_value(stats_.get());
+    tips.set_item_value(stats_.get());
   else
-    tips->hide_tips_board();
+    tips.hide_tips_board();
 }
 
 void InventorySlot::clear_placer_flags() {
@@ -117,10 +115,7 @@ void InventorySlot::clear_placer_flags() {
 }
 
 bool InventorySlot::cancel_control_dragging() {
-  // Looked up once: every slot asks on every pointer event of use mode.
-  if (!cancel_control_)
-    cancel_control_ = tree()->find_as<CancleFunctionContainer>("CancleFunctionContainer");
-  return cancel_control_ && cancel_control_->dragging();
+  return map_level::of(*this).cancel_control().dragging();
 }
 
 bool InventorySlot::unhandled_input(const engine::InputEvent& event) {
@@ -184,7 +179,7 @@ void InventorySlot::process(double dt) {
 
 void InventorySlot::use_object() {
   if (!stats_ || !is_current() || !holds_placeable()) return;
-  if (IngameSoundFX* s = sound()) play_use_sound(*s);
+  play_use_sound(sound());
   // The placer may empty this slot (set_stats(nullptr)) when the stack runs out.
   const std::shared_ptr<ItemDefinition> item = stats_;
   place(*item);
@@ -206,7 +201,7 @@ void InventorySlot::remove_object() {
   if (!stats_ || !is_current() || !holds_tool()) return;
   bool* removed = just_removed_flag();
   if (removed != nullptr && *removed) return;
-  if (IngameSoundFX* s = sound()) play_use_sound(*s);
+  play_use_sound(sound());
   remove();
   if (bool* f = just_removed_flag()) *f = true;
 }

@@ -14,7 +14,6 @@
 
 namespace game {
 
-class CancleFunctionContainer;
 class InventoryGrid;
 class IngameSoundFX;
 
@@ -92,7 +91,7 @@ class InventorySlot : public engine::DragButton {
   virtual bool* just_removed_flag() { return &just_removed_; }
   virtual void play_use_sound(IngameSoundFX& sound) = 0;
 
-  IngameSoundFX* sound() const;
+  IngameSoundFX& sound() const;
   void clear_placer_flags();
 
   // Drag and drop, for the variants that offer it: the slot itself is the data, its picture
@@ -112,7 +111,6 @@ class InventorySlot : public engine::DragButton {
   std::shared_ptr<engine::Texture> frame_;
   std::shared_ptr<engine::Texture> frame_focused_;
   engine::Connection pressed_connection_;
-  engine::NodeHandle<CancleFunctionContainer> cancel_control_;
 };
 
 }  // namespace game

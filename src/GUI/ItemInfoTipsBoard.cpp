@@ -4,7 +4,6 @@
 #include "GUI/Theme.h"
 #include "Game.h"
 #include "OthersFunction/CoinWalletBase.h"
-#include "engine/ui/TextureRect.h"
 
 namespace game {
 
@@ -15,8 +14,8 @@ ItemInfoTipsBoard::ItemInfoTipsBoard(engine::Vec2 position)
   name_ = &add<engine::Label>("TipsName", "", engine::Rect{inset, 28.0f, w - 120.0f, 36.0f}, 28,
                               theme::text_dark);
   name_->set_bold(true);
-  add<engine::TextureRect>("TipsCoin", nullptr,
-                           engine::Rect{board_size.x - inset - 118.0f, 30.0f, 30.0f, 30.0f});
+  coin_ = &add<engine::TextureRect>(
+      "TipsCoin", nullptr, engine::Rect{board_size.x - inset - 118.0f, 30.0f, 30.0f, 30.0f});
   price_ = &add<engine::Label>("TipsPrice", "",
                                engine::Rect{board_size.x - inset - 84.0f, 28.0f, 84.0f, 36.0f}, 26,
                                theme::wood_dark);
@@ -31,8 +30,7 @@ ItemInfoTipsBoard::ItemInfoTipsBoard(engine::Vec2 position)
 void ItemInfoTipsBoard::ready() {
   auto& renderer = Game::of(*this).renderer();
   set_texture(renderer.texture("GUI/Assets/TipsBoard.svg"));
-  if (auto* coin = dynamic_cast<engine::TextureRect*>(child("TipsCoin")))
-    coin->set_texture(renderer.texture("UI/Icons/Coin.svg"));
+  coin_->set_texture(renderer.texture("UI/Icons/Coin.svg"));
 }
 
 void ItemInfoTipsBoard::set_item_value(const ItemDefinition* item) {

@@ -5,6 +5,7 @@
 #include "CustomResourceScripts/ItemDefinition.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/TextureRect.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ class ItemInfoTipsBoard final : public engine::Panel {
 
  private:
   engine::Label* name_;
+  engine::TextureRect* coin_;
   engine::Label* price_;
   engine::Label* description_;
 };

@@ -4,9 +4,8 @@
 
 #include "GUI/Theme.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
 #include "OthersFunction/InGameCoinWallet.h"
-#include "engine/core/SceneTree.h"
-#include "engine/ui/TextureRect.h"
 
 namespace game {
 
@@ -23,7 +22,8 @@ NavigationBoard::NavigationBoard() : engine::Panel("NavigationBoard", board_rect
   auto& wallet =
       add<engine::Panel>("NavigationWallet", engine::Rect{150, 172, 260, 70}, theme::cream, 20.0f);
   wallet.set_border(theme::wood_dark, 4.0f);
-  wallet.add<engine::TextureRect>("NavigationCoinIcon", nullptr, engine::Rect{10, 10, 50, 50});
+  coin_icon_ =
+      &wallet.add<engine::TextureRect>("NavigationCoinIcon", nullptr, engine::Rect{10, 10, 50, 50});
   coin_label_ = &wallet.add<engine::Label>("NavigationCoinLabel", "", engine::Rect{66, 8, 186, 54},
                                            30, theme::text_dark);
   coin_label_->set_bold(true);
@@ -34,13 +34,11 @@ void NavigationBoard::ready() {
   Game& game = Game::of(*this);
   engine::Renderer& r = game.renderer();
   set_texture(r.texture("UI/Panels/BoardWide.svg"));
-  static_cast<engine::TextureRect&>(*find("NavigationCoinIcon"))
-      .set_texture(r.texture("UI/Icons/Coin.svg"));
+  coin_icon_->set_texture(r.texture("UI/Icons/Coin.svg"));
   const GetGlobal& global = game.get_global();
   name_label_->set_text_fitted(r, global.farm_name);
   age_label_->set_text("Day Age: " + std::to_string(global.calculate_day_age(global.create_time)));
-  if (auto* wallet = tree()->find_as<InGameCoinWallet>("CoinWalletInGame"))
-    wallet->add_label(*coin_label_);
+  map_level::of(*this).wallet().add_label(*coin_label_);
 }
 
 }  // namespace game

@@ -2,11 +2,12 @@
 
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/TextureRect.h"
 
 namespace game {
 
 // The selection layer's board of the farm: its name, "Day Age: " with the whole days since it was
-// created, and the balance of the level's wallet "CoinWalletInGame". The name and the age are set
+// created, and the balance of the level's wallet. The name and the age are set
 // once, when it enters the level; the wallet keeps the balance up to date.
 class NavigationBoard final : public engine::Panel {
  public:
@@ -25,6 +26,7 @@ class NavigationBoard final : public engine::Panel {
   engine::Label* name_label_;
   engine::Label* age_label_;
   engine::Label* coin_label_;
+  engine::TextureRect* coin_icon_;
 };
 
 }  // namespace game

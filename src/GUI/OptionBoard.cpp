@@ -1,20 +1,17 @@
 #include "GUI/OptionBoard.h"
 
-#include <cstring>
-
+#include "GUI/FloatingButton.h"
+#include "GUI/InventoryLayer.h"
+#include "GUI/SelectionOptionLayer.h"
+#include "GUI/SettingInGame.h"
+#include "GUI/ShopLayer.h"
 #include "GUI/Theme.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
-#include "engine/core/SceneTree.h"
 #include "engine/ui/Button.h"
 
 namespace game {
-namespace {
-
-// The level's layers the board switches between.
-constexpr std::array<const char*, 3> layers = {"ShopLayer", "InventoryLayer", "SettingsLayer"};
-
-}  // namespace
 
 OptionBoard::OptionBoard() : engine::Panel("OptionBoard", board_rect) {}
 
@@ -50,20 +47,19 @@ void OptionBoard::ready() {
   ties_[3] = buttons[3]->pressed.connect([this] { _on_close_button_pressed(); });
 }
 
-void OptionBoard::switch_to(const char* shown) {
-  engine::SceneTree& t = *tree();
-  if (auto* sound = t.find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();
-  for (const char* name : layers) {
-    engine::Node* layer = t.find(name);
-    if (layer != nullptr) layer->set_visible(shown != nullptr && std::strcmp(name, shown) == 0);
-  }
-  if (engine::Node* button = t.find("FloatingButton")) button->set_visible(shown == nullptr);
-  if (engine::Node* selection = t.find("SelectionOptionLayer")) selection->hide();
+void OptionBoard::switch_to(Layer shown) {
+  FarmLevelContext& parts = map_level::of(*this);
+  parts.sound_fx().Play_Button_Pressed2();
+  parts.shop_layer().set_visible(shown == Layer::Shop);
+  parts.inventory_layer().set_visible(shown == Layer::Inventory);
+  parts.settings_layer().set_visible(shown == Layer::Settings);
+  parts.floating_button().set_visible(shown == Layer::None);
+  parts.selection_layer().hide();
 }
 
-void OptionBoard::_on_shop_button_pressed() { switch_to("ShopLayer"); }
-void OptionBoard::_on_inventory_button_pressed() { switch_to("InventoryLayer"); }
-void OptionBoard::_on_setting_button_pressed() { switch_to("SettingsLayer"); }
-void OptionBoard::_on_close_button_pressed() { switch_to(nullptr); }
+void OptionBoard::_on_shop_button_pressed() { switch_to(Layer::Shop); }
+void OptionBoard::_on_inventory_button_pressed() { switch_to(Layer::Inventory); }
+void OptionBoard::_on_setting_button_pressed() { switch_to(Layer::Settings); }
+void OptionBoard::_on_close_button_pressed() { switch_to(Layer::None); }
 
 }  // namespace game

@@ -10,7 +10,7 @@ namespace game {
 // The selection layer's board of four buttons: Shop, Inventory and Setting show their layer and
 // put away the floating button, the selection layer and the other layers; Close puts everything
 // away and shows the floating button again. Each acts on press-down and first plays the level's
-// tap sound. It lives inside "SelectionOptionLayer" and finds the layers on the level by name.
+// tap sound. It lives inside the selection layer of a farm level.
 class OptionBoard final : public engine::Panel {
  public:
   static constexpr engine::Rect board_rect{40, 1000, 560, 300};
@@ -27,8 +27,9 @@ class OptionBoard final : public engine::Panel {
   std::string class_name() const override { return "OptionBoard"; }
 
  private:
-  // Plays the tap sound, shows the layer named `shown` (none for Close) and hides the others.
-  void switch_to(const char* shown);
+  enum class Layer { None, Shop, Inventory, Settings };
+  // Plays the tap sound, shows the layer `shown` (none for Close) and hides the others.
+  void switch_to(Layer shown);
 
   std::array<engine::Connection, 4> ties_;
 };

@@ -1,8 +1,8 @@
 #include "GUI/PlantsShopPanel.h"
 
 #include "GUI/PlantsInventoryGrid.h"
+#include "GameLevel/map_level.h"
 #include "OthersFunction/AddItemFunction.h"
-#include "engine/core/SceneTree.h"
 
 namespace game {
 
@@ -10,8 +10,8 @@ PlantsShopPanel::PlantsShopPanel(std::string name, std::shared_ptr<PlacingPlants
                                  std::int64_t quantity)
     : ShopCard(std::move(name), quantity, false, true), plantspurchase(std::move(stats)) {}
 
-InventoryGrid* PlantsShopPanel::receiving_grid() const {
-  return tree()->find_as<PlantsInventoryGrid>("PlantsInventoryGrid");
+InventoryGrid& PlantsShopPanel::receiving_grid() const {
+  return map_level::of(*this).plants_grid();
 }
 
 void PlantsShopPanel::router_add(AddItemFunction& router) {

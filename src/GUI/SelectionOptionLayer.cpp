@@ -1,5 +1,9 @@
 #include "GUI/SelectionOptionLayer.h"
 
+#include "GUI/FloatingButton.h"
+#include "GUI/InventoryLayer.h"
+#include "GUI/SettingInGame.h"
+#include "GUI/ShopLayer.h"
 #include "GUI/Theme.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
@@ -40,39 +44,38 @@ bool SelectionOptionLayer::unhandled_input(const engine::InputEvent& event) {
   return true;
 }
 
+bool SelectionOptionLayer::has_option_board() const {
+  return static_cast<bool>(map_level::of(*this).option_board);
+}
+
 void SelectionOptionLayer::open() {
   show();
   if (!has_option_board()) wheel_->show();
 }
 
-bool SelectionOptionLayer::show_layer(const char* name) {
-  engine::Node* layer = tree()->find(name);
-  if (layer == nullptr) return false;
-  layer->show();
-  return true;
-}
-
 void SelectionOptionLayer::run_action(const std::string& name) {
-  engine::SceneTree& t = *tree();
-  const auto hide_node = [&](const char* n) {
-    if (engine::Node* node = t.find(n)) node->hide();
-  };
+  FarmLevelContext& parts = map_level::of(*this);
   if (name == "Exit") {
     hide();
     wheel_->hide();
-    if (engine::Node* button = t.find("FloatingButton")) button->show();
-    for (const char* n : {"InventoryLayer", "ShopLayer", "SettingsLayer"}) hide_node(n);
+    parts.floating_button().show();
+    parts.inventory_layer().hide();
+    parts.shop_layer().hide();
+    parts.settings_layer().hide();
     return;
   }
-  const char* target = name == "Inventory" ? "InventoryLayer"
-                       : name == "Shop"    ? "ShopLayer"
-                       : name == "Setting" ? "SettingsLayer"
-                                           : nullptr;
-  // A layer the level does not have yet leaves the wheel up rather than stranding the player.
-  if (target == nullptr || !show_layer(target)) return;
+  engine::Node* target = nullptr;
+  if (name == "Inventory")
+    target = &parts.inventory_layer();
+  else if (name == "Shop")
+    target = &parts.shop_layer();
+  else if (name == "Setting")
+    target = &parts.settings_layer();
+  if (target == nullptr) return;
+  target->show();
   hide();
   wheel_->hide();
-  hide_node("FloatingButton");
+  parts.floating_button().hide();
 }
 
 }  // namespace game

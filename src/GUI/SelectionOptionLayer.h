@@ -33,9 +33,7 @@ class SelectionOptionLayer final : public engine::CanvasLayer {
   std::string class_name() const override { return "SelectionOptionLayer"; }
 
  private:
-  bool has_option_board() const { return find("OptionBoard") != nullptr; }
-  // Shows the level's layer of that name; false when the level has none yet.
-  bool show_layer(const char* name);
+  bool has_option_board() const;
 
   SelectionWheel* wheel_;
   engine::Connection chosen_;

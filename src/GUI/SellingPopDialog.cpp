@@ -2,11 +2,16 @@
 
 #include <limits>
 
-#include "GUI/InventoryGrid.h"
+#include "GUI/AnimalsInventoryGrid.h"
+#include "GUI/DecorationsInventoryGrid.h"
 #include "GUI/InventorySlot.h"
 #include "GUI/ItemStack.h"
+#include "GUI/PlantsInventoryGrid.h"
+#include "GUI/ResourcesInventoryGrid.h"
 #include "GUI/Theme.h"
+#include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/CoinWalletBase.h"
 
@@ -16,12 +21,12 @@ namespace {
 constexpr float board_w = 600.0f;
 constexpr float board_h = 330.0f;
 
-const char* grid_name(std::string_view kind) {
-  if (kind == "tiles") return "TilesInventoryGrid";
-  if (kind == "plants") return "PlantsInventoryGrid";
-  if (kind == "animals") return "AnimalsInventoryGrid";
-  if (kind == "resources") return "ResourcesInventoryGrid";
-  if (kind == "decorations") return "DecorationsInventoryGrid";
+InventoryGrid* grid_of(const FarmLevelContext& parts, std::string_view kind) {
+  if (kind == "tiles") return &parts.tiles_grid();
+  if (kind == "plants") return &parts.plants_grid();
+  if (kind == "animals") return &parts.animals_grid();
+  if (kind == "resources") return &parts.resources_grid();
+  if (kind == "decorations") return &parts.decorations_grid();
   return nullptr;
 }
 
@@ -45,15 +50,15 @@ SellingPopDialog::SellingPopDialog()
   total_ = &board_->add<engine::Label>(
       "TotalLabel", "", engine::Rect{30.0f, 166.0f, board_w - 60.0f, 36.0f}, 26, theme::wood_dark);
   total_->set_align(engine::HAlign::Center);
-  auto& yes =
-      board_->add<engine::Button>("YesButton", "Sell", engine::Rect{70.0f, 222.0f, 210.0f, 84.0f});
-  yes.set_style(theme::green_button(30));
-  auto& no = board_->add<engine::Button>("NoButton", "Cancel",
-                                         engine::Rect{board_w - 280.0f, 222.0f, 210.0f, 84.0f});
-  no.set_style(theme::red_button(30));
+  yes_button_ =
+      &board_->add<engine::Button>("YesButton", "Sell", engine::Rect{70.0f, 222.0f, 210.0f, 84.0f});
+  yes_button_->set_style(theme::green_button(30));
+  no_button_ = &board_->add<engine::Button>("NoButton", "Cancel",
+                                            engine::Rect{board_w - 280.0f, 222.0f, 210.0f, 84.0f});
+  no_button_->set_style(theme::red_button(30));
   entry_changed_ = entry_->text_changed.connect([this](const std::string&) { update_total(); });
-  yes_ = yes.pressed.connect([this] { yes_pressed(); });
-  no_ = no.pressed.connect([this] { no_pressed(); });
+  yes_ = yes_button_->pressed.connect([this] { yes_pressed(); });
+  no_ = no_button_->pressed.connect([this] { no_pressed(); });
   set_process_unhandled_input(true);
   hide();
 }
@@ -68,10 +73,8 @@ void SellingPopDialog::ready() {
   auto& renderer = Game::of(*this).renderer();
   board_->set_texture(renderer.texture("UI/Panels/BoardWide.svg"));
   entry_->set_frame_texture(renderer.texture("UI/Panels/TextField.svg"));
-  if (auto* yes = dynamic_cast<engine::Button*>(board_->child("YesButton")))
-    yes->set_icon(renderer.texture("UI/Icons/Check.svg"));
-  if (auto* no = dynamic_cast<engine::Button*>(board_->child("NoButton")))
-    no->set_icon(renderer.texture("UI/Icons/Cross.svg"));
+  yes_button_->set_icon(renderer.texture("UI/Icons/Check.svg"));
+  no_button_->set_icon(renderer.texture("UI/Icons/Cross.svg"));
 }
 
 std::int64_t SellingPopDialog::read_whole_number(std::string_view text) {
@@ -100,8 +103,7 @@ void SellingPopDialog::set_slot_index(std::string_view kind, int index) {
 }
 
 InventoryGrid* SellingPopDialog::grid_of_kind() const {
-  const char* name = grid_name(current_grid_type);
-  return name == nullptr ? nullptr : tree()->find_as<InventoryGrid>(name);
+  return grid_of(map_level::of(*this), current_grid_type);
 }
 
 void SellingPopDialog::show_selling_dialog(std::string_view kind, int index) {
@@ -136,7 +138,7 @@ void SellingPopDialog::update_total() {
 }
 
 void SellingPopDialog::yes_pressed() {
-  if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Sold_Success();
+  map_level::of(*this).sound_fx().Play_Sold_Success();
   const std::int64_t n = read_whole_number(entry_->text());
   InventoryGrid* grid = grid_of_kind();
   if (n > 0 && grid != nullptr) grid->selling_item_confirm(*slot_index_field(current_grid_type), n);
@@ -145,7 +147,7 @@ void SellingPopDialog::yes_pressed() {
 }
 
 void SellingPopDialog::no_pressed() {
-  if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();
+  map_level::of(*this).sound_fx().Play_Button_Pressed2();
   entry_->release_focus();
   hide();
 }

@@ -54,6 +54,8 @@ class SellingPopDialog final : public engine::Panel {
   void no_pressed();
 
   engine::Panel* board_;
+  engine::Button* yes_button_;
+  engine::Button* no_button_;
   engine::LineEdit* entry_;
   engine::Label* total_;
   engine::Connection entry_changed_;

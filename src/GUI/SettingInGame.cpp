@@ -5,6 +5,7 @@
 #include "GUI/SelectionOptionLayer.h"
 #include "GUI/Theme.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
 #include "MainMenu/MainMenu.h"
 #include "MainMenu/VolumeSlider.h"
 #include "Music/IngameSoundFX.h"
@@ -57,16 +58,13 @@ bool SettingInGame::unhandled_input(const engine::InputEvent& event) {
   return true;
 }
 
-void SettingInGame::play_tap() {
-  if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();
-}
+void SettingInGame::play_tap() { map_level::of(*this).sound_fx().Play_Button_Pressed2(); }
 
 void SettingInGame::_on_apply_button_pressed() {
   play_tap();
   Game::of(*this).setting_confiq_global().save_audio_settings();
   hide();
-  if (auto* selection = tree()->find_as<SelectionOptionLayer>("SelectionOptionLayer"))
-    selection->show_option_board();
+  map_level::of(*this).selection_layer().show_option_board();
 }
 
 void SettingInGame::_on_farm_list_button_pressed() {

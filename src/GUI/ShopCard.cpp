@@ -6,10 +6,10 @@
 #include "GUI/InventoryGrid.h"
 #include "GUI/Theme.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/AddItemFunction.h"
 #include "OthersFunction/InGameCoinWallet.h"
-#include "engine/core/SceneTree.h"
 
 namespace game {
 namespace {
@@ -54,8 +54,8 @@ ShopCard::ShopCard(std::string name, std::int64_t quantity, bool quantity_in_nam
       quantity(quantity),
       quantity_in_name_(quantity_in_name),
       reports_failures_(reports_failures) {
-  add<engine::TextureRect>("Frame", nullptr, engine::Rect{0, 0, card_size.x, card_size.y},
-                           engine::TextureRect::Stretch::Scale);
+  frame_ = &add<engine::TextureRect>("Frame", nullptr, engine::Rect{0, 0, card_size.x, card_size.y},
+                                     engine::TextureRect::Stretch::Scale);
   picture_ = &add<engine::TextureRect>("Picture", nullptr, engine::Rect{30, 28, 120, 100});
   // The layout's texts, kept by a card whose definition is missing.
   name_label_ = &add<engine::Label>("NameLabel", "Unavailable", engine::Rect{10, 134, 160, 50}, 20,
@@ -86,8 +86,7 @@ std::string ShopCard::card_name(const std::string& item_name) {
 
 void ShopCard::ready() {
   engine::Renderer& r = Game::of(*this).renderer();
-  static_cast<engine::TextureRect&>(*child("Frame"))
-      .set_texture(r.texture("GUI/Assets/ShopCard.svg"));
+  frame_->set_texture(r.texture("GUI/Assets/ShopCard.svg"));
   const std::shared_ptr<ItemDefinition> item = stats();
   if (!item) {
     picture_->set_texture(nullptr);
@@ -104,32 +103,32 @@ void ShopCard::ready() {
 }
 
 void ShopCard::purchase() {
-  engine::SceneTree& t = *tree();
+  FarmLevelContext& parts = map_level::of(*this);
   // The sound answers every press, also one that buys nothing.
-  if (auto* sound = t.find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Purchase_Success();
+  parts.sound_fx().Play_Purchase_Success();
   const std::shared_ptr<ItemDefinition> item = stats();
-  auto* wallet = t.find_as<InGameCoinWallet>("CoinWalletInGame");
-  if (!item || wallet == nullptr) return;
+  if (!item) return;
+  InGameCoinWallet& wallet = parts.wallet();
   Game& game = Game::of(*this);
 
   const double price = static_cast<double>(item->cost) * cost_multiplier;
-  if (wallet->currentcoins() < price) {
+  if (wallet.currentcoins() < price) {
     if (reports_failures_) game.console().print("Insufficient funds!");
     return;
   }
   // Room is tested before the price is taken, so a bundle that cannot be delivered costs nothing.
-  InventoryGrid* grid = receiving_grid();
-  if (grid == nullptr || !grid->has_room_for(*item, quantity)) {
+  InventoryGrid& grid = receiving_grid();
+  if (!grid.has_room_for(*item, quantity)) {
     if (reports_failures_) game.console().print("No empty slot available!");
     return;
   }
 
-  wallet->set_currentcoins(wallet->currentcoins() - price);
+  wallet.set_currentcoins(wallet.currentcoins() - price);
   // The save file holds the lower balance before the inventory file changes.
   game.saveloadmanager().save_game();
   // A bundle is counted in pieces, never in grams.
-  if (grid->stack_purchase(item, quantity, false)) return;
-  if (auto* router = t.find_as<AddItemFunction>("AddItemFunction")) router_add(*router);
+  if (grid.stack_purchase(item, quantity, false)) return;
+  router_add(parts.add_item_function());
 }
 
 }  // namespace game

@@ -56,14 +56,15 @@ class ShopCard : public engine::Control {
   // grid's stack operation or the router's add into an empty slot.
   void purchase();
 
-  // The receiving grid on this level, or null.
-  virtual InventoryGrid* receiving_grid() const = 0;
+  // The receiving grid on this level.
+  virtual InventoryGrid& receiving_grid() const = 0;
   // The router's add into the receiving grid; it adds only while that grid has an empty slot.
   virtual void router_add(AddItemFunction& router) = 0;
 
  private:
   bool quantity_in_name_;
   bool reports_failures_;
+  engine::TextureRect* frame_;
   engine::TextureRect* picture_;
   engine::Label* name_label_;
   engine::Label* cost_label_;

@@ -16,6 +16,7 @@
 #include "GUI/ShopCard.h"
 #include "GUI/Theme.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "engine/core/SceneTree.h"
@@ -92,7 +93,7 @@ const std::array<ShopLayer::Offer, 25> ShopLayer::offers = {{
 
 ShopLayer::ShopLayer() : CanvasLayer("ShopLayer", 16) {
   add<engine::Panel>("ShopShade", engine::Rect{0, 0, 640, 1424}, theme::shade);
-  add<engine::Panel>("ShopBoard", engine::Rect{10, 110, 620, 1200});
+  board_ = &add<engine::Panel>("ShopBoard", engine::Rect{10, 110, 620, 1200});
   auto& title =
       add<engine::Label>("ShopTitle", "Shop", engine::Rect{60, 140, 220, 70}, 50, theme::text_dark);
   title.set_bold(true);
@@ -101,14 +102,15 @@ ShopLayer::ShopLayer() : CanvasLayer("ShopLayer", 16) {
   auto& wallet =
       add<engine::Panel>("ShopWallet", engine::Rect{284, 142, 250, 66}, theme::cream, 20.0f);
   wallet.set_border(theme::wood_dark, 4.0f);
-  wallet.add<engine::TextureRect>("ShopCoinIcon", nullptr, engine::Rect{10, 8, 50, 50});
+  coin_icon_ =
+      &wallet.add<engine::TextureRect>("ShopCoinIcon", nullptr, engine::Rect{10, 8, 50, 50});
   coin_label_ = &wallet.add<engine::Label>("ShopCoinLabel", "", engine::Rect{66, 6, 176, 54}, 30,
                                            theme::text_dark);
   coin_label_->set_bold(true);
   coin_label_->set_vcenter(true);
 
-  auto& close = add<engine::Button>("CloseButton", "", engine::Rect{548, 143, 64, 64});
-  close_tie_ = close.pressed.connect([this] { _on_close_button_pressed(); });
+  close_ = &add<engine::Button>("CloseButton", "", engine::Rect{548, 143, 64, 64});
+  close_tie_ = close_->pressed.connect([this] { _on_close_button_pressed(); });
 
   tabs_ = &add<engine::TabContainer>("ShopTabs", tabs_rect, tab_bar_height);
   const float page_height = tabs_rect.h - tab_bar_height - 10.0f;
@@ -120,10 +122,8 @@ ShopLayer::ShopLayer() : CanvasLayer("ShopLayer", 16) {
     engine::Control& added = tabs_->add_tab(tab_looks[i].button, "", nullptr, std::move(page));
     added.set_position({0, tab_bar_height + 10.0f});
   }
-  tab_tie_ = tabs_->tab_pressed.connect([this](int) {
-    if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX"))
-      sound->Play_Button_Pressed2();
-  });
+  tab_tie_ = tabs_->tab_pressed.connect(
+      [this](int) { map_level::of(*this).sound_fx().Play_Button_Pressed2(); });
   set_process_unhandled_input(true);
   hide();
 }
@@ -131,19 +131,16 @@ ShopLayer::ShopLayer() : CanvasLayer("ShopLayer", 16) {
 void ShopLayer::ready() {
   Game& game = Game::of(*this);
   engine::Renderer& r = game.renderer();
-  static_cast<engine::Panel&>(*child("ShopBoard")).set_texture(r.texture("UI/Panels/Board.svg"));
-  static_cast<engine::TextureRect&>(*find("ShopCoinIcon"))
-      .set_texture(r.texture("UI/Icons/Coin.svg"));
-  static_cast<engine::Button&>(*child("CloseButton"))
-      .set_textures(r.texture("GUI/Assets/Close.svg"));
+  board_->set_texture(r.texture("UI/Panels/Board.svg"));
+  coin_icon_->set_texture(r.texture("UI/Icons/Coin.svg"));
+  close_->set_textures(r.texture("GUI/Assets/Close.svg"));
   for (int i = 0; i < tabs_->tab_count(); ++i) {
     engine::Button& b = tabs_->tab_button(i);
     b.set_style(theme::wood_button(24));
     b.set_icon(r.texture(tab_looks[static_cast<std::size_t>(i)].icon));
   }
   for (const Offer& offer : offers) add_card(offer);
-  if (auto* wallet = tree()->find_as<InGameCoinWallet>("CoinWalletInGame"))
-    wallet->add_label(*coin_label_);
+  map_level::of(*this).wallet().add_label(*coin_label_);
 }
 
 void ShopLayer::add_card(const Offer& offer) {
@@ -182,9 +179,9 @@ bool ShopLayer::unhandled_input(const engine::InputEvent& event) {
 }
 
 void ShopLayer::_on_close_button_pressed() {
-  if (auto* sound = tree()->find_as<IngameSoundFX>("InGameSoundFX")) sound->Play_Button_Pressed2();
-  if (auto* selection = tree()->find_as<SelectionOptionLayer>("SelectionOptionLayer"))
-    selection->show_option_board();
+  FarmLevelContext& parts = map_level::of(*this);
+  parts.sound_fx().Play_Button_Pressed2();
+  parts.selection_layer().show_option_board();
   hide();
 }
 

@@ -6,8 +6,11 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Signal.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/TabContainer.h"
+#include "engine/ui/TextureRect.h"
 
 namespace game {
 
@@ -50,6 +53,9 @@ class ShopLayer final : public engine::CanvasLayer {
  private:
   void add_card(const Offer& offer);
 
+  engine::Panel* board_;
+  engine::TextureRect* coin_icon_;
+  engine::Button* close_;
   engine::TabContainer* tabs_;
   engine::Label* coin_label_;
   std::array<engine::Control*, 5> grids_{};

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "CustomResourceScripts/PlacingObjectTiles.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/BlockTilesPlacing.h"
-#include "engine/core/SceneTree.h"
 
 namespace game {
 namespace {
@@ -17,7 +17,8 @@ constexpr std::array<std::string_view, 2> shown{"Mud Tiles", "Wall Background"};
 std::span<const std::string_view> TilesInventorySlot::shown_types() const { return shown; }
 
 BlockTilesPlacing* TilesInventorySlot::placer() const {
-  return tree() == nullptr ? nullptr : tree()->find_as<BlockTilesPlacing>("BlockTilesPlacing");
+  // A level built for its interface alone has no placers.
+  return map_level::of(*this).block_tiles_placing.get();
 }
 
 void TilesInventorySlot::place(ItemDefinition& item) {

@@ -13,16 +13,24 @@ namespace game {
 class AddItemFunction;
 class AnimalsInventoryGrid;
 class BlockTilesPlacing;
+class CancleFunctionContainer;
 class DecorationsInventoryGrid;
+class FloatingButton;
 class InGameCoinWallet;
 class IngameBackgroundFX;
 class IngameSoundFX;
 class InventoryLayer;
 class ItemCollectedMSGLayer;
+class ItemInfoTipsBoard;
+class NavigationBoard;
+class OptionBoard;
 class PlantsInventoryGrid;
 class PlantsPlacing;
 class ResourcesInventoryGrid;
 class SelectionOptionLayer;
+class SellingPopDialog;
+class SettingInGame;
+class ShopLayer;
 class TilesInventoryGrid;
 
 // One part of a farm level, reached by type. The level's tree owns the node; the part only
@@ -62,6 +70,9 @@ struct FarmLevelContext {
   LevelPart<IngameSoundFX> sound_fx;
   LevelPart<InGameCoinWallet> wallet;
   LevelPart<InventoryLayer> inventory_layer;
+  LevelPart<ItemInfoTipsBoard> item_info_tips_board;
+  LevelPart<CancleFunctionContainer> cancel_control;
+  LevelPart<SellingPopDialog> selling_dialog;
   LevelPart<TilesInventoryGrid> tiles_grid;
   LevelPart<PlantsInventoryGrid> plants_grid;
   LevelPart<AnimalsInventoryGrid> animals_grid;
@@ -69,6 +80,11 @@ struct FarmLevelContext {
   LevelPart<DecorationsInventoryGrid> decorations_grid;
   LevelPart<ItemCollectedMSGLayer> item_collected_msg_layer;
   LevelPart<SelectionOptionLayer> selection_layer;
+  LevelPart<NavigationBoard> navigation_board;
+  LevelPart<OptionBoard> option_board;
+  LevelPart<ShopLayer> shop_layer;
+  LevelPart<SettingInGame> settings_layer;
+  LevelPart<FloatingButton> floating_button;
   LevelPart<AddItemFunction> add_item_function;
 };
 

@@ -16,7 +16,7 @@ class TilesInventoryGrid;
 
 // The level's router for taking a new item into a grid: each add passes on to its grid only
 // while that grid has an empty slot. Callers try the grid's stack operation first and come here
-// when it answers no. It finds the five grids by name when it enters the level.
+// when it answers no. It reaches the five grids through the level's context.
 class AddItemFunction final : public engine::Node {
  public:
   AddItemFunction() : Node("AddItemFunction") {}
@@ -31,22 +31,14 @@ class AddItemFunction final : public engine::Node {
                           std::int64_t quantity_or_weight, bool is_resource = false);
   void decorations_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity);
 
-  // True when the grid was found and is not full.
+  // True when the grid is not full.
   bool block_tiles_inventory_has_empty_slot() const;
   bool plants_inventory_has_empty_slot() const;
   bool animals_inventory_has_empty_slot() const;
   bool resources_inventory_has_empty_slot() const;
   bool decorations_inventory_has_empty_slot() const;
 
-  void ready() override;
   std::string class_name() const override { return "AddItemFunction"; }
-
- private:
-  engine::NodeHandle<TilesInventoryGrid> tiles_;
-  engine::NodeHandle<PlantsInventoryGrid> plants_;
-  engine::NodeHandle<AnimalsInventoryGrid> animals_;
-  engine::NodeHandle<ResourcesInventoryGrid> resources_;
-  engine::NodeHandle<DecorationsInventoryGrid> decorations_;
 };
 
 }  // namespace game

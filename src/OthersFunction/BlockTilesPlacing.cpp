@@ -7,6 +7,7 @@
 #include "CustomResourceScripts/PlacingObjectTiles.h"
 #include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/Saveloadmanager.h"
@@ -40,9 +41,7 @@ int whole(const nlohmann::json& record, const char* key) {
 BlockTilesPlacing::BlockTilesPlacing() : Node("BlockTilesPlacing") {}
 BlockTilesPlacing::~BlockTilesPlacing() = default;
 
-engine::TileMap* BlockTilesPlacing::tile_map() const {
-  return tree() != nullptr ? tree()->find_as<engine::TileMap>("TileMapLevel") : nullptr;
-}
+engine::TileMap* BlockTilesPlacing::tile_map() const { return &map_level::of(*this).tile_map(); }
 
 CellPos BlockTilesPlacing::cell_under_pointer() const {
   const engine::Cell c = tile_map()->cell_at(tree()->pointer_position());
@@ -130,9 +129,7 @@ void BlockTilesPlacing::remove_block() {
   engine::TileMap* map = tile_map();
   if (map == nullptr) return;
   const CellPos cell = cell_under_pointer();
-  if (const auto* plants = tree()->find_as<PlantsPlacing>("PlantsPlacing");
-      plants != nullptr && holds(plants->occupied_cells, cell))
-    return;
+  if (holds(map_level::of(*this).plants_placing().occupied_cells, cell)) return;
   const auto at = std::find(occupied_cells.begin(), occupied_cells.end(), cell);
   if (at == occupied_cells.end()) return;
   occupied_cells.erase(at);
@@ -191,9 +188,8 @@ void BlockTilesPlacing::load_blocks_data() {
 }
 
 void BlockTilesPlacing::reduce_tile_inventory_quantity(PlacingObjectTiles& stats) {
-  auto* grid = tree()->find_as<TilesInventoryGrid>("TilesInventoryGrid");
-  if (grid == nullptr) return;
-  for (TilesInventorySlot* slot : grid->tiles_inventory_slots) {
+  TilesInventoryGrid& grid = map_level::of(*this).tiles_grid();
+  for (TilesInventorySlot* slot : grid.tiles_inventory_slots) {
     if (!slot->stats() || slot->stats()->name != stats.name) continue;
     slot->stats()->quantity -= 1;
     if (slot->stats()->quantity <= 0)
@@ -203,7 +199,7 @@ void BlockTilesPlacing::reduce_tile_inventory_quantity(PlacingObjectTiles& stats
     break;
   }
   Inventorymanager& store = Game::of(*this).inventorymanager();
-  store.shared_tile_inventory = grid->get_inventory_data();
+  store.shared_tile_inventory = grid.get_inventory_data();
   store.save_shared_tile_inventory();
 }
 
