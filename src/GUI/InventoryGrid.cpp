@@ -76,7 +76,11 @@ void InventoryGrid::ready() {
   for (const auto& [button, icon] : buttons_) button->set_icon(renderer.texture(icon));
   cells_->sort_children();
   scroll_->update_view();
-  load_inventory();
+  // Filled once: entering again must not add the file's records a second time.
+  if (!loaded_) {
+    load_inventory();
+    loaded_ = true;
+  }
 }
 
 void InventoryGrid::set_current_inventory_index(int index) {

@@ -138,6 +138,7 @@ class InventoryGrid : public engine::Control {
   std::array<std::pair<engine::Button*, const char*>, 3> buttons_{};
   int current_inventory_index_ = 0;
   bool focus_shown_ = false;
+  bool loaded_ = false;
   std::vector<engine::Connection> connections_;
 };
 

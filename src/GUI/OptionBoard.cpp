@@ -13,12 +13,10 @@
 
 namespace game {
 
-OptionBoard::OptionBoard() : engine::Panel("OptionBoard", board_rect) {}
+namespace {
 
-void OptionBoard::ready() {
-  engine::Renderer& r = Game::of(*this).renderer();
-  set_texture(r.texture("UI/Panels/BoardWide.svg"));
-  const std::array<theme::ButtonEntry, 4> entries = {{
+std::array<theme::ButtonEntry, 4> board_buttons() {
+  return {{
       {"ShopButton",
        "Shop",
        "GUI/Assets/WheelShop.svg",
@@ -40,11 +38,22 @@ void OptionBoard::ready() {
        theme::red_button(30),
        {286, 158, 240, 100}},
   }};
-  const auto buttons = theme::add_buttons(*this, r, entries);
-  ties_[0] = buttons[0]->pressed.connect([this] { _on_shop_button_pressed(); });
-  ties_[1] = buttons[1]->pressed.connect([this] { _on_inventory_button_pressed(); });
-  ties_[2] = buttons[2]->pressed.connect([this] { _on_setting_button_pressed(); });
-  ties_[3] = buttons[3]->pressed.connect([this] { _on_close_button_pressed(); });
+}
+
+}  // namespace
+
+OptionBoard::OptionBoard() : engine::Panel("OptionBoard", board_rect) {
+  buttons_ = theme::add_buttons(*this, board_buttons());
+  ties_[0] = buttons_[0]->pressed.connect([this] { _on_shop_button_pressed(); });
+  ties_[1] = buttons_[1]->pressed.connect([this] { _on_inventory_button_pressed(); });
+  ties_[2] = buttons_[2]->pressed.connect([this] { _on_setting_button_pressed(); });
+  ties_[3] = buttons_[3]->pressed.connect([this] { _on_close_button_pressed(); });
+}
+
+void OptionBoard::ready() {
+  engine::Renderer& r = Game::of(*this).renderer();
+  set_texture(r.texture("UI/Panels/BoardWide.svg"));
+  theme::set_icons(r, buttons_, board_buttons());
 }
 
 void OptionBoard::switch_to(Layer shown) {

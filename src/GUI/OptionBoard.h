@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Signal.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 
 namespace game {
@@ -31,6 +32,7 @@ class OptionBoard final : public engine::Panel {
   // Plays the tap sound, shows the layer `shown` (none for Close) and hides the others.
   void switch_to(Layer shown);
 
+  std::array<engine::Button*, 4> buttons_{};
   std::array<engine::Connection, 4> ties_;
 };
 

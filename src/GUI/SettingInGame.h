@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Signal.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ class SettingInGame final : public engine::CanvasLayer {
  public:
   SettingInGame();
 
+  // Loads the icons of its own buttons.
   void ready() override;
   // Esc while the layer shows: Apply, the way back.
   bool unhandled_input(const engine::InputEvent& event) override;
@@ -28,6 +30,8 @@ class SettingInGame final : public engine::CanvasLayer {
  private:
   void play_tap();
 
+  // Farm list and Exit.
+  std::array<engine::Button*, 2> buttons_{};
   std::array<engine::Connection, 3> ties_;
 };
 

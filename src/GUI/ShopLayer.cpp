@@ -139,7 +139,12 @@ void ShopLayer::ready() {
     b.set_style(theme::wood_button(24));
     b.set_icon(r.texture(tab_looks[static_cast<std::size_t>(i)].icon));
   }
-  for (const Offer& offer : offers) add_card(offer);
+  // The cards need the catalog, which the layer reaches only in the tree: they are made on the
+  // first entry and kept after.
+  if (!cards_added_) {
+    for (const Offer& offer : offers) add_card(offer);
+    cards_added_ = true;
+  }
   map_level::of(*this).wallet().add_label(*coin_label_);
 }
 

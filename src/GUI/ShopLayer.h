@@ -19,7 +19,7 @@ class ShopCard;
 // The farm level's shop: five tabs of shop cards (tiles, plants, animals, feeds, decorations),
 // the balance of the level's wallet and a close button back to the selection layer. Created
 // hidden; the option board and the selection wheel show it. The cards are built when the layer
-// enters the level, from the catalog entries of `offers`.
+// first enters the level, from the catalog entries of `offers`.
 class ShopLayer final : public engine::CanvasLayer {
  public:
   enum class Kind { Tiles, Plants, Animals, Feeds, Decorations };
@@ -59,6 +59,7 @@ class ShopLayer final : public engine::CanvasLayer {
   engine::TabContainer* tabs_;
   engine::Label* coin_label_;
   std::array<engine::Control*, 5> grids_{};
+  bool cards_added_ = false;
   engine::Connection close_tie_;
   engine::Connection tab_tie_;
 };

@@ -24,11 +24,9 @@ engine::ButtonStyle gold_button(int font_size) {
   return s;
 }
 
-engine::Button& add_button(engine::Node& parent, engine::Renderer& renderer,
-                           const ButtonEntry& entry) {
+engine::Button& add_button(engine::Node& parent, const ButtonEntry& entry) {
   auto& b = parent.add<engine::Button>(entry.name, entry.text, entry.rect);
   b.set_style(entry.style);
-  b.set_icon(renderer.texture(entry.icon));
   return b;
 }
 

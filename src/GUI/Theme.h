@@ -32,17 +32,24 @@ struct ButtonEntry {
   engine::Rect rect;
 };
 
-// Adds the button an entry describes to `parent` (which owns it) and returns it.
-engine::Button& add_button(engine::Node& parent, engine::Renderer& renderer,
-                           const ButtonEntry& entry);
+// Adds the button an entry describes to `parent` (which owns it) and returns it, without its
+// icon: a node is built before it can reach the renderer.
+engine::Button& add_button(engine::Node& parent, const ButtonEntry& entry);
 
 // The same for a whole table, in order.
 template <std::size_t N>
-std::array<engine::Button*, N> add_buttons(engine::Node& parent, engine::Renderer& renderer,
+std::array<engine::Button*, N> add_buttons(engine::Node& parent,
                                            const std::array<ButtonEntry, N>& entries) {
   std::array<engine::Button*, N> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = &add_button(parent, renderer, entries[i]);
+  for (std::size_t i = 0; i < N; ++i) out[i] = &add_button(parent, entries[i]);
   return out;
+}
+
+// Gives the buttons of a table their icons; from ready(), once the renderer is reachable.
+template <std::size_t N>
+void set_icons(engine::Renderer& renderer, const std::array<engine::Button*, N>& buttons,
+               const std::array<ButtonEntry, N>& entries) {
+  for (std::size_t i = 0; i < N; ++i) buttons[i]->set_icon(renderer.texture(entries[i].icon));
 }
 
 }  // namespace game::theme

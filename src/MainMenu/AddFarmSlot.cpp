@@ -44,16 +44,12 @@ engine::Label& heading(engine::Node& parent, const char* name, const char* text,
 
 AddFarmSlot::AddFarmSlot() : engine::Control("AddFarmSlot", {640, 1424}) {
   set_mouse_filter(MouseFilter::Pass);
-}
-
-void AddFarmSlot::ready() {
   build_list_view();
   build_create_view();
   build_top_bar();
   loading_ = &add<LoadingPanel>();
   pop_ = &add<DeletedSaveFilePop>();
 
-  display_saved_games();
   tie_map_buttons();
   ties_[0] = create_button_->pressed.connect([this] { create_farm(); });
   ties_[1] = back_to_menu_button_->pressed.connect([this] { back_to_menu(); });
@@ -61,33 +57,42 @@ void AddFarmSlot::ready() {
   ties_[3] = back_to_list_button_->pressed.connect([this] { back_to_list(); });
   ties_[4] = loading_->loading_failed.connect([this] { on_loading_failed(); });
   cost_label_->set_text("Cost: " + CoinWalletBase::coin_text(creation_cost));
+}
 
+void AddFarmSlot::ready() {
+  engine::Renderer& r = Game::of(*this).renderer();
+  back_to_menu_button_->set_icon(r.texture("UI/Icons/Back.svg"));
+  back_to_list_button_->set_icon(r.texture("UI/Icons/FarmList.svg"));
+  list_board_->set_texture(r.texture("UI/Panels/Board.svg"));
+  new_farm_button_->set_icon(r.texture("UI/Icons/Plus.svg"));
+  create_board_->set_texture(r.texture("UI/Panels/Board.svg"));
+  name_entry_->set_frame_texture(r.texture("UI/Panels/TextField.svg"));
+  cost_coin_->set_texture(r.texture("UI/Icons/Coin.svg"));
+  create_button_->set_icon(r.texture("UI/Icons/Check.svg"));
+
+  display_saved_games();
   show_list_view();
   loading_->hide();
   pop_->hide();
 }
 
 void AddFarmSlot::build_top_bar() {
-  engine::Renderer& r = Game::of(*this).renderer();
   top_bar_ = &add<engine::Node>("TopBar");
   back_to_menu_button_ =
       &top_bar_->add<engine::Button>("BackToMenuButton", "", engine::Rect{24, 40, 96, 96});
   back_to_menu_button_->set_style(theme::wood_button());
-  back_to_menu_button_->set_icon(r.texture("UI/Icons/Back.svg"));
   back_to_list_button_ =
       &top_bar_->add<engine::Button>("BackToListButton", "", engine::Rect{24, 40, 96, 96});
   back_to_list_button_->set_style(theme::wood_button());
-  back_to_list_button_->set_icon(r.texture("UI/Icons/FarmList.svg"));
   wallet_ = &top_bar_->add<CoinWallets>(engine::Vec2{616 - CoinWallets::size.x, 50});
 }
 
 void AddFarmSlot::build_list_view() {
-  engine::Renderer& r = Game::of(*this).renderer();
   list_view_ = &add<engine::Control>("FarmListView", engine::Vec2{640, 1424});
   list_view_->set_mouse_filter(MouseFilter::Ignore);
-  auto& board = list_view_->add<engine::TextureRect>(
-      "Board", r.texture("UI/Panels/Board.svg"), board_rect, engine::TextureRect::Stretch::Scale);
-  board.set_mouse_filter(MouseFilter::Ignore);
+  list_board_ = &list_view_->add<engine::TextureRect>("Board", nullptr, board_rect,
+                                                      engine::TextureRect::Stretch::Scale);
+  list_board_->set_mouse_filter(MouseFilter::Ignore);
   heading(*list_view_, "TitleLabel", "My Farms", board_rect.y + 30);
   auto& scroll =
       list_view_->add<engine::ScrollContainer>("FarmList", engine::Rect{46, 262, 556, 646});
@@ -101,16 +106,14 @@ void AddFarmSlot::build_list_view() {
   new_farm_button_ = &list_view_->add<engine::Button>("NewFarmButton", "New Farm",
                                                       engine::Rect{150, 960, 340, 112});
   new_farm_button_->set_style(theme::green_button(40));
-  new_farm_button_->set_icon(r.texture("UI/Icons/Plus.svg"));
 }
 
 void AddFarmSlot::build_create_view() {
-  engine::Renderer& r = Game::of(*this).renderer();
   create_view_ = &add<engine::Control>("CreateView", engine::Vec2{640, 1424});
   create_view_->set_mouse_filter(MouseFilter::Ignore);
-  auto& board = create_view_->add<engine::TextureRect>(
-      "Board", r.texture("UI/Panels/Board.svg"), board_rect, engine::TextureRect::Stretch::Scale);
-  board.set_mouse_filter(MouseFilter::Ignore);
+  create_board_ = &create_view_->add<engine::TextureRect>("Board", nullptr, board_rect,
+                                                          engine::TextureRect::Stretch::Scale);
+  create_board_->set_mouse_filter(MouseFilter::Ignore);
   heading(*create_view_, "TitleLabel", "New Farm", board_rect.y + 26);
 
   auto& name_label = create_view_->add<engine::Label>(
@@ -118,7 +121,6 @@ void AddFarmSlot::build_create_view() {
   name_label.set_bold(true);
   name_entry_ =
       &create_view_->add<engine::LineEdit>("FarmNameEntry", engine::Rect{100, 288, 440, 72});
-  name_entry_->set_frame_texture(r.texture("UI/Panels/TextField.svg"));
   name_entry_->set_placeholder("Name your farm");
   name_entry_->set_max_length(name_length);
 
@@ -145,9 +147,9 @@ void AddFarmSlot::build_create_view() {
     caption.set_align(engine::HAlign::Center);
   }
 
-  auto& coin = create_view_->add<engine::TextureRect>("CostCoin", r.texture("UI/Icons/Coin.svg"),
-                                                      engine::Rect{214, 856, 44, 44});
-  coin.set_mouse_filter(MouseFilter::Ignore);
+  cost_coin_ =
+      &create_view_->add<engine::TextureRect>("CostCoin", nullptr, engine::Rect{214, 856, 44, 44});
+  cost_coin_->set_mouse_filter(MouseFilter::Ignore);
   cost_label_ = &create_view_->add<engine::Label>("CostLabel", "", engine::Rect{266, 856, 240, 44},
                                                   32, theme::text_dark);
   cost_label_->set_bold(true);
@@ -155,7 +157,6 @@ void AddFarmSlot::build_create_view() {
   create_button_ = &create_view_->add<engine::Button>("CreateButton", "Create",
                                                       engine::Rect{150, 960, 340, 112});
   create_button_->set_style(theme::green_button(40));
-  create_button_->set_icon(r.texture("UI/Icons/Check.svg"));
 }
 
 void AddFarmSlot::display_saved_games() {

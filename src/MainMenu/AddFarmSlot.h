@@ -9,6 +9,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LineEdit.h"
+#include "engine/ui/TextureRect.h"
 
 namespace game {
 
@@ -79,7 +80,7 @@ class AddFarmSlot final : public engine::Control {
   void build_top_bar();
   void build_list_view();
   void build_create_view();
-  // Ties every map button found under the map area, replacing earlier ties.
+  // Ties every map button under the map area.
   void tie_map_buttons();
   // The chosen map's button is highlighted, the others not.
   void show_map_choice();
@@ -91,10 +92,13 @@ class AddFarmSlot final : public engine::Control {
   engine::Button* back_to_list_button_ = nullptr;
   CoinWallets* wallet_ = nullptr;
   engine::Control* list_view_ = nullptr;
+  engine::TextureRect* list_board_ = nullptr;
   engine::Control* list_content_ = nullptr;
   engine::Label* empty_label_ = nullptr;
   engine::Button* new_farm_button_ = nullptr;
   engine::Control* create_view_ = nullptr;
+  engine::TextureRect* create_board_ = nullptr;
+  engine::TextureRect* cost_coin_ = nullptr;
   engine::LineEdit* name_entry_ = nullptr;
   engine::Control* map_area_ = nullptr;
   engine::Label* cost_label_ = nullptr;

@@ -10,13 +10,8 @@ namespace game {
 
 DeletedSaveFilePop::DeletedSaveFilePop() : engine::Control("DeletedSaveFilePop", {640, 1424}) {
   set_mouse_filter(MouseFilter::Stop);
-}
-
-void DeletedSaveFilePop::ready() {
-  engine::Renderer& r = Game::of(*this).renderer();
   add<engine::Panel>("Shade", engine::Rect{0, 0, 640, 1424}, theme::shade);
-  auto& board = add<engine::Panel>("Board", engine::Rect{20, 540, 600, 320});
-  board.set_texture(r.texture("UI/Panels/BoardWide.svg"));
+  board_ = &add<engine::Panel>("Board", engine::Rect{20, 540, 600, 320});
   auto& question = add<engine::Label>("QuestionLabel", "Delete this farm?",
                                       engine::Rect{40, 582, 560, 50}, 40, theme::text_dark);
   question.set_bold(true);
@@ -27,12 +22,17 @@ void DeletedSaveFilePop::ready() {
 
   yes_button_ = &add<engine::Button>("YesButton", "Yes", engine::Rect{80, 712, 220, 100});
   yes_button_->set_style(theme::red_button());
-  yes_button_->set_icon(r.texture("UI/Icons/Check.svg"));
   yes_button_->set_action_mode(engine::Button::ActionMode::Release);
   no_button_ = &add<engine::Button>("NoButton", "No", engine::Rect{340, 712, 220, 100});
   no_button_->set_style(theme::blue_button());
-  no_button_->set_icon(r.texture("UI/Icons/Cross.svg"));
   no_button_->set_action_mode(engine::Button::ActionMode::Release);
+}
+
+void DeletedSaveFilePop::ready() {
+  engine::Renderer& r = Game::of(*this).renderer();
+  board_->set_texture(r.texture("UI/Panels/BoardWide.svg"));
+  yes_button_->set_icon(r.texture("UI/Icons/Check.svg"));
+  no_button_->set_icon(r.texture("UI/Icons/Cross.svg"));
 }
 
 void DeletedSaveFilePop::ask(SaveFileEntry& entry) {

@@ -3,6 +3,7 @@
 #include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Panel.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ class DeletedSaveFilePop final : public engine::Control {
   void decline();
 
  private:
+  engine::Panel* board_ = nullptr;
   engine::Button* yes_button_ = nullptr;
   engine::Button* no_button_ = nullptr;
   engine::Connection yes_tie_;

@@ -22,13 +22,6 @@ constexpr std::chrono::microseconds lent_time{4000};
 
 LoadingPanel::LoadingPanel() : engine::Control("LoadingPanel", {640, 1424}) {
   set_mouse_filter(MouseFilter::Stop);
-}
-
-void LoadingPanel::ready() {
-  engine::Renderer& r = Game::of(*this).renderer();
-  board_ = r.texture("UI/Panels/Loading.svg");
-  bar_back_ = r.texture("UI/Panels/BarBack.svg");
-  bar_fill_ = r.texture("UI/Panels/BarFill.svg");
   title_label_ = &add<engine::Label>("TitleLabel", "Loading your farm...",
                                      engine::Rect{124, 640, 392, 50}, 30, theme::text_dark);
   title_label_->set_bold(true);
@@ -38,6 +31,13 @@ void LoadingPanel::ready() {
                                        theme::wood_dark);
   percent_label_->set_bold(true);
   percent_label_->set_align(engine::HAlign::Center);
+}
+
+void LoadingPanel::ready() {
+  engine::Renderer& r = Game::of(*this).renderer();
+  board_ = r.texture("UI/Panels/Loading.svg");
+  bar_back_ = r.texture("UI/Panels/BarBack.svg");
+  bar_fill_ = r.texture("UI/Panels/BarFill.svg");
 }
 
 void LoadingPanel::start_loading(const std::string& farm_id, const std::string& create_time) {

@@ -9,30 +9,14 @@
 
 namespace game {
 
-MainMenu::MainMenu() : engine::Node("MainMenu") { set_process_unhandled_input(true); }
+namespace {
 
-void MainMenu::ready() {
-  Game& game = Game::of(*this);
-  engine::Renderer& r = game.renderer();
+constexpr std::array<const char*, 4> cloud_files = {
+    "UI/Menu/CloudsSmall.svg", "UI/Menu/CloudsMedium.svg", "UI/Menu/CloudsBig.svg",
+    "UI/Menu/CloudsGround.svg"};
 
-  auto& sky = add<engine::Sprite>("Sky", r.texture("UI/Menu/Sky.svg"));
-  sky.set_centered(false);
-  const std::array<const char*, 4> files = {"UI/Menu/CloudsSmall.svg", "UI/Menu/CloudsMedium.svg",
-                                            "UI/Menu/CloudsBig.svg", "UI/Menu/CloudsGround.svg"};
-  const std::array<const char*, 4> names = {"SmallClouds", "MediumClouds", "BigClouds",
-                                            "GroundClouds"};
-  const std::array<float, 4> heights = {90, 860, 380, 1164};
-  // Far clouds first, so the nearer ones pass in front of them.
-  for (std::size_t i : {0u, 2u, 1u, 3u}) {
-    clouds_[i] = &add<engine::RepeatingLayer>(names[i], r.texture(files[i]),
-                                              cloud_base_speed * cloud_factors[i]);
-    clouds_[i]->set_position({0, heights[i]});
-  }
-
-  title_group_ = &add<engine::Node>("TitleGroup");
-  auto& title = title_group_->add<engine::Sprite>("Title", r.texture("UI/Menu/Title.svg"));
-  title.set_position({320, 330});
-  const std::array<theme::ButtonEntry, 3> entries = {{
+std::array<theme::ButtonEntry, 3> title_buttons() {
+  return {{
       {"StartButton", "Start", "UI/Icons/Start.svg", theme::green_button(40), {150, 680, 340, 112}},
       {"SettingsButton",
        "Settings",
@@ -41,7 +25,27 @@ void MainMenu::ready() {
        {150, 830, 340, 112}},
       {"ExitButton", "Exit", "UI/Icons/Exit.svg", theme::red_button(40), {150, 980, 340, 112}},
   }};
-  const auto buttons = theme::add_buttons(*title_group_, r, entries);
+}
+
+}  // namespace
+
+MainMenu::MainMenu() : engine::Node("MainMenu") {
+  sky_ = &add<engine::Sprite>("Sky");
+  sky_->set_centered(false);
+  const std::array<const char*, 4> names = {"SmallClouds", "MediumClouds", "BigClouds",
+                                            "GroundClouds"};
+  const std::array<float, 4> heights = {90, 860, 380, 1164};
+  // Far clouds first, so the nearer ones pass in front of them.
+  for (std::size_t i : {0u, 2u, 1u, 3u}) {
+    clouds_[i] =
+        &add<engine::RepeatingLayer>(names[i], nullptr, cloud_base_speed * cloud_factors[i]);
+    clouds_[i]->set_position({0, heights[i]});
+  }
+
+  title_group_ = &add<engine::Node>("TitleGroup");
+  title_ = &title_group_->add<engine::Sprite>("Title");
+  title_->set_position({320, 330});
+  buttons_ = theme::add_buttons(*title_group_, title_buttons());
 
   sound_ = &add<MenuSoundFX>();
   farm_slot_ = &add<AddFarmSlot>();
@@ -49,10 +53,9 @@ void MainMenu::ready() {
   settings_menu_ = &add<SettingsMenu>();
   settings_menu_->hide();
 
-  game.music_stream_player().Play_Music_Main();
-  ties_[0] = buttons[0]->pressed.connect([this] { on_start(); });
-  ties_[1] = buttons[1]->pressed.connect([this] { on_settings(); });
-  ties_[2] = buttons[2]->pressed.connect([this] { on_exit(); });
+  ties_[0] = buttons_[0]->pressed.connect([this] { on_start(); });
+  ties_[1] = buttons_[1]->pressed.connect([this] { on_settings(); });
+  ties_[2] = buttons_[2]->pressed.connect([this] { on_exit(); });
   ties_[3] = farm_slot_->addfarm_back_to_menu.connect([this] {
     show_title(true);
     farm_slot_->hide();
@@ -62,6 +65,19 @@ void MainMenu::ready() {
     show_title(true);
     settings_menu_->hide();
   });
+  set_process_unhandled_input(true);
+}
+
+void MainMenu::ready() {
+  Game& game = Game::of(*this);
+  engine::Renderer& r = game.renderer();
+  sky_->set_texture(r.texture("UI/Menu/Sky.svg"));
+  for (std::size_t i = 0; i < clouds_.size(); ++i)
+    clouds_[i]->set_texture(r.texture(cloud_files[i]));
+  title_->set_texture(r.texture("UI/Menu/Title.svg"));
+  theme::set_icons(r, buttons_, title_buttons());
+
+  game.music_stream_player().Play_Music_Main();
   if (game.show_save_file_list) {
     show_title(false);
     farm_slot_->show();

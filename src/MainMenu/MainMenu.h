@@ -38,6 +38,9 @@ class MainMenu final : public engine::Node {
   void on_settings();
   void on_exit();
 
+  engine::Sprite* sky_ = nullptr;
+  engine::Sprite* title_ = nullptr;
+  std::array<engine::Button*, 3> buttons_{};
   MenuSoundFX* sound_ = nullptr;
   engine::Node* title_group_ = nullptr;
   AddFarmSlot* farm_slot_ = nullptr;

@@ -13,12 +13,8 @@ namespace game {
 SaveFileEntry::SaveFileEntry(std::string name) : engine::Control(std::move(name), size) {
   // Drags on the card reach the list behind it, which scrolls.
   set_mouse_filter(MouseFilter::Pass);
-}
-
-void SaveFileEntry::ready() {
-  engine::Renderer& r = Game::of(*this).renderer();
-  add<engine::TextureRect>("Card", r.texture_sized("UI/Panels/EntryCard.svg", 544, 146),
-                           engine::Rect{0, 0, size.x, size.y}, engine::TextureRect::Stretch::Scale);
+  card_ = &add<engine::TextureRect>("Card", nullptr, engine::Rect{0, 0, size.x, size.y},
+                                    engine::TextureRect::Stretch::Scale);
   // Text right of the card's green spine, buttons on the right.
   name_label_ =
       &add<engine::Label>("NameLabel", "", engine::Rect{52, 16, 296, 44}, 32, theme::text_dark);
@@ -30,13 +26,18 @@ void SaveFileEntry::ready() {
 
   enter_button_ = &add<engine::Button>("EnterButton", "", engine::Rect{356, 28, 88, 88});
   enter_button_->set_style(theme::green_button());
-  enter_button_->set_icon(r.texture("UI/Icons/Enter.svg"));
   enter_button_->set_action_mode(engine::Button::ActionMode::Release);
   delete_button_ = &add<engine::Button>("DeleteButton", "", engine::Rect{456, 36, 72, 72});
   delete_button_->set_style(theme::red_button());
-  delete_button_->set_icon(r.texture("UI/Icons/Trash.svg"));
   delete_button_->set_action_mode(engine::Button::ActionMode::Release);
   delete_tie_ = delete_button_->pressed.connect([this] { ask_delete(); });
+}
+
+void SaveFileEntry::ready() {
+  engine::Renderer& r = Game::of(*this).renderer();
+  card_->set_texture(r.texture_sized("UI/Panels/EntryCard.svg", 544, 146));
+  enter_button_->set_icon(r.texture("UI/Icons/Enter.svg"));
+  delete_button_->set_icon(r.texture("UI/Icons/Trash.svg"));
 }
 
 AddFarmSlot* SaveFileEntry::layer() const { return ancestor<AddFarmSlot>(); }

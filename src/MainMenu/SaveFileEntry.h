@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/TextureRect.h"
 
 namespace game {
 
@@ -37,6 +38,7 @@ class SaveFileEntry final : public engine::Control {
   void ask_delete();
 
   std::string farm_id_;
+  engine::TextureRect* card_ = nullptr;
   engine::Label* name_label_ = nullptr;
   engine::Label* date_label_ = nullptr;
   engine::Label* age_label_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OthersFunction/CoinWalletBase.h"
+#include "engine/ui/TextureRect.h"
 
 namespace game {
 
@@ -15,6 +16,9 @@ class CoinWallets final : public CoinWalletBase {
   std::string class_name() const override { return "CoinWallets"; }
 
   static constexpr engine::Vec2 size{236, 76};
+
+ private:
+  engine::TextureRect* icon_;
 };
 
 }  // namespace game

@@ -19,20 +19,28 @@ double ease_out_back(double t) {
 
 }  // namespace
 
-void SplashScreen::ready() {
-  engine::Renderer& r = Game::of(*this).renderer();
-  auto& sky = add<engine::Sprite>("Sky", r.texture("UI/Menu/Sky.svg"));
-  sky.set_centered(false);
-  logo_ = &add<engine::Sprite>("Logo", r.texture("UI/Splash/Logo.svg"));
+SplashScreen::SplashScreen() : engine::Node("SplashScreen") {
+  sky_ = &add<engine::Sprite>("Sky");
+  sky_->set_centered(false);
+  logo_ = &add<engine::Sprite>("Logo");
   logo_->set_position({320, 560});
   logo_->set_scale(0.0f);
-  for (std::size_t i = 0; i < sprout_frames_.size(); ++i)
-    sprout_frames_[i] = r.texture("UI/Splash/Sprout" + std::to_string(i) + ".svg");
-  sprout_ = &add<engine::Sprite>("Sprout", sprout_frames_[0]);
+  sprout_ = &add<engine::Sprite>("Sprout");
   sprout_->set_position({320, 900});
-  title_ = &add<engine::Sprite>("Title", r.texture("UI/Menu/Title.svg"));
+  title_ = &add<engine::Sprite>("Title");
   title_->set_position({320, 1120});
   title_->set_modulate({255, 255, 255, 0});
+  set_process_unhandled_input(true);
+}
+
+void SplashScreen::ready() {
+  engine::Renderer& r = Game::of(*this).renderer();
+  sky_->set_texture(r.texture("UI/Menu/Sky.svg"));
+  logo_->set_texture(r.texture("UI/Splash/Logo.svg"));
+  for (std::size_t i = 0; i < sprout_frames_.size(); ++i)
+    sprout_frames_[i] = r.texture("UI/Splash/Sprout" + std::to_string(i) + ".svg");
+  sprout_->set_texture(sprout_frames_[0]);
+  title_->set_texture(r.texture("UI/Menu/Title.svg"));
 }
 
 void SplashScreen::process(double dt) {

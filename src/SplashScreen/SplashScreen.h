@@ -15,7 +15,7 @@ class SplashScreen final : public engine::Node {
   // Seconds the animation runs before the main menu comes by itself.
   static constexpr double length = 2.2;
 
-  SplashScreen() : engine::Node("SplashScreen") { set_process_unhandled_input(true); }
+  SplashScreen();
 
   void ready() override;
   void process(double dt) override;
@@ -27,6 +27,7 @@ class SplashScreen final : public engine::Node {
 
   double elapsed_ = 0.0;
   bool leaving_ = false;
+  engine::Sprite* sky_ = nullptr;
   engine::Sprite* logo_ = nullptr;
   engine::Sprite* sprout_ = nullptr;
   engine::Sprite* title_ = nullptr;

@@ -44,6 +44,7 @@ class RepeatingLayer : public Node {
   RepeatingLayer(std::string name, std::shared_ptr<Texture> texture, float speed,
                  float scale = 1.0f);
 
+  void set_texture(std::shared_ptr<Texture> t) { texture_ = std::move(t); }
   float speed() const { return speed_; }
   void set_speed(float s) { speed_ = s; }
   float offset() const { return offset_; }

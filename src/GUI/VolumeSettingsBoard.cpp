@@ -1,0 +1,35 @@
+#include "GUI/VolumeSettingsBoard.h"
+
+#include "GUI/Theme.h"
+#include "Game.h"
+#include "MainMenu/VolumeSlider.h"
+#include "engine/ui/Label.h"
+
+namespace game {
+
+VolumeSettingsBoard::VolumeSettingsBoard(const Names& names)
+    : engine::Control("VolumeSettingsBoard", {640, 1424}) {
+  set_mouse_filter(MouseFilter::Ignore);
+  add<engine::Panel>(names.shade, engine::Rect{0, 0, 640, 1424}, theme::shade);
+  board_ = &add<engine::Panel>(names.board, engine::Rect{20, 300, 600, 760});
+  auto& title = add<engine::Label>(names.title, "Settings", engine::Rect{20, 350, 600, 60}, 46,
+                                   theme::text_dark);
+  title.set_bold(true);
+  title.set_align(engine::HAlign::Center);
+
+  float y = 430;
+  for (const char* bus : {"Music", "BackgroundFX", "SoundFX"}) {
+    add<VolumeSlider>(bus, engine::Rect{90, y, 460, 100});
+    y += 120;
+  }
+  apply_ = &add<engine::Button>("ApplyButton", "Apply", engine::Rect{170, 810, 300, 96});
+  apply_->set_style(theme::green_button());
+}
+
+void VolumeSettingsBoard::ready() {
+  engine::Renderer& r = Game::of(*this).renderer();
+  board_->set_texture(r.texture("UI/Panels/Board.svg"));
+  apply_->set_icon(r.texture("UI/Icons/Check.svg"));
+}
+
+}  // namespace game
