@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
+#include "engine/ui/Control.h"
 
 using engine::InputEvent;
 using engine::Node;
@@ -28,11 +29,10 @@ class Probe : public Node {
   std::vector<std::string>& log_;
 };
 
-class Box : public Node {
+class Box : public engine::Control {
  public:
   Box(std::string name, engine::Rect rect, bool take, std::vector<std::string>& log)
-      : Node(std::move(name)), rect_(rect), take_(take), log_(log) {}
-  bool is_control() const override { return true; }
+      : Control(std::move(name)), rect_(rect), take_(take), log_(log) {}
   bool has_point(engine::Vec2 p) const override { return rect_.contains(p); }
   bool gui_input(const InputEvent& e) override {
     if (e.kind == InputEvent::Kind::Pointer) log_.push_back("gui " + name());
@@ -172,11 +172,10 @@ TEST(SceneTree, PointerGoesToTheFrontMostControlThenToUnhandledListeners) {
 
 TEST(SceneTree, ScrollGoesToTheFrontMostControlOrItsAncestorsOnly) {
   // Takes scroll events only, logging them.
-  class Scroller : public Node {
+  class Scroller : public engine::Control {
    public:
     Scroller(std::string name, engine::Rect rect, bool takes, std::vector<std::string>& log)
-        : Node(std::move(name)), rect_(rect), takes_(takes), log_(log) {}
-    bool is_control() const override { return true; }
+        : Control(std::move(name)), rect_(rect), takes_(takes), log_(log) {}
     bool has_point(engine::Vec2 p) const override { return rect_.contains(p); }
     bool stops_pointer() const override { return true; }
     bool gui_input(const InputEvent& e) override {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/ui/Control.h"
+
 namespace engine {
 namespace {
 
@@ -193,7 +195,7 @@ void App::frame() {
   if (window_ != nullptr) {
     poll_events();
     // The on-screen keyboard and IME follow the focused control.
-    Node* focused = tree_->focused();
+    Control* focused = tree_->focused();
     const bool wants_text = focused != nullptr && focused->wants_text_input();
     if (wants_text != text_input_on_) {
       text_input_on_ = wants_text;

@@ -120,25 +120,6 @@ class Node {
   // An event no control took; return true to stop it going further.
   virtual bool unhandled_input(const InputEvent& /*event*/) { return false; }
 
-  // Interface hooks; controls override them (the tree routes pointer events through them).
-  virtual bool is_control() const { return false; }
-  // True when a pointer at `p` (logical units) is over this node's interactive area.
-  virtual bool has_point(Vec2 /*p*/) const { return false; }
-  // True when an event at this node ends the search even if gui_input did not take it.
-  virtual bool stops_pointer() const { return false; }
-  virtual bool gui_input(const InputEvent& /*event*/) { return false; }
-  // A finger that lands on a button inside a scrolling list and then travels is scrolling the
-  // list, not pressing the button: the tree hands such a drag from a control that yields it to
-  // the nearest ancestor that takes it, and tells the control its press was cancelled.
-  virtual bool yields_drag() const { return false; }
-  virtual bool takes_yielded_drag() const { return false; }
-  virtual void pointer_cancelled() {}
-  // Called when the control lost the keyboard focus.
-  virtual void focus_lost() {}
-  // True for a text entry: while it has the focus, the platform sends text (and shows the
-  // on-screen keyboard where there is one).
-  virtual bool wants_text_input() const { return false; }
-
   // For scripts and tests: the rectangle it covers on screen and the text it shows, if any.
   virtual std::optional<Rect> screen_rect() const { return std::nullopt; }
   virtual std::optional<std::string> shown_text() const { return std::nullopt; }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Timer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Control.h"
 
 namespace engine {
 namespace {
@@ -167,10 +168,10 @@ Node* SceneTree::find(std::string_view path) const {
   return root_->find(path);
 }
 
-void SceneTree::set_focus(Node* control) {
-  Node* old = focused_.get();
+void SceneTree::set_focus(Control* control) {
+  Control* old = focused_.get();
   if (old == control) return;
-  focused_ = NodeHandle<Node>(control);
+  focused_ = NodeHandle<Control>(control);
   if (old != nullptr) old->focus_lost();
 }
 
@@ -181,12 +182,13 @@ void SceneTree::push_input(InputEvent event) { input_queue_.push_back(std::move(
 void SceneTree::hand_over_drag(const PointerEvent& p) {
   // Past a finger's wobble, so a tap stays a tap.
   constexpr float slop = 12.0f;
-  Node* c = captured_.get();
+  Control* c = captured_.get();
   if (!c->yields_drag() || std::abs(p.position.y - press_position_.y) < slop) return;
-  for (Node* a = c->parent(); a != nullptr; a = a->parent()) {
-    if (!a->takes_yielded_drag()) continue;
+  for (Node* n = c->parent(); n != nullptr; n = n->parent()) {
+    Control* a = Control::taking_pointer(n);
+    if (a == nullptr || !a->takes_yielded_drag()) continue;
     c->pointer_cancelled();
-    captured_ = NodeHandle<Node>(a);
+    captured_ = NodeHandle<Control>(a);
     a->gui_input(InputEvent::make_pointer(PointerEvent::Type::Press, press_position_, true));
     return;
   }
@@ -203,7 +205,7 @@ void SceneTree::dispatch_input(const InputEvent& event) {
     bool handled = false;
     if (p.type != PointerEvent::Type::Press && captured_) {
       if (p.type == PointerEvent::Type::Motion) hand_over_drag(p);
-      Node* c = captured_.get();
+      Control* c = captured_.get();
       handled = c->gui_input(event);
       if (p.type == PointerEvent::Type::Release) captured_.reset();
       handled = true;
@@ -211,14 +213,14 @@ void SceneTree::dispatch_input(const InputEvent& event) {
       std::vector<DrawItem> items;
       draw_order(*root_, items);
       for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        Node* n = it->node;
-        if (!n->is_control() || n->is_queued_for_deletion() || !n->has_point(p.position)) continue;
+        Control* n = Control::taking_pointer(it->node);
+        if (n == nullptr || n->is_queued_for_deletion() || !n->has_point(p.position)) continue;
         const bool took = n->gui_input(event);
         if (took || n->stops_pointer()) {
           if (p.type == PointerEvent::Type::Press) {
             if (focused_.get() != nullptr && focused_.get() != n) set_focus(nullptr);
             if (took) {
-              captured_ = NodeHandle<Node>(n);
+              captured_ = NodeHandle<Control>(n);
               press_position_ = p.position;
             }
           }
@@ -229,7 +231,7 @@ void SceneTree::dispatch_input(const InputEvent& event) {
       if (!handled && p.type == PointerEvent::Type::Press) set_focus(nullptr);
     }
     if (handled) return;
-  } else if (Node* f = focused_.get()) {
+  } else if (Control* f = focused_.get()) {
     if (f->gui_input(event)) return;
   }
 
@@ -246,11 +248,11 @@ void SceneTree::dispatch_scroll(const InputEvent& event) {
   draw_order(*root_, items);
   // The front-most control under the point, then its ancestors: a list scrolls under its cells.
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    Node* n = it->node;
-    if (!n->is_control() || n->is_queued_for_deletion() || !n->has_point(event.scroll.position))
+    Control* n = Control::taking_pointer(it->node);
+    if (n == nullptr || n->is_queued_for_deletion() || !n->has_point(event.scroll.position))
       continue;
     for (Node* at = n; at != nullptr; at = at->parent_)
-      if (at->is_control() && at->gui_input(event)) return;
+      if (Control* c = Control::taking_pointer(at); c != nullptr && c->gui_input(event)) return;
     return;
   }
 }

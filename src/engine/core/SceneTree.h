@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Control;
 class Renderer;
 class Timer;
 
@@ -79,10 +80,10 @@ class SceneTree final {
   }
 
   // Keyboard focus: the control that takes key and text events first.
-  Node* focused() const { return focused_.get(); }
-  void set_focus(Node* control);
+  Control* focused() const { return focused_.get(); }
+  void set_focus(Control* control);
   // The control that took the press that is still held, if any.
-  Node* pointer_capture() const { return captured_.get(); }
+  Control* pointer_capture() const { return captured_.get(); }
 
   void set_world_tint(Color c) { world_tint_ = c; }
   Color world_tint() const { return world_tint_; }
@@ -138,8 +139,8 @@ class SceneTree final {
   std::vector<Wait> waits_;
   std::vector<Timer*> timers_;
   mutable std::unordered_map<std::string, std::vector<Node*>> groups_;
-  NodeHandle<Node> focused_;
-  NodeHandle<Node> captured_;
+  NodeHandle<Control> focused_;
+  NodeHandle<Control> captured_;
   Color world_tint_{255, 255, 255, 255};
   Vec2 pointer_position_;
   // Where the captured press went down.

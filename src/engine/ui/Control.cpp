@@ -6,6 +6,11 @@ namespace engine {
 
 Control::Control(std::string name, Vec2 size) : Node(std::move(name)), size_(size) {}
 
+Control* Control::taking_pointer(Node* node) {
+  auto* control = dynamic_cast<Control*>(node);
+  return control != nullptr && control->mouse_filter_ != MouseFilter::Ignore ? control : nullptr;
+}
+
 Rect Control::rect() const {
   const Vec2 p = global_position();
   return {p.x, p.y, size_.x, size_.y};

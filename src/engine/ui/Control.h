@@ -29,9 +29,27 @@ class Control : public Node {
   void release_focus();
   bool has_focus() const;
 
-  bool is_control() const override { return mouse_filter_ != MouseFilter::Ignore; }
-  bool has_point(Vec2 p) const override { return rect().contains(p); }
-  bool stops_pointer() const override { return mouse_filter_ == MouseFilter::Stop; }
+  // `node` as a control that sees pointer events (its filter is not Ignore), or null.
+  static Control* taking_pointer(Node* node);
+
+  // The interface hooks; the tree routes pointer, key and text events through them.
+  // True when a pointer at `p` (logical units) is over this control's interactive area.
+  virtual bool has_point(Vec2 p) const { return rect().contains(p); }
+  // True when an event at this control ends the search even if gui_input did not take it.
+  virtual bool stops_pointer() const { return mouse_filter_ == MouseFilter::Stop; }
+  virtual bool gui_input(const InputEvent& /*event*/) { return false; }
+  // A finger that lands on a button inside a scrolling list and then travels is scrolling the
+  // list, not pressing the button: the tree hands such a drag from a control that yields it to
+  // the nearest ancestor that takes it, and tells the control its press was cancelled.
+  virtual bool yields_drag() const { return false; }
+  virtual bool takes_yielded_drag() const { return false; }
+  virtual void pointer_cancelled() {}
+  // Called when the control lost the keyboard focus.
+  virtual void focus_lost() {}
+  // True for a text entry: while it has the focus, the platform sends text (and shows the
+  // on-screen keyboard where there is one).
+  virtual bool wants_text_input() const { return false; }
+
   std::optional<Rect> screen_rect() const override { return rect(); }
   std::string class_name() const override { return "Control"; }
 

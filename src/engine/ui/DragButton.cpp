@@ -8,9 +8,8 @@ namespace engine {
 Control* control_at(const SceneTree& tree, Vec2 p) {
   const auto nodes = tree.visible_nodes_in_draw_order();
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    Node* n = *it;
-    if (n->is_control() && !n->is_queued_for_deletion() && n->has_point(p))
-      return dynamic_cast<Control*>(n);
+    Control* c = Control::taking_pointer(*it);
+    if (c != nullptr && !c->is_queued_for_deletion() && c->has_point(p)) return c;
   }
   return nullptr;
 }
