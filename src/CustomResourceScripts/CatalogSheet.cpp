@@ -134,101 +134,102 @@ void CatalogSheet::collect() {
   std::erase_if(sections_, [](const Section& s) { return s.cards.empty(); });
 }
 
-float CatalogSheet::layout(float scale, bool paint) {
+CatalogSheet::Shot CatalogSheet::shot(const std::string& path, bool icon, float scale) {
+  Shot s;
+  const auto natural = path.empty() ? nullptr : renderer_.texture(path);
+  if (!natural) {
+    s.w = s.h = missing_size * scale;
+    return s;
+  }
+  s.w = (icon ? icon_size : static_cast<float>(natural->width())) * scale;
+  s.h = (icon ? icon_size : static_cast<float>(natural->height())) * scale;
+  // Rasterised at the drawn size, so a shrunk sheet stays crisp.
+  s.texture = renderer_.texture_sized(path, std::max(1, static_cast<int>(std::lround(s.w))),
+                                      std::max(1, static_cast<int>(std::lround(s.h))));
+  if (!s.texture) s.texture = natural;
+  return s;
+}
+
+CatalogSheet::CardShape CatalogSheet::measure(const Card& card, float scale) {
+  const auto px = [scale](float v) { return v * scale; };
+  const int card_pt = points(card_points, scale);
+  const int caption_pt = points(caption_points, scale);
+  CardShape shape;
+  float content_w = 0.0f;
+  for (const auto& g : card.groups) {
+    auto& row = shape.shots.emplace_back();
+    float w = 0.0f;
+    for (const auto& p : g.pictures) {
+      row.push_back(shot(p, g.icons, scale));
+      w += row.back().w + (row.size() > 1 ? px(picture_gap) : 0.0f);
+      shape.pictures_h = std::max(shape.pictures_h, row.back().h);
+    }
+    w = std::max(w, renderer_.measure_text(g.caption, caption_pt).x);
+    shape.group_w.push_back(w);
+    content_w += w + (shape.group_w.size() > 1 ? px(group_gap) : 0.0f);
+  }
+  const float caption_h = renderer_.measure_text("Ag", caption_pt).y;
+  shape.title_h = renderer_.measure_text("Ag", card_pt, true).y;
+  shape.w = std::max(content_w, renderer_.measure_text(card.title, card_pt, true).x) + 2 * px(pad);
+  shape.h = 2 * px(pad) + shape.title_h + px(2.0f) + shape.pictures_h + caption_h;
+  return shape;
+}
+
+void CatalogSheet::paint(const Card& card, const CardShape& shape, engine::Vec2 at, float scale) {
+  const auto px = [scale](float v) { return v * scale; };
+  const engine::Rect box{at.x, at.y, shape.w, shape.h};
+  renderer_.fill_rounded_rect(box, px(5.0f), card_colour);
+  renderer_.draw_rect(box, card_edge, 1.0f);
+  renderer_.draw_text(card.title, {at.x + px(pad), at.y + px(pad)}, points(card_points, scale), ink,
+                      true);
+  const float base = at.y + px(pad) + shape.title_h + px(2.0f) + shape.pictures_h;
+  float gx = at.x + px(pad);
+  for (std::size_t i = 0; i < card.groups.size(); ++i) {
+    float sx = gx;
+    for (const auto& s : shape.shots[i]) {
+      // Pictures stand on one line, as plants and animals stand on the ground.
+      const engine::Rect dst{sx, base - s.h, s.w, s.h};
+      if (s.texture) {
+        renderer_.draw_texture(*s.texture, dst);
+      } else {
+        renderer_.draw_rect(dst, missing, 2.0f);
+        renderer_.draw_line({dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}, missing, 2.0f);
+      }
+      sx += s.w + px(picture_gap);
+    }
+    renderer_.draw_text(card.groups[i].caption, {gx, base}, points(caption_points, scale),
+                        faint_ink);
+    gx += shape.group_w[i] + px(group_gap);
+  }
+}
+
+float CatalogSheet::layout(float scale, bool paint_it) {
   const float width = static_cast<float>(engine::Renderer::logical_width);
   const auto px = [scale](float v) { return v * scale; };
   const int title_pt = points(title_points, scale);
   const int section_pt = points(section_points, scale);
-  const int card_pt = points(card_points, scale);
-  const int caption_pt = points(caption_points, scale);
-  const float caption_h = renderer_.measure_text("Ag", caption_pt).y;
-  const float card_title_h = renderer_.measure_text("Ag", card_pt, true).y;
-
-  // The drawn size of a picture, or none when it does not load.
-  struct Shot {
-    std::shared_ptr<engine::Texture> texture;
-    float w = 0.0f;
-    float h = 0.0f;
-  };
-  const auto shot = [&](const std::string& path, bool icon) {
-    Shot s;
-    const auto natural = path.empty() ? nullptr : renderer_.texture(path);
-    if (!natural) {
-      s.w = s.h = px(missing_size);
-      return s;
-    }
-    s.w = icon ? px(icon_size) : px(static_cast<float>(natural->width()));
-    s.h = icon ? px(icon_size) : px(static_cast<float>(natural->height()));
-    // Rasterised at the drawn size, so a shrunk sheet stays crisp.
-    s.texture = renderer_.texture_sized(path, std::max(1, static_cast<int>(std::lround(s.w))),
-                                        std::max(1, static_cast<int>(std::lround(s.h))));
-    if (!s.texture) s.texture = natural;
-    return s;
-  };
 
   float y = px(margin);
   const std::string title = "Skyacre item catalog: " + std::to_string(entries_) + " entries";
-  if (paint) renderer_.draw_text(title, {px(margin), y}, title_pt, ink, true);
+  if (paint_it) renderer_.draw_text(title, {px(margin), y}, title_pt, ink, true);
   y += renderer_.measure_text(title, title_pt, true).y + px(4.0f);
 
   for (const auto& section : sections_) {
-    if (paint) {
-      renderer_.draw_text(section.title, {px(margin), y}, section_pt, ink, true);
-    }
+    if (paint_it) renderer_.draw_text(section.title, {px(margin), y}, section_pt, ink, true);
     y += renderer_.measure_text(section.title, section_pt, true).y + px(2.0f);
     float x = px(margin);
     float line_h = 0.0f;
     for (const auto& card : section.cards) {
-      std::vector<std::vector<Shot>> shots;
-      std::vector<float> group_w;
-      float pictures_h = 0.0f;
-      float content_w = 0.0f;
-      for (const auto& g : card.groups) {
-        auto& row = shots.emplace_back();
-        float w = 0.0f;
-        for (const auto& p : g.pictures) {
-          row.push_back(shot(p, g.icons));
-          w += row.back().w + (row.size() > 1 ? px(picture_gap) : 0.0f);
-          pictures_h = std::max(pictures_h, row.back().h);
-        }
-        w = std::max(w, renderer_.measure_text(g.caption, caption_pt).x);
-        group_w.push_back(w);
-        content_w += w + (group_w.size() > 1 ? px(group_gap) : 0.0f);
-      }
-      const float card_w =
-          std::max(content_w, renderer_.measure_text(card.title, card_pt, true).x) + 2 * px(pad);
-      const float card_h = 2 * px(pad) + card_title_h + px(2.0f) + pictures_h + caption_h;
-      if (x > px(margin) && x + card_w > width - px(margin)) {
+      const CardShape shape = measure(card, scale);
+      // Cards flow left to right and wrap at the frame's edge.
+      if (x > px(margin) && x + shape.w > width - px(margin)) {
         x = px(margin);
         y += line_h + px(card_gap);
         line_h = 0.0f;
       }
-      if (paint) {
-        const engine::Rect box{x, y, card_w, card_h};
-        renderer_.fill_rounded_rect(box, px(5.0f), card_colour);
-        renderer_.draw_rect(box, card_edge, 1.0f);
-        renderer_.draw_text(card.title, {x + px(pad), y + px(pad)}, card_pt, ink, true);
-        const float base = y + px(pad) + card_title_h + px(2.0f) + pictures_h;
-        float gx = x + px(pad);
-        for (std::size_t i = 0; i < card.groups.size(); ++i) {
-          float sx = gx;
-          for (const auto& s : shots[i]) {
-            // Pictures stand on one line, as plants and animals stand on the ground.
-            const engine::Rect dst{sx, base - s.h, s.w, s.h};
-            if (s.texture) {
-              renderer_.draw_texture(*s.texture, dst);
-            } else {
-              renderer_.draw_rect(dst, missing, 2.0f);
-              renderer_.draw_line({dst.x, dst.y}, {dst.x + dst.w, dst.y + dst.h}, missing, 2.0f);
-            }
-            sx += s.w + px(picture_gap);
-          }
-          renderer_.draw_text(card.groups[i].caption, {gx, base}, caption_pt, faint_ink);
-          gx += group_w[i] + px(group_gap);
-        }
-      }
-      x += card_w + px(card_gap);
-      line_h = std::max(line_h, card_h);
+      if (paint_it) paint(card, shape, {x, y}, scale);
+      x += shape.w + px(card_gap);
+      line_h = std::max(line_h, shape.h);
     }
     y += line_h + px(8.0f);
   }

@@ -1,16 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CustomResourceScripts/ResourceRegistry.h"
 #include "engine/core/Console.h"
+#include "engine/core/Geometry.h"
 #include "engine/render/SpriteFrames.h"
 
 namespace engine {
 class Renderer;
-}
+class Texture;
+}  // namespace engine
 
 namespace game {
 
@@ -47,9 +50,29 @@ class CatalogSheet final {
   void draw();
 
  private:
+  // A picture at its drawn size; no texture when it does not load.
+  struct Shot {
+    std::shared_ptr<engine::Texture> texture;
+    float w = 0.0f;
+    float h = 0.0f;
+  };
+  // A card measured at one scale: its pictures by group, the groups' widths and its size.
+  struct CardShape {
+    std::vector<std::vector<Shot>> shots;
+    std::vector<float> group_w;
+    float pictures_h = 0.0f;
+    float title_h = 0.0f;
+    float w = 0.0f;
+    float h = 0.0f;
+  };
+
   void collect();
-  // Lays the sheet out at `scale`, drawing it when `paint` is set; returns its height.
-  float layout(float scale, bool paint);
+  // Lays the sheet out at `scale`, drawing it when `paint_it` is set; returns its height.
+  float layout(float scale, bool paint_it);
+  Shot shot(const std::string& path, bool icon, float scale);
+  CardShape measure(const Card& card, float scale);
+  // Draws a measured card with its top-left corner at `at`.
+  void paint(const Card& card, const CardShape& shape, engine::Vec2 at, float scale);
 
   engine::Renderer& renderer_;
   engine::Console registry_console_;

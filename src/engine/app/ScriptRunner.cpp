@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -135,134 +136,171 @@ void ScriptRunner::tap_at(Vec2 p) {
   pointer(PointerEvent::Type::Release, p);
 }
 
-bool ScriptRunner::run_command(const std::vector<std::string>& w, std::string& why) {
-  const std::string& cmd = w[0];
-  auto args = [&](std::size_t n) {
-    if (w.size() - 1 == n) return true;
-    why = cmd + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
-    return false;
-  };
-  auto xy = [&](std::size_t at, Vec2& out) {
-    double x = 0;
-    double y = 0;
-    if (!number(w[at], x) || !number(w[at + 1], y)) {
-      why = "coordinates must be numbers";
-      return false;
-    }
-    out = {static_cast<float>(x), static_cast<float>(y)};
-    return true;
-  };
+namespace {
 
-  if (cmd == "wait" || cmd == "frames") {
-    double v = 0;
-    if (!args(1)) return false;
-    if (!number(w[1], v) || v < 0) {
-      why = cmd + " needs a number that is not negative";
-      return false;
-    }
-    host_.run_frames(cmd == "wait" ? static_cast<long>(std::ceil(v * 60.0 - 1e-9))
-                                   : static_cast<long>(v));
-    return true;
-  }
-  if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release") {
-    Vec2 p;
-    if (!args(2) || !xy(1, p)) return false;
-    if (cmd == "tap") tap_at(p);
-    if (cmd == "press") pointer(PointerEvent::Type::Press, p);
-    if (cmd == "move") pointer(PointerEvent::Type::Motion, p);
-    if (cmd == "release") pointer(PointerEvent::Type::Release, p);
-    return true;
-  }
-  if (cmd == "tap-node") {
-    if (w.size() != 2 && w.size() != 4) {
-      why = "tap-node takes a name and an optional DX DY";
-      return false;
-    }
-    Vec2 d;
-    if (w.size() == 4 && !xy(2, d)) return false;
-    Node* n = find_visible(w[1]);
-    if (n == nullptr) {
-      why = "no visible node " + w[1];
-      return false;
-    }
-    const auto r = n->screen_rect();
-    if (!r) {
-      why = "node " + w[1] + " covers no area";
-      return false;
-    }
-    tap_at(r->center() + d);
-    return true;
-  }
-  if (cmd == "expect-node" || cmd == "expect-no-node") {
-    if (!args(1)) return false;
-    const bool found = find_visible(w[1]) != nullptr;
-    if (found == (cmd == "expect-node")) return true;
-    why = found ? "node " + w[1] + " is visible" : "no visible node " + w[1];
+using Words = std::vector<std::string>;
+
+bool point(const Words& w, std::size_t at, Vec2& out, std::string& why) {
+  double x = 0;
+  double y = 0;
+  if (!number(w[at], x) || !number(w[at + 1], y)) {
+    why = "coordinates must be numbers";
     return false;
   }
-  if (cmd == "expect-text") {
-    if (!args(2)) return false;
-    Node* n = find_visible(w[1]);
-    if (n == nullptr) {
-      why = "no visible node " + w[1];
+  out = {static_cast<float>(x), static_cast<float>(y)};
+  return true;
+}
+
+}  // namespace
+
+bool ScriptRunner::run_command(const Words& w, std::string& why) {
+  struct Command {
+    std::string_view name;
+    // How many words follow the name; -1: the command checks them itself.
+    int arguments;
+    bool (ScriptRunner::*run)(const Words&, std::string&);
+  };
+  static constexpr Command commands[] = {
+      {"wait", 1, &ScriptRunner::run_frames},
+      {"frames", 1, &ScriptRunner::run_frames},
+      {"tap", 2, &ScriptRunner::run_pointer},
+      {"press", 2, &ScriptRunner::run_pointer},
+      {"move", 2, &ScriptRunner::run_pointer},
+      {"release", 2, &ScriptRunner::run_pointer},
+      {"tap-node", -1, &ScriptRunner::run_tap_node},
+      {"expect-node", 1, &ScriptRunner::run_expect_node},
+      {"expect-no-node", 1, &ScriptRunner::run_expect_node},
+      {"expect-text", 2, &ScriptRunner::run_expect_text},
+      {"type", 1, &ScriptRunner::run_type},
+      {"key", 1, &ScriptRunner::run_key},
+      {"focus", 1, &ScriptRunner::run_focus},
+      {"clock", 1, &ScriptRunner::run_clock},
+      {"screenshot", 1, &ScriptRunner::run_screenshot},
+      {"dump-tree", 0, &ScriptRunner::run_dump_tree},
+  };
+  const std::string& cmd = w[0];
+  for (const Command& c : commands) {
+    if (c.name != cmd) continue;
+    const auto n = static_cast<std::size_t>(c.arguments);
+    if (c.arguments >= 0 && w.size() - 1 != n) {
+      why = cmd + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments");
       return false;
     }
-    const auto text = n->shown_text();
-    if (text && *text == w[2]) return true;
-    why = "node " + w[1] + " shows \"" + text.value_or("") + "\", not \"" + w[2] + "\"";
-    return false;
-  }
-  if (cmd == "type") {
-    if (!args(1)) return false;
-    host_.tree().push_input(InputEvent::make_text(w[1]));
-    host_.run_frames(1);
-    return true;
-  }
-  if (cmd == "key") {
-    if (!args(1)) return false;
-    host_.tree().push_input(InputEvent::make_key(w[1], true));
-    host_.tree().push_input(InputEvent::make_key(w[1], false));
-    host_.run_frames(1);
-    return true;
-  }
-  if (cmd == "focus") {
-    if (!args(1)) return false;
-    if (w[1] != "out" && w[1] != "in") {
-      why = "focus takes out or in";
-      return false;
-    }
-    host_.tree().notify_focus(w[1] == "in");
-    host_.run_frames(1);
-    return true;
-  }
-  if (cmd == "clock") {
-    double s = 0;
-    if (!args(1)) return false;
-    if (w[1].empty() || w[1][0] != '+' || !number(w[1], s)) {
-      why = "clock takes +SECONDS";
-      return false;
-    }
-    FakeClock* clock = host_.fake_clock();
-    if (clock == nullptr) {
-      why = "clock needs --fake-clock";
-      return false;
-    }
-    clock->jump(s);
-    return true;
-  }
-  if (cmd == "screenshot") {
-    if (!args(1)) return false;
-    if (host_.screenshot(w[1])) return true;
-    why = "cannot write " + w[1];
-    return false;
-  }
-  if (cmd == "dump-tree") {
-    if (!args(0)) return false;
-    dump(host_.tree().root(), 0, host_.console());
-    return true;
+    return (this->*c.run)(w, why);
   }
   why = "unknown command " + cmd;
   return false;
+}
+
+bool ScriptRunner::run_frames(const Words& w, std::string& why) {
+  double v = 0;
+  if (!number(w[1], v) || v < 0) {
+    why = w[0] + " needs a number that is not negative";
+    return false;
+  }
+  host_.run_frames(w[0] == "wait" ? static_cast<long>(std::ceil(v * 60.0 - 1e-9))
+                                  : static_cast<long>(v));
+  return true;
+}
+
+bool ScriptRunner::run_pointer(const Words& w, std::string& why) {
+  Vec2 p;
+  if (!point(w, 1, p, why)) return false;
+  const std::string& cmd = w[0];
+  if (cmd == "tap") tap_at(p);
+  if (cmd == "press") pointer(PointerEvent::Type::Press, p);
+  if (cmd == "move") pointer(PointerEvent::Type::Motion, p);
+  if (cmd == "release") pointer(PointerEvent::Type::Release, p);
+  return true;
+}
+
+bool ScriptRunner::run_tap_node(const Words& w, std::string& why) {
+  if (w.size() != 2 && w.size() != 4) {
+    why = "tap-node takes a name and an optional DX DY";
+    return false;
+  }
+  Vec2 d;
+  if (w.size() == 4 && !point(w, 2, d, why)) return false;
+  Node* n = find_visible(w[1]);
+  if (n == nullptr) {
+    why = "no visible node " + w[1];
+    return false;
+  }
+  const auto r = n->screen_rect();
+  if (!r) {
+    why = "node " + w[1] + " covers no area";
+    return false;
+  }
+  tap_at(r->center() + d);
+  return true;
+}
+
+bool ScriptRunner::run_expect_node(const Words& w, std::string& why) {
+  const bool found = find_visible(w[1]) != nullptr;
+  if (found == (w[0] == "expect-node")) return true;
+  why = found ? "node " + w[1] + " is visible" : "no visible node " + w[1];
+  return false;
+}
+
+bool ScriptRunner::run_expect_text(const Words& w, std::string& why) {
+  Node* n = find_visible(w[1]);
+  if (n == nullptr) {
+    why = "no visible node " + w[1];
+    return false;
+  }
+  const auto text = n->shown_text();
+  if (text && *text == w[2]) return true;
+  why = "node " + w[1] + " shows \"" + text.value_or("") + "\", not \"" + w[2] + "\"";
+  return false;
+}
+
+bool ScriptRunner::run_type(const Words& w, std::string& /*why*/) {
+  host_.tree().push_input(InputEvent::make_text(w[1]));
+  host_.run_frames(1);
+  return true;
+}
+
+bool ScriptRunner::run_key(const Words& w, std::string& /*why*/) {
+  host_.tree().push_input(InputEvent::make_key(w[1], true));
+  host_.tree().push_input(InputEvent::make_key(w[1], false));
+  host_.run_frames(1);
+  return true;
+}
+
+bool ScriptRunner::run_focus(const Words& w, std::string& why) {
+  if (w[1] != "out" && w[1] != "in") {
+    why = "focus takes out or in";
+    return false;
+  }
+  host_.tree().notify_focus(w[1] == "in");
+  host_.run_frames(1);
+  return true;
+}
+
+bool ScriptRunner::run_clock(const Words& w, std::string& why) {
+  double s = 0;
+  if (w[1].empty() || w[1][0] != '+' || !number(w[1], s)) {
+    why = "clock takes +SECONDS";
+    return false;
+  }
+  FakeClock* clock = host_.fake_clock();
+  if (clock == nullptr) {
+    why = "clock needs --fake-clock";
+    return false;
+  }
+  clock->jump(s);
+  return true;
+}
+
+bool ScriptRunner::run_screenshot(const Words& w, std::string& why) {
+  if (host_.screenshot(w[1])) return true;
+  why = "cannot write " + w[1];
+  return false;
+}
+
+bool ScriptRunner::run_dump_tree(const Words& /*w*/, std::string& /*why*/) {
+  dump(host_.tree().root(), 0, host_.console());
+  return true;
 }
 
 }  // namespace engine

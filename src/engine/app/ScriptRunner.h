@@ -44,7 +44,20 @@ class ScriptRunner final {
   static std::vector<std::string> tokenize(const std::string& line, bool& ok);
 
  private:
+  // Runs one command through the table of commands; false, with `why` set, when it fails.
   bool run_command(const std::vector<std::string>& words, std::string& why);
+  // The commands, each given the line's words (the name first) after its count was checked.
+  bool run_frames(const std::vector<std::string>& w, std::string& why);
+  bool run_pointer(const std::vector<std::string>& w, std::string& why);
+  bool run_tap_node(const std::vector<std::string>& w, std::string& why);
+  bool run_expect_node(const std::vector<std::string>& w, std::string& why);
+  bool run_expect_text(const std::vector<std::string>& w, std::string& why);
+  bool run_type(const std::vector<std::string>& w, std::string& why);
+  bool run_key(const std::vector<std::string>& w, std::string& why);
+  bool run_focus(const std::vector<std::string>& w, std::string& why);
+  bool run_clock(const std::vector<std::string>& w, std::string& why);
+  bool run_screenshot(const std::vector<std::string>& w, std::string& why);
+  bool run_dump_tree(const std::vector<std::string>& w, std::string& why);
   // The first visible node of that name or path, in tree order.
   Node* find_visible(const std::string& path) const;
   void tap_at(Vec2 p);

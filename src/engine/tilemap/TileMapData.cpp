@@ -19,6 +19,59 @@ bool fail(std::string* error, const std::string& path, const std::string& messag
   return false;
 }
 
+// The map's size and its one tile set; `first_gid` is the set's first tile in the layers.
+bool read_frame(const json& doc, const std::filesystem::path& assets_dir, const std::string& path,
+                TileMapData& map, unsigned& first_gid, std::string* error) {
+  if (doc.value("orientation", std::string()) != "orthogonal" || doc.value("infinite", false))
+    return fail(error, path, "only finite orthogonal maps are supported");
+  map.width = doc.at("width").get<int>();
+  map.height = doc.at("height").get<int>();
+  if (map.width <= 0 || map.height <= 0 || map.width > max_map_side || map.height > max_map_side)
+    return fail(error, path, "map size out of range");
+  const auto& tilesets = doc.at("tilesets");
+  if (!tilesets.is_array() || tilesets.size() != 1)
+    return fail(error, path, "needs exactly one tile set");
+  first_gid = tilesets[0].at("firstgid").get<unsigned>();
+  const std::string source = tilesets[0].at("source").get<std::string>();
+  const std::string set_path =
+      (std::filesystem::path(path).parent_path() / source).lexically_normal().generic_string();
+  std::string why;
+  auto set = TileSet::load(assets_dir, set_path, &why);
+  if (!set) return fail(error, path, why);
+  if (doc.at("tilewidth").get<int>() != set->tile_width() ||
+      doc.at("tileheight").get<int>() != set->tile_height())
+    return fail(error, path, "tile size differs from the tile set's");
+  map.tile_set = std::make_shared<const TileSet>(std::move(*set));
+  return true;
+}
+
+// One tile layer, appended to the map's layers.
+bool read_layer(const json& layer, const std::string& path, unsigned first_gid, TileMapData& map,
+                std::string* error) {
+  const auto data = layer.find("data");
+  if (data == layer.end() || !data->is_array() || layer.contains("encoding") ||
+      layer.contains("chunks"))
+    return fail(error, path, "tile data must be a plain array");
+  const int lw = layer.value("width", map.width);
+  const int lh = layer.value("height", map.height);
+  if (lw != map.width || lh != map.height ||
+      data->size() != static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh))
+    return fail(error, path, "layer size differs from the map's");
+  TileMapData::Layer out{layer.value("name", std::string()), layer.value("visible", true), {}};
+  for (std::size_t i = 0; i < data->size(); ++i) {
+    const unsigned gid = (*data)[i].get<unsigned>() & ~gid_flag_bits;
+    if (gid == 0) continue;
+    const long tile = static_cast<long>(gid) - static_cast<long>(first_gid);
+    if (tile < 0 || !map.tile_set->has_tile(static_cast<int>(tile)))
+      return fail(error, path, "tile outside the tile set in layer " + out.name);
+    const Cell cell{static_cast<int>(i % static_cast<std::size_t>(lw)),
+                    static_cast<int>(i / static_cast<std::size_t>(lw))};
+    out.cells.emplace_back(cell, static_cast<int>(tile));
+  }
+  map.layers.push_back(std::move(out));
+  return true;
+}
+
 }  // namespace
 
 std::optional<TileMapData> TileMapData::load(const std::filesystem::path& assets_dir,
@@ -42,69 +95,12 @@ std::optional<TileMapData> TileMapData::load(const std::filesystem::path& assets
 
   TileMapData map;
   try {
-    if (doc.value("orientation", std::string()) != "orthogonal" || doc.value("infinite", false)) {
-      fail(error, path, "only finite orthogonal maps are supported");
-      return std::nullopt;
-    }
-    map.width = doc.at("width").get<int>();
-    map.height = doc.at("height").get<int>();
-    if (map.width <= 0 || map.height <= 0 || map.width > max_map_side ||
-        map.height > max_map_side) {
-      fail(error, path, "map size out of range");
-      return std::nullopt;
-    }
-    const auto& tilesets = doc.at("tilesets");
-    if (!tilesets.is_array() || tilesets.size() != 1) {
-      fail(error, path, "needs exactly one tile set");
-      return std::nullopt;
-    }
-    const unsigned first_gid = tilesets[0].at("firstgid").get<unsigned>();
-    const std::string source = tilesets[0].at("source").get<std::string>();
-    const std::string set_path =
-        (std::filesystem::path(path).parent_path() / source).lexically_normal().generic_string();
-    std::string why;
-    auto set = TileSet::load(assets_dir, set_path, &why);
-    if (!set) {
-      fail(error, path, why);
-      return std::nullopt;
-    }
-    if (doc.at("tilewidth").get<int>() != set->tile_width() ||
-        doc.at("tileheight").get<int>() != set->tile_height()) {
-      fail(error, path, "tile size differs from the tile set's");
-      return std::nullopt;
-    }
-    map.tile_set = std::make_shared<const TileSet>(std::move(*set));
-
-    for (const json& layer : doc.at("layers")) {
-      if (layer.value("type", std::string()) != "tilelayer") continue;
-      const auto data = layer.find("data");
-      if (data == layer.end() || !data->is_array() || layer.contains("encoding") ||
-          layer.contains("chunks")) {
-        fail(error, path, "tile data must be a plain array");
+    unsigned first_gid = 0;
+    if (!read_frame(doc, assets_dir, path, map, first_gid, error)) return std::nullopt;
+    for (const json& layer : doc.at("layers"))
+      if (layer.value("type", std::string()) == "tilelayer" &&
+          !read_layer(layer, path, first_gid, map, error))
         return std::nullopt;
-      }
-      const int lw = layer.value("width", map.width);
-      const int lh = layer.value("height", map.height);
-      if (lw != map.width || lh != map.height ||
-          data->size() != static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh)) {
-        fail(error, path, "layer size differs from the map's");
-        return std::nullopt;
-      }
-      Layer out{layer.value("name", std::string()), layer.value("visible", true), {}};
-      for (std::size_t i = 0; i < data->size(); ++i) {
-        const unsigned gid = (*data)[i].get<unsigned>() & ~gid_flag_bits;
-        if (gid == 0) continue;
-        const long tile = static_cast<long>(gid) - static_cast<long>(first_gid);
-        if (tile < 0 || !map.tile_set->has_tile(static_cast<int>(tile))) {
-          fail(error, path, "tile outside the tile set in layer " + out.name);
-          return std::nullopt;
-        }
-        const Cell cell{static_cast<int>(i % static_cast<std::size_t>(lw)),
-                        static_cast<int>(i / static_cast<std::size_t>(lw))};
-        out.cells.emplace_back(cell, static_cast<int>(tile));
-      }
-      map.layers.push_back(std::move(out));
-    }
     if (const auto props = doc.find("properties"); props != doc.end()) {
       for (const json& p : *props)
         if (p.value("type", std::string("string")) == "string")

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,15 @@ class TileSet final {
     std::map<std::string, bool, std::less<>> bools;
     std::optional<TileTerrain> terrain;
   };
+
+  // The steps of parse; each is false, with `error` set, on a field the set cannot use.
+  bool read_header(const nlohmann::json& doc, std::string_view asset_dir, std::string* error);
+  bool read_tiles(const nlohmann::json& doc, std::string* error);
+  bool read_terrain_set(const nlohmann::json& wangset, std::string* error);
+  // Gives a wang tile of the set `ts` (being read, index `set_index`) its terrain.
+  bool read_wang_tile(const nlohmann::json& wangtile, int set_index, const TerrainSet& ts,
+                      std::string* error);
+  void choose_terrain_tiles();
 
   std::string name_;
   int tile_width_ = 0;
