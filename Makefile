@@ -1,8 +1,8 @@
-# Thin wrapper over CMake: make run | make test | make bench | make fuzz
+# Thin wrapper over CMake: make run | make test | make bench | make fuzz | make format
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test bench fuzz bootstrap clean
+.PHONY: run test bench fuzz format bootstrap clean
 
 bootstrap:
 	@bash scripts/bootstrap
@@ -30,6 +30,10 @@ fuzz: bootstrap
 	  mkdir -p "build/fuzz/corpus/$$(basename $$f)"; \
 	  echo "== $$f"; "$$f" -max_total_time=20 "build/fuzz/corpus/$$(basename $$f)"; \
 	done
+
+# Applies .clang-format to the sources; the test build checks it (ctest format_check).
+format:
+	@bash scripts/format
 
 clean:
 	rm -rf build
