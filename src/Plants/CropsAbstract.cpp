@@ -1,5 +1,6 @@
 #include "Plants/CropsAbstract.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,6 +13,7 @@
 #include "Music/SoundPlayer.h"
 #include "engine/core/SceneTree.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 
 namespace game {
 
@@ -59,6 +61,16 @@ void CropsAbstract::process(double /*dt*/) {
   if (!body_.valid()) return;
   set_global_position(body_.position());
   sprite_->set_rotation_degrees(static_cast<double>(body_.rotation()) * 180.0 / std::numbers::pi);
+}
+
+void CropsAbstract::draw(engine::Renderer& renderer) {
+  if (half_extents_.x <= 0.0f || !is_inside_tree()) return;
+  // A soft pulsing glow under the picture tells the pickup from the ripe plants around it.
+  const double phase = tree()->time() * 2.0 * std::numbers::pi / glow_period;
+  const float r = std::max(half_extents_.x, half_extents_.y) *
+                  (1.0f + 0.08f * static_cast<float>(std::sin(phase)));
+  renderer.fill_circle(global_position(), r * 1.15f, {255, 226, 120, 95});
+  renderer.fill_circle(global_position(), r * 0.8f, {255, 246, 200, 120});
 }
 
 bool CropsAbstract::tap_area_has_point(engine::Vec2 p) const {

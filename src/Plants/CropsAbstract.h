@@ -28,6 +28,8 @@ class CropsAbstract final : public engine::Node {
   static constexpr double jump_to = -350.0;
   // Every pickup weighs this much, whatever its picture's size, so the impulse is its speed.
   static constexpr float mass_kg = 1.0f;
+  // Seconds of one pulse of the glow under its picture.
+  static constexpr double glow_period = 1.4;
 
   CropsAbstract();
   ~CropsAbstract() override;
@@ -54,6 +56,7 @@ class CropsAbstract final : public engine::Node {
   void ready() override;
   void process(double dt) override;
   bool unhandled_input(const engine::InputEvent& event) override;
+  void draw(engine::Renderer& renderer) override;
   // The tap area, for scripts.
   std::optional<engine::Rect> screen_rect() const override;
   std::string class_name() const override { return "CropsAbstract"; }

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* watering_picture = "GUI/Assets/WaterButton.svg";
 constexpr const char* harvest_picture = "GUI/Assets/HarvestButton.svg";
 // The crop's picture inside the harvest button, above the basket's rim.
-constexpr engine::Rect harvesting_icon_rect{7.0f, 3.0f, 18.0f, 18.0f};
+constexpr engine::Rect harvesting_icon_rect{8.0f, 3.0f, 16.0f, 16.0f};
 
 constexpr const char* stage_names[PlantsAbstract::stage_count] = {
     "SPROUT", "SEMI_SPROUT", "LEAFSPROUT", "SMALL_PLANT", "MEDIUM_PLANT", "MATURE_PLANT"};
@@ -132,6 +132,8 @@ void PlantsAbstract::update_plant_sprite() {
   sprite_->set_texture(std::move(picture));
   sprite_->set_position({0.0f, -lift});
   sprite_->set_modulate(is_dead ? dead_tint : is_dry ? dry_tint : engine::Color{});
+  // A button shown at an earlier stage follows the picture as it grows.
+  if (engine::Button* b = watering_button_.get()) b->set_rect(watering_button_rect());
 }
 
 void PlantsAbstract::water_plant(double amount) {
@@ -151,34 +153,43 @@ void PlantsAbstract::drop_button(engine::NodeHandle<engine::Button>& button) {
   button.reset();
 }
 
-void PlantsAbstract::show_watering_button() {
-  engine::Vec2 at{0.0f, -40.0f};
-  if (const auto& picture = sprite_->texture())
-    at = {static_cast<float>(-(picture->width() / 2)), static_cast<float>(-picture->height() - 20)};
+engine::Rect PlantsAbstract::watering_button_rect() const {
+  // In the band above the picture, as wide as it: the button never hides the plant.
+  const auto& picture = sprite_->texture();
+  if (!picture) return {0.0f, -40.0f, button_size, watering_button_height};
+  return {static_cast<float>(-(picture->width() / 2)), static_cast<float>(-picture->height() - 20),
+          static_cast<float>(picture->width()), watering_button_height};
+}
+
+engine::Rect PlantsAbstract::harvest_button_rect() const {
+  const auto& picture = sprite_->texture();
+  if (!picture) return {0.0f, -40.0f, button_size, button_size};
+  const int w = picture->width();
+  const int h = picture->height();
+  const int sx = static_cast<int>(sprite_->position().x);
+  const int sy = static_cast<int>(sprite_->position().y);
   const int side = static_cast<int>(button_size);
-  auto& button =
-      add<engine::Button>("WateringButton", "", engine::Rect{at.x, at.y, button_size, button_size});
+  return {static_cast<float>(sx - w / 2 + (w - side) / 2),
+          static_cast<float>(sy - h / 2 - h - 16 + 10), button_size, button_size};
+}
+
+void PlantsAbstract::show_watering_button() {
+  const engine::Rect r = watering_button_rect();
+  auto& button = add<engine::Button>("WateringButton", "", r);
   if (is_inside_tree())
-    button.set_textures(Game::of(*this).renderer().texture_sized(watering_picture, side, side));
+    button.set_textures(Game::of(*this).renderer().texture_sized(
+        watering_picture, static_cast<int>(r.w), static_cast<int>(r.h)));
   watering_tie_ = button.pressed.connect([this] { water_plant(watering_amount); });
   watering_button_ = &button;
 }
 
 void PlantsAbstract::show_harvest_button() {
   if (harvest_button_ || harvested_) return;
-  engine::Vec2 at{0.0f, -40.0f};
-  if (const auto& picture = sprite_->texture()) {
-    const int w = picture->width();
-    const int h = picture->height();
-    const int sx = static_cast<int>(sprite_->position().x);
-    const int sy = static_cast<int>(sprite_->position().y);
-    const int side = static_cast<int>(button_size);
-    at = {static_cast<float>(sx - w / 2 + (w - side) / 2),
-          static_cast<float>(sy - h / 2 - h - 16 + 10)};
-  }
-  auto& button =
-      add<engine::Button>("HarvestButton", "", engine::Rect{at.x, at.y, button_size, button_size});
+  auto& button = add<engine::Button>("HarvestButton", "", harvest_button_rect());
   auto& icon = button.add<engine::TextureRect>("HarvestingIcon", nullptr, harvesting_icon_rect);
+  // In front of a watering button it may overlap over a short picture.
+  button.set_z_index(1);
+  icon.set_z_index(1);
   if (is_inside_tree()) {
     engine::Renderer& renderer = Game::of(*this).renderer();
     const int side = static_cast<int>(button_size);

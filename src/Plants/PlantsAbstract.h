@@ -45,7 +45,9 @@ class PlantsAbstract final : public engine::Node {
   static constexpr double watering_amount = 100.0;
   // Seconds from the harvest press to the plant leaving the level.
   static constexpr double harvest_removal_delay = 0.2;
+  // The harvest button is button_size square; the watering button as wide as the picture.
   static constexpr float button_size = 32.0f;
+  static constexpr float watering_button_height = 20.0f;
 
   explicit PlantsAbstract(std::string name = "PlantsAbstract");
   ~PlantsAbstract() override;
@@ -105,6 +107,9 @@ class PlantsAbstract final : public engine::Node {
   static std::array<std::int64_t, stage_count> stage_times(const PlacingPlants& plants);
 
  private:
+  // Where the buttons go for the picture shown now, relative to the plant.
+  engine::Rect watering_button_rect() const;
+  engine::Rect harvest_button_rect() const;
   void _update_real_time_growth();
   void die();
   double now() const;
