@@ -7,6 +7,7 @@
 #include "GUI/PlantsInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/Saveloadmanager.h"
@@ -75,12 +76,25 @@ bool PlantsPlacing::place_plants(const std::shared_ptr<PlacingPlants>& plantstat
   const int layer = static_cast<int>(plantstats->tile_layer_index);
   if (!map->tile_bool(layer, {cell.x, cell.y}, plant_property)) return false;
 
+  // The inventory and the save take the seed together or not at all.
+  FileTransaction transaction(Game::of(*this));
+  if (PlantsInventoryGrid* grid = map_level::of(*this).plants_grid.get())
+    grid->keep_in(transaction);
   // Its start step runs as it is added: the record written below holds its first update.
   auto& plant = static_cast<PlantsAbstract&>(add_child(create_plant(plantstats, cell)));
+  transaction.on_refused([this, planted = engine::NodeHandle<PlantsAbstract>(&plant),
+                          cells = occupied_cells, flag = plant_just_planted] {
+    if (planted) {
+      planted->hide();
+      planted->queue_free();
+    }
+    occupied_cells = cells;
+    plant_just_planted = flag;
+  });
   occupied_cells.push_back(cell);
   plant_just_planted = true;
   commit_planting(*plantstats, cell, plant);
-  return true;
+  return transaction.commit();
 }
 
 void PlantsPlacing::commit_planting(PlacingPlants& plantstats, const CellPos& cell,
@@ -94,10 +108,13 @@ bool PlantsPlacing::remove_plants() {
   if (plant_just_removed || !holds(occupied_cells, cell)) return false;
   PlantsAbstract* plant = plant_at(cell);
   if (plant == nullptr) return false;
+  // The record goes first: a refused write leaves the plant standing.
+  FileTransaction transaction(Game::of(*this));
+  remove_crop_data(cell);
+  if (!transaction.commit()) return false;
   free_cell(cell);
   plant->hide();
   plant->queue_free();
-  remove_crop_data(cell);
   plant_just_removed = true;
   return true;
 }

@@ -9,6 +9,7 @@
 #include "GUI/PlantsInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "Music/SoundAssets.h"
 #include "Music/SoundPlayer.h"
 #include "engine/core/SceneTree.h"
@@ -108,13 +109,18 @@ void CropsAbstract::add_to_inventory() {
     return;
   }
   ItemCollectedMSGLayer* message = parts->item_collected_msg_layer.get();
+  PlantsInventoryGrid& grid = parts->plants_grid();
+  FileTransaction transaction(game);
+  grid.keep_in(transaction, statscrops);
   // A crop the inventory refuses stays where it lies, to be picked up once there is room.
-  if (!parts->plants_grid().stack_plants_purchase(statscrops, weight, true)) {
+  if (!grid.stack_plants_purchase(statscrops, weight, true)) {
     const std::string note = "No room for " + statscrops->name + " in the plants inventory";
     game.console().print(note);
     if (message != nullptr) message->send_note(note);
     return;
   }
+  // So does one whose inventory file cannot be written.
+  if (!transaction.commit()) return;
   if (message != nullptr) message->send_message(*statscrops, weight, std::nullopt);
   collected_ = true;
   tree()->after(

@@ -6,6 +6,7 @@
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "Music/SoundAssets.h"
 #include "Music/SoundPlayer.h"
 #include "OthersFunction/PlantsPlacing.h"
@@ -138,10 +139,17 @@ void PlantsAbstract::update_plant_sprite() {
 
 void PlantsAbstract::water_plant(double amount) {
   if (is_dead || hydration >= max_hydration) return;
+  // Water the disk refuses is not given: the next update shows the button again if needed.
+  FileTransaction transaction(Game::of(*this));
+  transaction.on_refused([this, water = hydration, stamp = last_hydration_time] {
+    hydration = water;
+    last_hydration_time = stamp;
+  });
   hydration = std::min(hydration + amount, max_hydration);
   last_hydration_time = now();
-  if (hydration >= thirst_level) drop_button(watering_button_);
   if (PlantsPlacing* p = placer()) p->save_crop_data(cell(), *this);
+  if (!transaction.commit()) return;
+  if (hydration >= thirst_level) drop_button(watering_button_);
 }
 
 void PlantsAbstract::drop_button(engine::NodeHandle<engine::Button>& button) {
@@ -203,6 +211,12 @@ void PlantsAbstract::show_harvest_button() {
 
 void PlantsAbstract::harvest() {
   if (harvested_ || !is_inside_tree()) return;
+  PlantsPlacing* p = placer();
+  const CellPos c = cell();
+  // The record goes first: a refused write leaves the plant as it was, ripe, with its buttons.
+  FileTransaction transaction(Game::of(*this));
+  if (p != nullptr) p->remove_crop_data(c);
+  if (!transaction.commit()) return;
   harvested_ = true;
   sound_->SoundFX_Button_Menu_Play(sounds::animal_placing, -2.0);
   if (statsplants && statsplants->harvested_item_scene && parent() != nullptr) {
@@ -211,12 +225,9 @@ void PlantsAbstract::harvest() {
     crop->set_position(position());
     parent()->add_child(std::move(crop));
   }
-  PlantsPlacing* p = placer();
-  const CellPos c = cell();
   if (p != nullptr) p->free_cell(c);
   drop_button(harvest_button_);
   drop_button(watering_button_);
-  if (p != nullptr) p->remove_crop_data(c);
   tree()->after(
       harvest_removal_delay, [this] { queue_free(); }, this);
 }

@@ -642,3 +642,74 @@ TEST(CropsAbstract, WithoutTheLevelsItemIntakeEachTapOnlyPlaysAndLogs) {
   t.seconds(1.0);
   EXPECT_NE(t.find("CropPickup"), nullptr);
 }
+
+TEST_F(PlantField, ActionsWhoseWritesAreRefusedLeaveTheFieldAsItWas) {
+  // A folder where the file should be: no write of it can go through.
+  const auto block = [&](const char* file) {
+    std::filesystem::remove(dir->path() / file);
+    std::filesystem::create_directories(dir->path() / file / "in the way");
+  };
+  const auto unblock = [&](const char* file) { std::filesystem::remove_all(dir->path() / file); };
+  struct Action {
+    const char* name;
+    const char* blocked;
+    std::function<bool()> run;
+  };
+  std::shared_ptr<PlacingPlants> seed;
+  const std::vector<Action> actions{
+      {"planting", game::Saveloadmanager::save_file_name,
+       [&] {
+         point_at(Cell{4, 2});
+         return placer().place_plants(seed);
+       }},
+      {"slashing", game::Saveloadmanager::save_file_name,
+       [&] {
+         point_at(Cell{1, 2});
+         return placer().remove_plants();
+       }},
+      {"watering", game::Saveloadmanager::save_file_name,
+       [&] {
+         plant_at({2, 2})->water_plant(100.0);
+         return plant_at({2, 2})->hydration == 100.0;
+       }},
+      {"harvest", game::Saveloadmanager::save_file_name,
+       [&] {
+         plant_at({3, 2})->harvest();
+         return plant_at({3, 2}) == nullptr;
+       }},
+      {"crop pickup", "shared_plant_inventory.json",
+       [&] {
+         auto* crop = t->find<CropsAbstract>("CropPickup");
+         crop->add_to_inventory();
+         return crop->is_collected();
+       }},
+  };
+  for (const Action& a : actions) {
+    SCOPED_TRACE(a.name);
+    SetUp();
+    seed = lettuce(5);
+    ASSERT_TRUE(plant(seed, {1, 2}));
+    ASSERT_TRUE(plant(seed, {2, 2}));
+    add_plant(seed, {3, 2}, 10'000.0, 100.0, 0.0);
+    add_plant(seed, {2, 3}, 10'000.0, 100.0, 0.0).harvest();
+    t->frames(2);
+    const auto before = [&] {
+      std::vector<std::string> state{std::to_string(seed->quantity),
+                                     std::to_string(seed->harvested_item_scene->weight),
+                                     records().dump()};
+      for (const auto& child : placer().children())
+        if (auto* p = dynamic_cast<PlantsAbstract*>(child.get()); p && !p->is_harvested())
+          state.push_back(p->name() + " " + p->state_text() +
+                          (p->watering_button() ? " thirsty" : ""));
+      for (const CellPos& c : placer().occupied_cells) state.push_back(c.text());
+      return state;
+    };
+    const auto state = before();
+    block(a.blocked);
+    EXPECT_FALSE(a.run());
+    t->frames(1);
+    EXPECT_EQ(before(), state);
+    unblock(a.blocked);
+    EXPECT_TRUE(a.run()) << "goes through once the file can be written";
+  }
+}
