@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "OthersFunction/CropRecord.h"
@@ -31,6 +32,7 @@ class PlantedFarm {
                   ("skyacre-bench-plants-" + std::to_string(::getpid()))),
         renderer_(engine::Renderer::create_headless(SKYACRE_TEST_ASSETS)) {
     std::filesystem::create_directories(data_dir_);
+    renderer_->set_fonts(build::font_path, build::bold_font_path);
     game::GameOptions options;
     options.data_dir = data_dir_;
     options.assets_dir = SKYACRE_TEST_ASSETS;

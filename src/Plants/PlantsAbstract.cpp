@@ -138,7 +138,8 @@ void PlantsAbstract::update_plant_sprite() {
 }
 
 void PlantsAbstract::water_plant(double amount) {
-  if (is_dead || hydration >= max_hydration) return;
+  // A harvested plant is leaving: rain on it in its last 0.2 s must not write its record back.
+  if (is_dead || harvested_ || hydration >= max_hydration) return;
   // Water the disk refuses is not given: the next update shows the button again if needed.
   FileTransaction transaction(Game::of(*this));
   transaction.on_refused([this, water = hydration, stamp = last_hydration_time] {

@@ -87,7 +87,7 @@ class PlantsAbstract final : public engine::Node {
   void update_plant_sprite();
   // One stage on; nothing at MATURE_PLANT.
   void advance_growth_stage();
-  // Adds water up to max_hydration and writes the record; nothing when dead or full.
+  // Adds water up to max_hydration and writes the record; nothing when dead, harvested or full.
   void water_plant(double amount);
   void show_watering_button();
   void show_harvest_button();

@@ -436,6 +436,8 @@ TEST_F(PlantField, HarvestDropsOnePickupAndTheTapPutsItsWeightIntoThePlantsTab) 
   EXPECT_TRUE(records().empty());
   EXPECT_FALSE(occupied({1, 2}));
   EXPECT_EQ(p->sound_player().current_sound(), "Music/Music/AnimalPlacing.mp3");
+  p->water_plant(10.0);
+  EXPECT_TRUE(records().empty()) << "rain on a harvested plant brings no record back";
   int pickups = 0;
   for (const auto& child : placer().children())
     pickups += dynamic_cast<CropsAbstract*>(child.get()) != nullptr;
@@ -712,4 +714,34 @@ TEST_F(PlantField, ActionsWhoseWritesAreRefusedLeaveTheFieldAsItWas) {
     unblock(a.blocked);
     EXPECT_TRUE(a.run()) << "goes through once the file can be written";
   }
+}
+
+TEST_F(PlantField, ThePlantSlotPlantsSeedsAndSlashesInUseMode) {
+  const auto seed = lettuce(3);
+  grid().plants_add_item(
+      t->game().registry().load_as<PlacingPlants>("Catalog/Plants/PlantSlasher.json"), 1);
+  const auto at = [](Cell c) { return Vec2{c.x * 32.0f + 16.0f, c.y * 32.0f + 16.0f}; };
+  t->tap_node("FloatingButton");
+  const Vec2 wheel = t->find("SelectionWheel")->screen_rect()->center();
+  t->tap(wheel + Vec2{100.0f, -100.0f});  // the Inventory sector, upper right
+  t->tap_node("PlantsTab");
+  t->tap_node("PlantsInventoryGrid/Slot0");
+  t->tap_node("PlantsInventoryGrid/UseButton");
+  ASSERT_TRUE(grid().use_mode_active);
+  t->tap(at({1, 2}));
+  t->tap(at({3, 2}));
+  t->tap(at({1, 2}));  // planted already
+  EXPECT_EQ(seed->quantity, 1);
+  EXPECT_EQ(records().size(), 2u);
+  // Out of use mode the inventory shows again, on the plants tab.
+  t->tap_node("CancleFunctionContainer");
+  t->tap_node("PlantsInventoryGrid/Slot1");
+  t->tap_node("PlantsInventoryGrid/UseButton");
+  ASSERT_TRUE(grid().use_mode_active);
+  t->tap(at({1, 2}));
+  t->tap(at({2, 2}));  // nothing there
+  EXPECT_EQ(records().size(), 1u);
+  t->tap(at({3, 2}));
+  EXPECT_TRUE(records().empty());
+  EXPECT_EQ(seed->quantity, 1) << "the slasher gives nothing back";
 }
