@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "CustomResourceScripts/ItemDefinition.h"
 #include "engine/core/Node.h"
@@ -22,6 +23,8 @@ class ItemCollectedMSGLayer final : public engine::CanvasLayer {
   // own timer, and a timer running out clears whatever the label shows then.
   void send_message(const ItemDefinition& item, std::optional<std::int64_t> weight,
                     std::optional<std::int64_t> quantity);
+  // A line of text alone (an item that was not taken in), on the same 5-second timer.
+  void send_note(const std::string& text);
 
   engine::RichTextLabel& label() const { return *label_; }
   std::string class_name() const override { return "ItemCollectedMSGLayer"; }

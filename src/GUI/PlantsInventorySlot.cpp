@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "CustomResourceScripts/PlacingPlants.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
+#include "OthersFunction/PlantsPlacing.h"
 
 namespace game {
 namespace {
@@ -12,6 +15,32 @@ constexpr std::array<std::string_view, 4> shown{"Vegetables", "Fruits", "Flowers
 }  // namespace
 
 std::span<const std::string_view> PlantsInventorySlot::shown_types() const { return shown; }
+
+PlantsPlacing* PlantsInventorySlot::placer() const {
+  const FarmLevelContext* parts = map_level::find_context(*this);
+  return parts == nullptr ? nullptr : parts->plants_placing.get();
+}
+
+void PlantsInventorySlot::place(ItemDefinition& item) {
+  // The plant keeps the shared definition the slot holds, which is `item`.
+  auto seed = std::dynamic_pointer_cast<PlacingPlants>(stats());
+  if (PlantsPlacing* p = placer(); p != nullptr && seed && seed.get() == &item)
+    p->place_plants(seed);
+}
+
+void PlantsInventorySlot::remove() {
+  if (PlantsPlacing* p = placer()) p->remove_plants();
+}
+
+bool* PlantsInventorySlot::just_placed_flag() {
+  PlantsPlacing* p = placer();
+  return p == nullptr ? nullptr : &p->plant_just_planted;
+}
+
+bool* PlantsInventorySlot::just_removed_flag() {
+  PlantsPlacing* p = placer();
+  return p == nullptr ? nullptr : &p->plant_just_removed;
+}
 
 void PlantsInventorySlot::play_use_sound(IngameSoundFX& sound) { sound.Play_Plant_Placing(); }
 

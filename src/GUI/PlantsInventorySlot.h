@@ -4,6 +4,8 @@
 
 namespace game {
 
+class PlantsPlacing;
+
 // A slot of the plant inventory: seeds to plant, the plant slasher, and harvested crops held by
 // weight ("g"), which are never placed.
 class PlantsInventorySlot : public InventorySlot {
@@ -22,7 +24,15 @@ class PlantsInventorySlot : public InventorySlot {
   std::span<const std::string_view> shown_types() const override;
   bool is_weighed(std::string_view type) const override { return type == "HarvestCrops"; }
   std::string_view removal_tool() const override { return "Plant Slasher"; }
+  // The plant placer's calls; outside a farm level they do nothing and the marks are null.
+  void place(ItemDefinition& item) override;
+  void remove() override;
+  bool* just_placed_flag() override;
+  bool* just_removed_flag() override;
   void play_use_sound(IngameSoundFX& sound) override;
+
+ private:
+  PlantsPlacing* placer() const;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "GUI/Theme.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/AddItemFunction.h"
 #include "OthersFunction/InGameCoinWallet.h"
@@ -123,12 +124,16 @@ void ShopCard::purchase() {
     return;
   }
 
+  // The balance and the bundle reach the disk together or not at all.
+  FileTransaction transaction(game);
+  wallet.keep_in(transaction);
+  grid.keep_in(transaction, item);
   wallet.set_currentcoins(wallet.currentcoins() - price);
   // The save file holds the lower balance before the inventory file changes.
   game.saveloadmanager().save_game();
   // A bundle is counted in pieces, never in grams.
-  if (grid.stack_purchase(item, quantity, false)) return;
-  router_add(parts.add_item_function());
+  if (!grid.stack_purchase(item, quantity, false)) router_add(parts.add_item_function());
+  transaction.commit();
 }
 
 }  // namespace game

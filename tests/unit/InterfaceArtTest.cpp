@@ -76,7 +76,8 @@ TEST(InterfaceArt, PicturesTheScreensLayOutHaveTheirAgreedSizes) {
       {"GUI/Assets/MoodOkay.svg", 48, 48},
       {"GUI/Assets/MoodSad.svg", 48, 48},
       {"GUI/Assets/MoodHungry.svg", 48, 48},
-      {"GUI/Assets/WaterButton.svg", 56, 56},
+      // drawn 32 x 20 in the band above a plant's picture
+      {"GUI/Assets/WaterButton.svg", 64, 40},
       {"GUI/Assets/HarvestButton.svg", 56, 56},
       {"GUI/Assets/RainDrop.svg", 6, 18},
       {"GUI/Assets/Lightning.svg", 120, 400},

@@ -167,16 +167,19 @@ def deco_tab():
 
 # --- floating button and wheel ---
 
-def basket(s, cx, top, w, h, sw):
+def basket(s, cx, top, w, h, sw, produce=True, handle=True):
     x = cx - w / 2
-    s.add(path(f"M{fmt(x + w * 0.16)},{fmt(top + h * 0.1)} Q{fmt(cx)},{fmt(top - h * 0.95)} "
-               f"{fmt(x + w * 0.84)},{fmt(top + h * 0.1)}", stroke=P.OUTLINE, sw=w * 0.07 + 2 * sw))
-    s.add(path(f"M{fmt(x + w * 0.16)},{fmt(top + h * 0.1)} Q{fmt(cx)},{fmt(top - h * 0.95)} "
-               f"{fmt(x + w * 0.84)},{fmt(top + h * 0.1)}", stroke=P.WOOD_DARK, sw=w * 0.07))
-    # produce peeking over the rim
-    s.add(parts.sprout(cx - w * 0.14, top + h * 0.08, h * 0.85, sw * 0.8))
-    s.add(parts.shaded_circle(cx + w * 0.2, top - h * 0.12, h * 0.26, P.RED, sw * 0.8,
-                              shade=P.RED_DARK))
+    if handle:
+        s.add(path(f"M{fmt(x + w * 0.16)},{fmt(top + h * 0.1)} Q{fmt(cx)},{fmt(top - h * 0.95)} "
+                   f"{fmt(x + w * 0.84)},{fmt(top + h * 0.1)}", stroke=P.OUTLINE,
+                   sw=w * 0.07 + 2 * sw))
+        s.add(path(f"M{fmt(x + w * 0.16)},{fmt(top + h * 0.1)} Q{fmt(cx)},{fmt(top - h * 0.95)} "
+                   f"{fmt(x + w * 0.84)},{fmt(top + h * 0.1)}", stroke=P.WOOD_DARK, sw=w * 0.07))
+    if produce:
+        # produce peeking over the rim
+        s.add(parts.sprout(cx - w * 0.14, top + h * 0.08, h * 0.85, sw * 0.8))
+        s.add(parts.shaded_circle(cx + w * 0.2, top - h * 0.12, h * 0.26, P.RED, sw * 0.8,
+                                  shade=P.RED_DARK))
     body = [(x, top), (x + w, top), (x + w * 0.86, top + h), (x + w * 0.14, top + h)]
     s.add(polygon(body, fill=P.WOOD_DARK))
     s.add(polygon([(x + 2, top + 1), (x + w - 2, top + 1), (x + w * 0.9, top + h * 0.8),
@@ -469,21 +472,25 @@ def face(mood):
 # --- the plant's buttons ---
 
 def water_button():
-    s = round_button(56, P.BLUE_BUTTON, P.BLUE_BUTTON_DARK)
+    """A drop on a blue disc, in the middle of a strip 1.6 times as wide as high: the button
+    lies in the band above the plant's picture, as wide as the picture."""
+    disc = round_button(56, P.BLUE_BUTTON, P.BLUE_BUTTON_DARK)
     sw = outline_width(56)
     drop = "M28,12 C28,12 40,27 40,33 A12,12 0 0 1 16,33 C16,27 28,12 28,12 Z"
-    s.add(parts.chunky(drop, P.WATER, sw * 0.8, 0.5, shade=P.WATER_DARK, lift=1.5))
-    s.add(group([path(drop, fill=light(P.WATER, 0.3))],
-                transform="translate(28 34) scale(0.55) translate(-31 -35)"))
-    s.add(ellipse(22.5, 31, 2.2, 4, fill=P.WHITE))
+    disc.add(parts.chunky(drop, P.WATER, sw * 0.8, 0.5, shade=P.WATER_DARK, lift=1.5))
+    disc.add(group([path(drop, fill=light(P.WATER, 0.3))],
+                   transform="translate(28 34) scale(0.55) translate(-31 -35)"))
+    disc.add(ellipse(22.5, 31, 2.2, 4, fill=P.WHITE))
+    s = Svg(64, 40)
+    s.add(group(disc.items, transform=f"translate(12 0) scale({fmt(40 / 56)})"))
     return s
 
 
 def harvest_button():
-    """A little basket of produce on a green disc."""
+    """An empty basket low on a green disc: the crop's own picture goes in above its rim."""
     s = round_button(56, P.GREEN_BUTTON, P.GREEN_BUTTON_DARK)
     sw = outline_width(56)
-    basket(s, 28, 29, 32, 17, sw * 0.8)
+    basket(s, 28, 33, 34, 13, sw * 0.8, produce=False, handle=False)
     return s
 
 
@@ -557,8 +564,8 @@ def build(writer):
                        ("Sad", "frowning, a tear"), ("Hungry", "orange, open mouth, drooling")):
         writer.save(OUT + f"Mood{mood}.svg", face(mood.lower()), f"mood emoji: {what}")
     writer.save(OUT + "WaterButton.svg", water_button(), "plant's watering button: a drop on a "
-                "blue disc")
-    writer.save(OUT + "HarvestButton.svg", harvest_button(), "plant's harvest button: a basket on "
-                "a green disc")
+                "blue disc, amid a strip 1.6 times as wide (drawn 32 x 20 above the plant)")
+    writer.save(OUT + "HarvestButton.svg", harvest_button(), "plant's harvest button: an empty "
+                "basket low on a green disc; the crop's picture goes above its rim")
     writer.save(OUT + "RainDrop.svg", rain_drop(), "one rain drop")
     writer.save(OUT + "Lightning.svg", lightning(), "a lightning bolt")

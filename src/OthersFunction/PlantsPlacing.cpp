@@ -1,0 +1,194 @@
+#include "OthersFunction/PlantsPlacing.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "CustomResourceScripts/PlacingPlants.h"
+#include "GUI/PlantsInventoryGrid.h"
+#include "Game.h"
+#include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
+#include "GlobalAccess/GetGlobal.h"
+#include "GlobalAccess/Inventorymanager.h"
+#include "GlobalAccess/Saveloadmanager.h"
+#include "OthersFunction/CropRecord.h"
+#include "Plants/PlantsAbstract.h"
+#include "engine/core/SceneTree.h"
+#include "engine/tilemap/TileMap.h"
+
+namespace game {
+namespace {
+
+constexpr const char* plant_property = "can_place_plants";
+
+bool holds(const std::vector<CellPos>& cells, const CellPos& c) {
+  return std::find(cells.begin(), cells.end(), c) != cells.end();
+}
+
+// The shortest text that reads back as the same number: 45.5, 100, 1780315200.25.
+std::string number_text(double value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return {buffer, end};
+}
+
+}  // namespace
+
+void PlantsPlacing::ready() { load_crops_data(); }
+
+CellPos PlantsPlacing::cell_at(engine::Vec2 point) const {
+  const engine::TileMap* map = map_level::of(*this).tile_map.get();
+  if (map == nullptr) return {};
+  const engine::Cell c = map->cell_at(point);
+  return {c.x, c.y};
+}
+
+PlantsAbstract* PlantsPlacing::plant_at(const CellPos& cell) const {
+  for (const auto& child : children()) {
+    auto* plant = dynamic_cast<PlantsAbstract*>(child.get());
+    if (plant != nullptr && !plant->is_harvested() && !plant->is_queued_for_deletion() &&
+        plant->cell() == cell)
+      return plant;
+  }
+  return nullptr;
+}
+
+void PlantsPlacing::free_cell(const CellPos& cell) {
+  const auto at = std::find(occupied_cells.begin(), occupied_cells.end(), cell);
+  if (at != occupied_cells.end()) occupied_cells.erase(at);
+}
+
+std::unique_ptr<PlantsAbstract> PlantsPlacing::create_plant(
+    std::shared_ptr<PlacingPlants> plantstats, const CellPos& cell) const {
+  auto plant = std::make_unique<PlantsAbstract>("Plant" + cell.text());
+  plant->statsplants = std::move(plantstats);
+  if (const engine::TileMap* map = map_level::of(*this).tile_map.get())
+    plant->set_position(map->standing_point({cell.x, cell.y}) - global_position());
+  return plant;
+}
+
+bool PlantsPlacing::place_plants(const std::shared_ptr<PlacingPlants>& plantstats) {
+  const engine::TileMap* map = map_level::of(*this).tile_map.get();
+  if (map == nullptr || !plantstats || plantstats->quantity <= 0 || plant_just_planted)
+    return false;
+  const CellPos cell = cell_at(tree()->pointer_position());
+  if (holds(occupied_cells, cell)) return false;
+  const int layer = static_cast<int>(plantstats->tile_layer_index);
+  if (!map->tile_bool(layer, {cell.x, cell.y}, plant_property)) return false;
+
+  // The inventory and the save take the seed together or not at all.
+  FileTransaction transaction(Game::of(*this));
+  if (PlantsInventoryGrid* grid = map_level::of(*this).plants_grid.get())
+    grid->keep_in(transaction);
+  // Its start step runs as it is added: the record written below holds its first update.
+  auto& plant = static_cast<PlantsAbstract&>(add_child(create_plant(plantstats, cell)));
+  transaction.on_refused([this, planted = engine::NodeHandle<PlantsAbstract>(&plant),
+                          cells = occupied_cells, flag = plant_just_planted] {
+    if (planted) {
+      planted->hide();
+      planted->queue_free();
+    }
+    occupied_cells = cells;
+    plant_just_planted = flag;
+  });
+  occupied_cells.push_back(cell);
+  plant_just_planted = true;
+  commit_planting(*plantstats, cell, plant);
+  return transaction.commit();
+}
+
+void PlantsPlacing::commit_planting(PlacingPlants& plantstats, const CellPos& cell,
+                                    const PlantsAbstract& plant) {
+  reduce_plant_inventory_quantity(plantstats);
+  save_crop_data(cell, plant);
+}
+
+bool PlantsPlacing::remove_plants() {
+  const CellPos cell = cell_at(tree()->pointer_position());
+  if (plant_just_removed || !holds(occupied_cells, cell)) return false;
+  PlantsAbstract* plant = plant_at(cell);
+  if (plant == nullptr) return false;
+  // The record goes first: a refused write leaves the plant standing.
+  FileTransaction transaction(Game::of(*this));
+  remove_crop_data(cell);
+  if (!transaction.commit()) return false;
+  free_cell(cell);
+  plant->hide();
+  plant->queue_free();
+  plant_just_removed = true;
+  return true;
+}
+
+void PlantsPlacing::save_crop_data(const CellPos& position, const PlantsAbstract& plant) {
+  Game& game = Game::of(*this);
+  const CropRecord record{
+      .position = position,
+      .statsplants = plant.statsplants ? plant.statsplants->resource_path : std::string(),
+      .hydration = plant.hydration,
+      .is_dry = plant.is_dry,
+      .is_dead = plant.is_dead,
+      .current_stage = static_cast<int>(plant.current_stage),
+      .planting_time = plant.planting_time,
+      .last_hydration_time = plant.last_hydration_time,
+      .type = plant.statsplants ? plant.statsplants->type : std::string(),
+  };
+  game.saveloadmanager().save_crop_data(game.get_global().farm_id, record.to_json());
+}
+
+void PlantsPlacing::remove_crop_data(const CellPos& position) {
+  Game& game = Game::of(*this);
+  game.saveloadmanager().remove_crop_data(game.get_global().farm_id, position);
+}
+
+nlohmann::json PlantsPlacing::get_saved_crops_data() const {
+  Game& game = Game::of(*this);
+  return game.saveloadmanager().get_saved_crop_data(game.get_global().farm_id);
+}
+
+void PlantsPlacing::load_crops_data() {
+  for (const nlohmann::json& stored : get_saved_crops_data())
+    // A record that cannot be read is passed over like one naming no definition: it stays saved.
+    if (const auto record = CropRecord::from_json(stored)) restore(*record);
+}
+
+void PlantsPlacing::restore(const CropRecord& record) {
+  Game& game = Game::of(*this);
+  auto plantstats = game.registry().load_as<PlacingPlants>(record.statsplants);
+  if (!plantstats) return;
+  auto made = create_plant(std::move(plantstats), record.position);
+  made->hydration = record.hydration;
+  made->is_dry = record.is_dry;
+  made->is_dead = record.is_dead;
+  made->current_stage = static_cast<GrowthStage>(record.current_stage);
+  made->planting_time = record.planting_time;
+  made->last_hydration_time = record.last_hydration_time;
+  occupied_cells.push_back(record.position);
+  // The start step catches up on the time away; a plant that dies in it frees its cell and
+  // removes its record.
+  auto& plant = static_cast<PlantsAbstract&>(add_child(std::move(made)));
+  if (!plant.is_queued_for_deletion()) {
+    plant.update_plant_sprite();
+    if (plant.current_stage == GrowthStage::MATURE_PLANT) plant.set_process(false);
+  }
+  game.console().print("Loaded hydration:" + number_text(plant.hydration));
+  game.console().print("Loaded last_hydration_time:" + number_text(plant.last_hydration_time));
+}
+
+void PlantsPlacing::reduce_plant_inventory_quantity(PlacingPlants& plantstats) {
+  PlantsInventoryGrid* grid = map_level::of(*this).plants_grid.get();
+  if (grid == nullptr) return;
+  for (plants_drag_and_drop* slot : grid->plants_inventory_slots) {
+    if (!slot->stats() || slot->stats()->name != plantstats.name) continue;
+    slot->stats()->quantity -= 1;
+    if (slot->stats()->quantity <= 0)
+      slot->clear_slot();
+    else
+      slot->show_amount_text();
+    break;
+  }
+  Inventorymanager& store = Game::of(*this).inventorymanager();
+  store.shared_plant_inventory = grid->get_inventory_data();
+  store.save_shared_plant_inventory();
+}
+
+}  // namespace game
