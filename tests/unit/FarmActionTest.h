@@ -70,7 +70,8 @@ class FarmActions {
     for (std::size_t i = 0; i < tiles().slots().size(); ++i)
       if (tiles().slots()[i]->stats()) tiles().selling_item_confirm(static_cast<int>(i), 1);
   }
-  // Paints the first free cell; false when there is none or no tile to paint.
+  // Paints the first cell free of terrain and of the player's tiles (the map's own wall
+  // background may be painted over); false when there is none or no tile to paint.
   bool paint() {
     const auto& slots = tiles().slots();
     const auto slot = std::find_if(slots.begin(), slots.end(), [](const auto* s) {
@@ -79,23 +80,23 @@ class FarmActions {
     if (slot == slots.end()) return false;
     for (int y = 0; y < rows; ++y)
       for (int x = 0; x < columns; ++x) {
-        if (map().has_tile(0, {x, y}) || map().has_tile(1, {x, y})) continue;
+        const game::CellPos cell{x, y};
+        if (map().has_tile(0, {x, y}) ||
+            std::count(placer().occupied_cells.begin(), placer().occupied_cells.end(), cell) != 0)
+          continue;
         point_at(x, y);
         placer().place_block(dynamic_cast<game::PlacingObjectTiles&>(*(*slot)->stats()));
         return true;
       }
     return false;
   }
-  // Breaks the first painted cell; false when there is none.
+  // Breaks the first cell the player painted; false when there is none.
   bool break_one() {
-    for (int y = 0; y < rows; ++y)
-      for (int x = 0; x < columns; ++x) {
-        if (!map().has_tile(1, {x, y})) continue;
-        point_at(x, y);
-        placer().remove_block();
-        return true;
-      }
-    return false;
+    const auto& painted = placer().occupied_cells;
+    if (painted.empty()) return false;
+    point_at(painted.front().x, painted.front().y);
+    placer().remove_block();
+    return true;
   }
 
   // Everything a player could see or a later start could read.

@@ -3,7 +3,13 @@
 #include <fstream>
 #include <functional>
 
+#include "GlobalAccess/FileTransaction.h"
+#include "GlobalAccess/GetGlobal.h"
+#include "GlobalAccess/Inventorymanager.h"
+#include "GlobalAccess/Saveloadmanager.h"
 #include "TestGame.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Console.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/FileTransaction.h"
 
@@ -112,6 +118,91 @@ TEST_F(FileTransactionTest, AWriteThatFailsPutsBackTheFilesAlreadyWritten) {
   EXPECT_NE(why.find("b.json"), std::string::npos) << why;
   EXPECT_EQ(file("a.json"), "old a");
   EXPECT_FALSE(has_intent());
+}
+
+// The two stores as the game makes them, over the test's folder.
+class StoreTransaction : public FileTransactionTest {
+ protected:
+  StoreTransaction()
+      : clock(test::default_start_time),
+        globals(clock),
+        inventories(dir.path(), capturing(console), clock),
+        store(dir.path(), globals, inventories, console, clock, build::pass_phrase,
+              engine::Argon2Cost::minimum()) {
+    store.save_game();
+    inventories.save_shared_tile_inventory();
+    console.clear_captured();
+  }
+  static engine::Console& capturing(engine::Console& c) {
+    c.set_capture(true);
+    return c;
+  }
+  void change() {
+    globals.coinscurrency = 100;
+    store.save_data["farms"].push_back({{"farm_id", "f"}});
+    inventories.shared_tile_inventory = {
+        {"Tiles/MudTiles.svg", "Mud Tiles", 3, "Catalog/Tiles/MudTiles.json", 0}};
+  }
+
+  engine::Console console;
+  engine::FakeClock clock;
+  game::GetGlobal globals;
+  game::Inventorymanager inventories;
+  game::Saveloadmanager store;
+};
+
+TEST_F(StoreTransaction, WritesAreHeldUntilTheCommitThenMadeOnceEachInTheOrderAsked) {
+  const std::string save_before = file("save_game.json");
+  {
+    game::FileTransaction t(store, inventories);
+    change();
+    inventories.save_shared_tile_inventory();
+    store.save_game();
+    inventories.save_shared_tile_inventory();
+    EXPECT_EQ(file("save_game.json"), save_before);
+    EXPECT_EQ(file("shared_tile_inventory.json"), "[]");
+    EXPECT_TRUE(console.captured().empty());
+    EXPECT_TRUE(t.commit());
+  }
+  EXPECT_NE(file("save_game.json"), save_before);
+  EXPECT_NE(file("shared_tile_inventory.json").find("Mud Tiles"), std::string::npos);
+  EXPECT_FALSE(has_intent());
+  const std::vector<std::string> lines(console.captured().begin(), console.captured().end());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Saved shared_tile_inventory.json: 1 records.");
+  EXPECT_EQ(lines[2], "Game saved successfully.");
+  EXPECT_EQ(store.save_data["coinscurrency"], 100);
+}
+
+TEST_F(StoreTransaction, ARefusedCommitGivesEveryoneBackWhatTheyHeld) {
+  const std::string save_before = file("save_game.json");
+  const nlohmann::json container_before = store.save_data;
+  // A folder where the inventory file should be: the save is written first, then put back.
+  std::filesystem::remove(dir.path() / "shared_tile_inventory.json");
+  std::filesystem::create_directories(dir.path() / "shared_tile_inventory.json" / "inside");
+  std::vector<std::string> undone;
+  game::FileTransaction outer(store, inventories);
+  outer.on_refused([&] { undone.push_back("outer"); });
+  {
+    game::FileTransaction inner(store, inventories);
+    inner.on_refused([&] { undone.push_back("inner"); });
+    change();
+    store.save_game();
+    inventories.save_shared_tile_inventory();
+    EXPECT_TRUE(inner.commit()) << "a joined transaction leaves the writing to the outer one";
+    EXPECT_TRUE(undone.empty());
+  }
+  EXPECT_FALSE(outer.commit());
+  EXPECT_EQ(undone, (std::vector<std::string>{"inner", "outer"}));
+  EXPECT_EQ(globals.coinscurrency, 8500);
+  EXPECT_EQ(store.save_data, container_before);
+  EXPECT_TRUE(inventories.shared_tile_inventory.empty());
+  EXPECT_EQ(file("save_game.json"), save_before);
+  EXPECT_FALSE(has_intent());
+  EXPECT_TRUE(console.has_line("Error: Could not open file for saving."));
+  // Later writes are no longer held.
+  store.save_game();
+  EXPECT_NE(file("save_game.json"), save_before);
 }
 
 }  // namespace

@@ -10,6 +10,10 @@
 #include <functional>
 
 #include "FarmActionTest.h"
+#include "MainMenu/AddFarmSlot.h"
+#include "MainMenu/MainMenu.h"
+#include "MainMenu/SaveFileEntry.h"
+#include "OthersFunction/CoinWallets.h"
 
 namespace {
 
@@ -130,6 +134,46 @@ TEST(RefusedWrite, EveryActionIsRefusedWholeAndTheConsoleSaysWhy) {
     }
   }
   if (faults_tried == 0) GTEST_SKIP() << "no fault can be made in this folder";
+}
+
+TEST(RefusedWrite, AFarmIsNeitherBoughtNorDeletedWhenTheSaveIsRefused) {
+  test::TempDir dir;
+  FailingFolder folder(dir.path());
+  test::TestGame t(dir.path());
+  game::Saveloadmanager& store = t.game().saveloadmanager();
+  store.save_data["farms"].push_back({{"farm_id", "old"},
+                                      {"farm_name", "Old Acres"},
+                                      {"farm_specific_data", nlohmann::json::object()},
+                                      {"selected_map_path", "GameLevel/Levels/NatureField.tmj"},
+                                      {"create_time", "2026-05-01"}});
+  store.save_game();
+  t.game().show_save_file_list = true;
+  t.tree().change_screen(std::make_unique<game::MainMenu>());
+  t.frames(1);
+  if (!folder.set(FailingFolder::Fault::read_only)) GTEST_SKIP() << "no read-only folder here";
+  const std::string file_before = engine::read_file(dir.path() / "save_game.json").value_or("");
+  const nlohmann::json container_before = store.save_data;
+
+  t.tap_node("NewFarmButton");
+  t.tap_node("FarmNameEntry");
+  t.tree().push_input(engine::InputEvent::make_text("New Acres"));
+  t.frames(1);
+  t.tap_node("NatureFieldButton");
+  t.console().clear_captured();
+  t.tap_node("CreateButton");
+  EXPECT_TRUE(t.console().has_line("Error: Could not open file for saving."));
+  EXPECT_EQ(t.find<game::CoinWallets>("CoinWallet")->currentcoins(), 8500);
+  EXPECT_EQ(t.find("CoinLabel")->shown_text(), "8500.00");
+  EXPECT_EQ(t.game().get_global().coinscurrency, 8500);
+  EXPECT_FALSE(t.find("LoadingPanel")->visible()) << "no load starts for a farm not bought";
+  EXPECT_TRUE(t.find("CreateButton")->is_visible_in_tree());
+
+  t.tap_node("BackToListButton");
+  t.tap_node("DeleteButton");
+  t.tap_node("YesButton");
+  EXPECT_TRUE(t.find("SaveFileEntry0") != nullptr) << "the farm stays listed, as on disk";
+  EXPECT_EQ(store.save_data, container_before);
+  EXPECT_EQ(engine::read_file(dir.path() / "save_game.json").value_or(""), file_before);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/Saveloadmanager.h"
+#include "engine/io/FileTransaction.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void report(int fd, const std::string& line) {
   for (;;) {
     const long held = farm.held();
     const long blocks = static_cast<long>(farm.blocks());
+    // The test map's own terrain takes one of the cells.
     const bool room = blocks < test::FarmActions::columns * test::FarmActions::rows - 1;
     // Keep a few tiles in hand and a few cells painted, whatever the draw.
     int kind = std::uniform_int_distribution<int>(0, 3)(rng);
@@ -113,6 +115,7 @@ TEST(TransactionCrash, EveryKillLeavesEveryActionWholeOrAbsent) {
   // Enough that no purchase is ever refused.
   Tally on_disk = start_and_count(dir.path(), &lines, 1'000'000.0);
   int inside_an_action = 0;
+  int intents_left = 0;
   int completed_at_start = 0;
   int half_done = 0;
   const auto began = std::chrono::steady_clock::now();
@@ -159,6 +162,12 @@ TEST(TransactionCrash, EveryKillLeavesEveryActionWholeOrAbsent) {
     }
     inside_an_action += begun.has_value();
 
+    // A kill between the intent and its removal leaves it; it holds the save only sealed.
+    if (const auto intent = engine::read_file(dir.path() / engine::intent_file_name)) {
+      ++intents_left;
+      EXPECT_EQ(intent->find("block_tiles"), std::string::npos) << "round " << round;
+      EXPECT_NE(intent->find("shared_tile_inventory.json"), std::string::npos) << "round " << round;
+    }
     const Tally found = start_and_count(dir.path(), &lines);
     completed_at_start +=
         std::count(lines.begin(), lines.end(),
@@ -177,8 +186,8 @@ TEST(TransactionCrash, EveryKillLeavesEveryActionWholeOrAbsent) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::cout << kills << " kills in " << seconds << " s: " << inside_an_action
-            << " inside an action, " << completed_at_start << " completed at the next start, "
-            << half_done << " half done\n";
+            << " inside an action, " << intents_left << " left an intent, " << completed_at_start
+            << " completed at the next start, " << half_done << " half done\n";
   EXPECT_EQ(half_done, 0);
   EXPECT_GT(inside_an_action, kills / 2) << "the kills should mostly land inside actions";
   for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
