@@ -94,7 +94,10 @@ class TestGame {
     engine::Node* n = game_->tree().find(path);
     ASSERT_NE(n, nullptr) << "no node " << path;
     ASSERT_TRUE(n->is_visible_in_tree()) << path << " is hidden";
-    tap(n->screen_rect().value().center());
+    engine::Rect r = n->screen_rect().value();
+    if (const auto clip = n->clip_in_tree()) r = r.intersection(*clip);
+    ASSERT_FALSE(r.empty()) << path << " is scrolled out of view";
+    tap(r.center());
   }
   template <class T = engine::Node>
   T* find(const std::string& path) {

@@ -134,6 +134,20 @@ void Renderer::clear(Color c) {
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
 
+void Renderer::set_clip(std::optional<Rect> r) {
+  if (!r) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  // Whole units inside the rectangle, so nothing bleeds a pixel past the edge.
+  const int x0 = static_cast<int>(std::ceil(r->x));
+  const int y0 = static_cast<int>(std::ceil(r->y));
+  const int x1 = static_cast<int>(std::floor(r->x + r->w));
+  const int y1 = static_cast<int>(std::floor(r->y + r->h));
+  const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
 void Renderer::draw_texture(const Texture& tex, Rect dst, std::optional<Rect> src, bool flip_h,
                             Color modulate, double angle_degrees) {
   const Color c = modulate * tint_;

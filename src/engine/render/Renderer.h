@@ -51,6 +51,9 @@ class Renderer final {
   void clear(Color c);
   void present();
 
+  // Cuts every draw to this rectangle (logical units) until reset; none draws everywhere.
+  void set_clip(std::optional<Rect> r);
+
   // Multiplies every draw by this colour until reset (the world tint).
   void set_tint(Color c) { tint_ = c; }
   Color tint() const { return tint_; }

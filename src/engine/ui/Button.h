@@ -23,10 +23,13 @@ struct ButtonStyle {
 };
 
 // A pressable control: a styled face with text and an optional icon, or pictures. It acts on
-// press-down (the default) or on a completed press (press and release over it).
+// press-down (the default) or on a completed press (press and release over it). Its tap area is
+// its rectangle grown evenly to at least min_tap_size (a fingertip), whatever its picture's size.
 class Button : public Control {
  public:
   enum class ActionMode { Press, Release };
+  // Logical units: about 9 mm of a phone screen 68 mm wide.
+  static constexpr Vec2 min_tap_size{88.0f, 88.0f};
 
   explicit Button(std::string name = {}, std::string text = {}, Rect rect = {});
 
@@ -49,6 +52,10 @@ class Button : public Control {
   // Take the keyboard focus on press, and show it.
   void set_focus_on_press(bool on) { focus_on_press_ = on; }
   bool is_pressing() const { return pressing_; }
+
+  // The rectangle, in global logical units, where a pointer reaches the button.
+  Rect tap_rect() const;
+  bool has_point(Vec2 p) const override { return tap_rect().contains(p); }
 
   bool gui_input(const InputEvent& event) override;
   bool yields_drag() const override { return true; }

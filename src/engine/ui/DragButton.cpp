@@ -6,13 +6,7 @@
 namespace engine {
 
 Control* control_at(const SceneTree& tree, Vec2 p) {
-  const auto nodes = tree.visible_nodes_in_draw_order();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    Node* n = *it;
-    if (n->is_control() && !n->is_queued_for_deletion() && n->has_point(p))
-      return dynamic_cast<Control*>(n);
-  }
-  return nullptr;
+  return dynamic_cast<Control*>(tree.control_at(p));
 }
 
 DragButton::DragButton(std::string name, std::string text, Rect rect)
