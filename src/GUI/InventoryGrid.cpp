@@ -12,6 +12,7 @@
 #include "GUI/Theme.h"
 #include "Game.h"
 #include "Music/IngameSoundFX.h"
+#include "OthersFunction/CoinWalletBase.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "engine/io/AssetPath.h"
 #include "engine/ui/ScrollContainer.h"
@@ -212,6 +213,7 @@ void InventoryGrid::selling_item_confirm(int index, std::int64_t amount) {
     item->quantity -= amount;
   slot.show_amount_text();
   wallet->add_coins(total);
+  Game::of(*this).answer(slot.rect().center(), "+" + CoinWalletBase::coin_text(total), theme::gold);
   const bool gone = rules_.sale_needs_no_weight
                         ? item->quantity <= 0 && item_stack::weight(*item) <= 0
                         : item->quantity <= 0;

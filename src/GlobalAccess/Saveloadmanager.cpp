@@ -169,6 +169,7 @@ void Saveloadmanager::save_game() {
   if (!sealed || !engine::write_file_atomic(save_file_, *sealed, nullptr, backup_file_)) {
     save_data["coinscurrency"] = previous;
     console_.print("Error: Could not open file for saving.");
+    save_failed.emit();
     return;
   }
   std::size_t blocks = 0;

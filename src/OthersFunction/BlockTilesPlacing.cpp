@@ -6,6 +6,7 @@
 #include "CustomResourceScripts/PlacingDecoration.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
 #include "GUI/TilesInventoryGrid.h"
+#include "GUI/Toast.h"
 #include "Game.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
@@ -28,6 +29,17 @@ std::vector<engine::Cell> to_cells(const std::vector<CellPos>& cells) {
   out.reserve(cells.size());
   for (const CellPos& c : cells) out.push_back({c.x, c.y});
   return out;
+}
+
+// The colours of the answers: soil flying up from a broken tile, grass from a placed one.
+constexpr engine::Color placed_color = engine::Color::rgb(0x7cc242);
+constexpr engine::Color broken_color = engine::Color::rgb(0x7a5232);
+
+void answer_on(engine::TileMap& map, const CellPos& cell, const char* text, engine::Color color) {
+  Game& game = Game::of(map);
+  const engine::Vec2 at = map.cell_center({cell.x, cell.y});
+  game.answer(at, text, engine::Color::rgb(0xffffff));
+  game.puff(at, color);
 }
 
 int whole(const nlohmann::json& record, const char* key) {
@@ -96,12 +108,14 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
     if (dynamic_cast<AnimalAbstract*>(member) == nullptr) continue;
     if (pointer.distance_to(member->global_position()) < animal_clearance) {
       game.console().print("Cannot place block too close to an animal.");
+      game.toast().show_message("Too close to an animal to place a block");
       return;
     }
   }
   if (too_close_to_decoration(pointer)) return;
   if (too_close_to_plant(pointer)) {
     game.console().print("Cannot place block too close to a plant.");
+    game.toast().show_message("Too close to a plant to place a block");
     return;
   }
   if (holds(occupied_cells, cell) || holds(environment_cells, cell)) return;
@@ -114,6 +128,7 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
     game.console().print("Cannot place block: the tile grid has no layer " + std::to_string(layer) +
                          " with terrain " + std::to_string(terrain) + " of set " +
                          std::to_string(set) + ".");
+    game.toast().show_message("This block cannot be placed on this farm");
     return;
   }
 
@@ -124,6 +139,7 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
   reduce_tile_inventory_quantity(stats);
   tiles_just_placed = true;
   save_block_data(cell, &stats);
+  answer_on(*map, cell, "+1", placed_color);
 }
 
 void BlockTilesPlacing::remove_block() {
@@ -147,6 +163,7 @@ void BlockTilesPlacing::remove_block() {
   tiles_just_removed = true;
   save_block_data(cell, nullptr);
   Game::of(*this).console().print("Block removed at position: " + cell.text());
+  answer_on(*map, cell, "-1", broken_color);
 }
 
 void BlockTilesPlacing::save_block_data(const CellPos& position, const PlacingObjectTiles* stats) {

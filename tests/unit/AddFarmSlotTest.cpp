@@ -5,6 +5,7 @@
 #include <regex>
 #include <thread>
 
+#include "GUI/Toast.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Saveloadmanager.h"
@@ -138,14 +139,17 @@ TEST_F(AddFarmSlotTest, CreateNeedsAMapANameThatIsNotEmptyAndTheCoins) {
     std::string map;
     double coins;
     bool created;
+    // What the refusal says on screen.
+    std::string toast;
   };
   const std::vector<Case> cases = {
-      {"a name of spaces", "   ", "OceanViewButton", 8500, true},
-      {"an empty name", "", "OceanViewButton", 8500, false},
-      {"no map", "Farm", "", 8500, false},
-      {"a cent too few", "Farm", "BeachVillaButton", 484.99, false},
+      {"a name of spaces", "   ", "OceanViewButton", 8500, true, ""},
+      {"an empty name", "", "OceanViewButton", 8500, false, "Give the farm a name first"},
+      {"no map", "Farm", "", 8500, false, "Choose a map for the farm first"},
+      {"a cent too few", "Farm", "BeachVillaButton", 484.99, false, "Insufficient funds!"},
   };
   for (const Case& c : cases) {
+    t.seconds(game::Toast::shown_seconds);
     globals().reset_globals();
     globals().coinscurrency = c.coins;
     game::AddFarmSlot& layer = open_list();
@@ -154,6 +158,7 @@ TEST_F(AddFarmSlotTest, CreateNeedsAMapANameThatIsNotEmptyAndTheCoins) {
     EXPECT_EQ(layer.loading_panel().visible(), c.created) << c.what;
     EXPECT_EQ(globals().coinscurrency, c.created ? c.coins - 485 : c.coins) << c.what;
     EXPECT_EQ(layer.create_view_shown(), !c.created) << c.what;
+    EXPECT_EQ(t.game().toast().current(), c.toast) << c.what;
     if (c.created) frames_until_level();
   }
 }

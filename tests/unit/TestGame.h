@@ -60,7 +60,7 @@ class TestGame {
     options.save_cost = engine::Argon2Cost::minimum();
     options.open_url = [this](const std::string& url) {
       opened_urls.push_back(url);
-      return true;
+      return browser_opens;
     };
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
   }
@@ -105,6 +105,8 @@ class TestGame {
   }
 
   std::vector<std::string> opened_urls;
+  // What the stand-in browser answers.
+  bool browser_opens = true;
 
  private:
   std::unique_ptr<engine::Renderer> renderer_;
