@@ -1,6 +1,7 @@
 #include "GUI/FarmInterface.h"
 
 #include "GUI/FarmMenus.h"
+#include "GUI/FarmTopBar.h"
 #include "GUI/FloatingButton.h"
 #include "GUI/InventoryLayer.h"
 #include "GUI/ItemCollectedMSGLayer.h"
@@ -18,6 +19,7 @@ void FarmInterface::build(engine::Node& level, FarmLevelContext& parts) {
   parts.decorations_grid.set(inventory.decorations_grid());
   parts.item_collected_msg_layer.set(level.add<ItemCollectedMSGLayer>());
   parts.selection_layer.set(level.add<SelectionOptionLayer>());
+  level.add<FarmTopBar>();
   FarmMenus::build(level);
   auto& buttons = level.add<engine::CanvasLayer>("FloatingButtonLayer", 25);
   buttons.add<FloatingButton>();

@@ -220,6 +220,28 @@ TEST_F(AddFarmSlotTest, TheListShowsEveryRecordWithItsDateAndAge) {
             list[2]->find_as<engine::Control>("NameLabel")->size().x);
 }
 
+TEST_F(AddFarmSlotTest, TheDeleteDialogNamesTheFarmAndWarnsWhenNoNewFarmCouldBeBought) {
+  struct Case {
+    int farms;
+    double coins;
+    const char* warning;
+  };
+  const char* plain = "It cannot be brought back.";
+  const char* poor = "It cannot be brought back, and a new farm costs 485.00 coins.";
+  for (const Case c : {Case{1, 484.99, poor}, Case{1, 485.0, plain}, Case{2, 0.0, plain}}) {
+    SCOPED_TRACE(std::to_string(c.farms) + " farms, " + std::to_string(c.coins) + " coins");
+    store().save_data["farms"] = json::array();
+    for (int i = 0; i < c.farms; ++i) add_farm(std::to_string(i), "Sunny Acres", "2026-06-01");
+    globals().coinscurrency = c.coins;
+    open_list();
+    t.tap(entries()[0]->find("DeleteButton")->screen_rect()->center());
+    EXPECT_EQ(t.find("QuestionLabel")->shown_text(), "Delete Sunny Acres?");
+    EXPECT_EQ(t.find("WarningLabel")->shown_text(), c.warning);
+    EXPECT_EQ(t.find("YesButton")->shown_text(), "Delete");
+    EXPECT_EQ(t.find("NoButton")->shown_text(), "Keep");
+  }
+}
+
 TEST_F(AddFarmSlotTest, DecliningOneDeletionAndConfirmingAnotherDeletesOnlyTheSecond) {
   add_farm("a", "Keep", "2026-06-01");
   add_farm("b", "Drop", "2026-06-01");
