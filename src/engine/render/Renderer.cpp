@@ -56,6 +56,8 @@ std::unique_ptr<Renderer> Renderer::create_for_window(SDL_Window* window,
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) return nullptr;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Where the driver has vsync; a software renderer may not, and the loop paces itself then.
+  SDL_RenderSetVSync(renderer, 1);
   SDL_RenderSetLogicalSize(renderer, logical_width, logical_height);
   return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, std::move(assets_dir)));
 }
