@@ -1,5 +1,7 @@
 #include "GUI/FloatingText.h"
 
+#include <algorithm>
+
 #include "engine/render/Renderer.h"
 
 namespace game {
@@ -27,7 +29,11 @@ void FloatingText::draw(engine::Renderer& renderer) {
   const engine::Vec2 m = renderer.measure_text(text_, size, true);
   const engine::Vec2 c = motion_.position.value();
   const auto alpha = static_cast<std::uint8_t>(255.0f * opacity);
-  const engine::Vec2 at{c.x - m.x * 0.5f, c.y - m.y * 0.5f};
+  // Kept whole on the screen, also when it starts at its edge.
+  constexpr float edge = 6.0f;
+  const float x = std::clamp(c.x - m.x * 0.5f, edge,
+                             std::max(edge, engine::Renderer::logical_width - edge - m.x));
+  const engine::Vec2 at{x, c.y - m.y * 0.5f};
   renderer.draw_text(
       text_, at + engine::Vec2{2, 2}, size,
       engine::Color{0, 0, 0, 110}.with_alpha(static_cast<std::uint8_t>(110 * opacity)), true);

@@ -213,7 +213,8 @@ void InventoryGrid::selling_item_confirm(int index, std::int64_t amount) {
     item->quantity -= amount;
   slot.show_amount_text();
   wallet->add_coins(total);
-  Game::of(*this).answer(slot.rect().center(), "+" + CoinWalletBase::coin_text(total), theme::gold);
+  Game::of(*this).answer(slot.rect().center(), "+" + CoinWalletBase::coin_text(total),
+                         theme::coins_earned);
   const bool gone = rules_.sale_needs_no_weight
                         ? item->quantity <= 0 && item_stack::weight(*item) <= 0
                         : item->quantity <= 0;

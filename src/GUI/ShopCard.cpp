@@ -158,7 +158,7 @@ void ShopCard::purchase() {
 
   wallet->set_currentcoins(wallet->currentcoins() - price);
   game.answer(buy_button_->rect().center() - engine::Vec2{0.0f, 40.0f},
-              "-" + CoinWalletBase::coin_text(price), theme::gold);
+              "-" + CoinWalletBase::coin_text(price), theme::coins_spent);
   // The save file holds the lower balance before the inventory file changes.
   game.saveloadmanager().save_game();
   // A bundle is counted in pieces, never in grams.

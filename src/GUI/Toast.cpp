@@ -1,6 +1,7 @@
 #include "GUI/Toast.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "GUI/Theme.h"
 #include "Game.h"
@@ -73,8 +74,10 @@ void Toast::draw(engine::Renderer& renderer) {
   const engine::Vec2 text = renderer.measure_text(current_, font_size, true);
   const float s = motion_.scale.value();
   const engine::Vec2 c = motion_.position.value();
-  const engine::Rect box{c.x - box_size_.x * s * 0.5f, c.y - box_size_.y * s * 0.5f,
-                         box_size_.x * s, box_size_.y * s};
+  // Whole units, so that the see-through pieces of the rounded boxes meet without overlapping.
+  const engine::Rect box{std::round(c.x - box_size_.x * s * 0.5f),
+                         std::round(c.y - box_size_.y * s * 0.5f), std::round(box_size_.x * s),
+                         std::round(box_size_.y * s)};
   auto a = [opacity](engine::Color col) {
     return col.with_alpha(static_cast<std::uint8_t>(static_cast<float>(col.a) * opacity));
   };
