@@ -112,7 +112,10 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
       return;
     }
   }
-  if (too_close_to_decoration(pointer)) return;
+  if (too_close_to_decoration(pointer)) {
+    game.toast().show_message("Too close to a decoration to place a block");
+    return;
+  }
   if (too_close_to_plant(pointer)) {
     game.console().print("Cannot place block too close to a plant.");
     game.toast().show_message("Too close to a plant to place a block");
