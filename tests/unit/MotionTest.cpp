@@ -5,6 +5,7 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/Tween.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/Renderer.h"
 
 using engine::Ease;
 using engine::ParticleEmitter;
@@ -146,6 +147,33 @@ TEST(ParticleEmitterTest, TheSameSeedGivesTheSameParticles) {
     EXPECT_EQ(a.particles()[i].position, b.particles()[i].position);
     EXPECT_EQ(a.particles()[i].velocity, b.particles()[i].velocity);
     EXPECT_LE(std::abs(a.particles()[i].position.x), 150.0f);
+  }
+}
+
+TEST(ParticleEmitterTest, SmallAndLargeParticlesDrawWhereTheyAreAndFadeWithAge) {
+  const auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
+  ASSERT_NE(renderer, nullptr);
+  engine::SceneTree tree;
+  ParticleSettings s = still_settings();
+  s.color = engine::Color::rgb(0xff0000);
+  for (const float size : {4.0f, 12.0f}) {
+    SCOPED_TRACE(size);
+    s.size = size;
+    auto& e = tree.root().add<ParticleEmitter>("Drop", s, 9);
+    e.set_position({100.5f, 200.5f});
+    e.burst(1);
+    renderer->clear(engine::Color::rgb(0x000000));
+    tree.draw(*renderer);
+    EXPECT_EQ(renderer->read_pixel(100, 200), engine::Color::rgb(0xff0000));
+    EXPECT_EQ(renderer->read_pixel(100 + static_cast<int>(size), 200),
+              engine::Color::rgb(0x000000));
+    tree.frame(0.5);
+    renderer->clear(engine::Color::rgb(0x000000));
+    tree.draw(*renderer);
+    const engine::Color faded = renderer->read_pixel(100, 200);
+    EXPECT_GT(faded.r, 100);
+    EXPECT_LT(faded.r, 155);
+    tree.root().remove_child(e);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/ParticleEmitter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -8,6 +9,22 @@
 #include "engine/render/Renderer.h"
 
 namespace engine {
+namespace {
+
+// The corners of an octagon of radius 1: a particle's shape.
+const std::array<Vec2, 8>& octagon() {
+  static const std::array<Vec2, 8> corners = [] {
+    std::array<Vec2, 8> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const double a = 2.0 * std::numbers::pi * static_cast<double>(i) / 8.0;
+      out[i] = {static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))};
+    }
+    return out;
+  }();
+  return corners;
+}
+
+}  // namespace
 
 ParticleEmitter::ParticleEmitter(std::string name, ParticleSettings settings, std::uint64_t seed,
                                  std::shared_ptr<Texture> texture)
@@ -66,6 +83,10 @@ void ParticleEmitter::process(double dt) {
 
 void ParticleEmitter::draw(Renderer& renderer) {
   const ParticleSettings& s = settings_;
+  // Untextured particles are small octagons, all sent in one call: a call per particle costs
+  // far more than its few pixels.
+  const auto& corners = octagon();
+  shapes_.clear();
   for (const auto& p : particles_) {
     const auto t = static_cast<float>(s.lifetime > 0.0 ? p.age / s.lifetime : 1.0);
     const float size = s.size * lerp(s.scale_from, s.scale_to, t);
@@ -79,9 +100,26 @@ void ParticleEmitter::draw(Renderer& renderer) {
                             {p.position.x - size * 0.5f, p.position.y - h * 0.5f, size, h},
                             std::nullopt, false, c);
     } else {
-      renderer.fill_circle(p.position, size * 0.5f, c);
+      const float r = size * 0.5f;
+      // A drop of a few units is a square to the eye, and costs a quarter of the octagon.
+      if (r < 3.0f) {
+        const Vec2 tl = p.position - Vec2{r, r};
+        const Vec2 br = p.position + Vec2{r, r};
+        const Vec2 tr{br.x, tl.y};
+        const Vec2 bl{tl.x, br.y};
+        shapes_.insert(shapes_.end(), {{tl, c}, {tr, c}, {br, c}, {tl, c}, {br, c}, {bl, c}});
+        continue;
+      }
+      for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i];
+        const Vec2 b = corners[(i + 1) % corners.size()];
+        shapes_.push_back({p.position, c});
+        shapes_.push_back({p.position + a * r, c});
+        shapes_.push_back({p.position + b * r, c});
+      }
     }
   }
+  renderer.fill_triangles(shapes_);
 }
 
 }  // namespace engine

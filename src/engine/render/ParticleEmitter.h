@@ -7,6 +7,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -79,6 +80,8 @@ class ParticleEmitter : public Node {
   Random random_;
   std::shared_ptr<Texture> texture_;
   std::vector<Particle> particles_;
+  // Reused by draw() from frame to frame.
+  std::vector<Renderer::ColoredVertex> shapes_;
   double owed_ = 0.0;
   std::uint64_t dropped_ = 0;
   bool emitting_ = true;

@@ -278,6 +278,16 @@ void Renderer::fill_triangles(const std::vector<Vec2>& vertices, Color c) {
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
+void Renderer::fill_triangles(const std::vector<ColoredVertex>& vertices) {
+  if (vertices.size() < 3) return;
+  std::vector<SDL_Vertex> v(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i)
+    v[i] = SDL_Vertex{{vertices[i].position.x, vertices[i].position.y},
+                      to_sdl(vertices[i].color * tint_),
+                      {0.0f, 0.0f}};
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
 void Renderer::draw_text(const std::string& text, Vec2 pos, int size, Color c, bool bold,
                          HAlign align, float box_width) {
   if (text.empty()) return;
