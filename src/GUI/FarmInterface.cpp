@@ -19,10 +19,9 @@ void FarmInterface::build(engine::Node& level, FarmLevelContext& parts) {
   parts.decorations_grid.set(inventory.decorations_grid());
   parts.item_collected_msg_layer.set(level.add<ItemCollectedMSGLayer>());
   parts.selection_layer.set(level.add<SelectionOptionLayer>());
-  level.add<FarmTopBar>();
   FarmMenus::build(level);
   auto& buttons = level.add<engine::CanvasLayer>("FloatingButtonLayer", 25);
-  buttons.add<FloatingButton>();
+  level.add<FarmTopBar>(buttons.add<FloatingButton>());
   // After the inventory layer: it finds the grids when it enters the level.
   parts.add_item_function.set(level.add<AddItemFunction>());
 }

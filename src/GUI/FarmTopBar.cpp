@@ -9,7 +9,8 @@
 
 namespace game {
 
-FarmTopBar::FarmTopBar() : engine::CanvasLayer("FarmTopBar", 12) {
+FarmTopBar::FarmTopBar(engine::Node& shown_with)
+    : engine::CanvasLayer("FarmTopBar", 12), shown_with_(&shown_with) {
   bar_ = &add<engine::Panel>("TopBar", bar_rect);
   bar_->set_mouse_filter(engine::Control::MouseFilter::Ignore);
   name_label_ = &bar_->add<engine::Label>("TopBarFarmName", "", engine::Rect{28, 10, 318, 68}, 32,
@@ -36,6 +37,10 @@ void FarmTopBar::ready() {
   name_label_->set_text_fitted(r, game.get_global().farm_name);
   if (FarmLevelContext* level = map_level::find_context(*this); level && level->wallet)
     level->wallet().add_label(*coin_label_);
+}
+
+void FarmTopBar::process(double /*dt*/) {
+  bar_->set_visible(shown_with_ && shown_with_->is_visible_in_tree());
 }
 
 }  // namespace game

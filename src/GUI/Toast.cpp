@@ -82,10 +82,12 @@ void Toast::draw(engine::Renderer& renderer) {
     return col.with_alpha(static_cast<std::uint8_t>(static_cast<float>(col.a) * opacity));
   };
   renderer.fill_rounded_rect({box.x + 4, box.y + 6, box.w, box.h}, 24.0f, a({0, 0, 0, 70}));
-  renderer.fill_rounded_rect(box, 24.0f, a(theme::wood_dark));
-  renderer.fill_rounded_rect({box.x + 4, box.y + 4, box.w - 8, box.h - 8}, 20.0f, a(theme::cream));
+  // Dark wood with cream letters: it reads over the cream boards and over the sky alike.
+  renderer.fill_rounded_rect(box, 24.0f, a(theme::gold));
+  renderer.fill_rounded_rect({box.x + 4, box.y + 4, box.w - 8, box.h - 8}, 20.0f,
+                             a(theme::text_dark));
   renderer.draw_text(current_, {box.x + padding_x * s, c.y - text.y * 0.5f}, font_size,
-                     a(theme::text_dark), true, engine::HAlign::Center, box.w - 2 * padding_x * s);
+                     a(theme::cream), true, engine::HAlign::Center, box.w - 2 * padding_x * s);
 }
 
 }  // namespace game

@@ -92,10 +92,9 @@ TEST_F(FarmMenusTest, TheTopBarShowsTheFarmAndTheBalanceAndTakesNoTap) {
   global.farm_name = "Beach Farm With A Very L";
   global.coinscurrency = 123456.5;
   enter();
-  t.find<game::SelectionOptionLayer>("SelectionOptionLayer")->hide();
-  t.frames(1);
   auto& bar = *t.find<game::FarmTopBar>("FarmTopBar");
-  EXPECT_TRUE(bar.is_visible_in_tree());
+  t.tap_node("OptionBoard/CloseButton");
+  EXPECT_TRUE(bar.name_label().is_visible_in_tree());
   const std::string shown = bar.name_label().text();
   EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026") << "a long name is cut inside the bar";
   EXPECT_EQ(bar.coin_label().text(), "123456.50");
@@ -104,6 +103,9 @@ TEST_F(FarmMenusTest, TheTopBarShowsTheFarmAndTheBalanceAndTakesNoTap) {
   EXPECT_LE(bar.coin_label().drawn_font_size(t.renderer()), 28);
   // The farm under the bar still takes the pointer.
   EXPECT_EQ(t.tree().control_at(bar.name_label().rect().center()), nullptr);
+  t.tap_node("FloatingButton");
+  t.tap_node("ShopButton");
+  EXPECT_FALSE(bar.name_label().is_visible_in_tree()) << "under a menu it gives way";
 }
 
 TEST_F(FarmMenusTest, TheNavigationBoardShowsTheFarmItsAgeAndTheBalance) {
