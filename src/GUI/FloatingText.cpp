@@ -34,9 +34,8 @@ void FloatingText::draw(engine::Renderer& renderer) {
   const float x = std::clamp(c.x - m.x * 0.5f, edge,
                              std::max(edge, engine::Renderer::logical_width - edge - m.x));
   const engine::Vec2 at{x, c.y - m.y * 0.5f};
-  renderer.draw_text(
-      text_, at + engine::Vec2{2, 2}, size,
-      engine::Color{0, 0, 0, 110}.with_alpha(static_cast<std::uint8_t>(110 * opacity)), true);
+  const auto shadow = static_cast<std::uint8_t>(110.0f * opacity);
+  renderer.draw_text(text_, at + engine::Vec2{2, 2}, size, engine::Color{0, 0, 0, shadow}, true);
   renderer.draw_text(text_, at, size, color_.with_alpha(alpha), true);
 }
 
