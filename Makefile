@@ -2,32 +2,34 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test kills bench fuzz format bootstrap clean
+.PHONY: run test kills bench fuzz format clean
 
-bootstrap:
-	@bash scripts/bootstrap
-
-run: bootstrap
+run:
+	@bash scripts/bootstrap run
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSKYACRE_TESTS=OFF
 	cmake --build build/release -j$(JOBS) --target skyacre
 	./build/release/src/skyacre $(ARGS)
 
-test: bootstrap
+test:
+	@bash scripts/bootstrap test
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSKYACRE_SANITIZE=ON -DSKYACRE_WERROR=ON
 	cmake --build build/test -j$(JOBS)
 	cd build/test && ctest --output-on-failure -j$(JOBS)
 
 # The transaction kill harness at its full count (500 kills).
-kills: bootstrap
+kills:
+	@bash scripts/bootstrap test
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSKYACRE_SANITIZE=ON -DSKYACRE_WERROR=ON
 	cmake --build build/test -j$(JOBS) --target transaction_kills
 
-bench: bootstrap
+bench:
+	@bash scripts/bootstrap bench
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DSKYACRE_TESTS=OFF -DSKYACRE_BENCH=ON
 	cmake --build build/bench -j$(JOBS) --target benchmarks
 	./build/bench/bench/benchmarks
 
-fuzz: bootstrap
+fuzz:
+	@bash scripts/bootstrap fuzz
 	CXX=clang++-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKYACRE_TESTS=OFF -DSKYACRE_FUZZ=ON
 	cmake --build build/fuzz -j$(JOBS)
 	set -e; for f in build/fuzz/tests/fuzz/fuzz_*; do \

@@ -3,8 +3,11 @@
 #include <cassert>
 
 #include "BuildSettings.h"
+#include "GUI/FloatingText.h"
+#include "GUI/Toast.h"
 #include "SplashScreen/SplashScreen.h"
 #include "engine/app/OpenUrl.h"
+#include "engine/render/ParticleEmitter.h"
 
 namespace game {
 namespace {
@@ -40,9 +43,13 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
                                                          build::pass_phrase, options.save_cost)),
       setting_confiq_global_(make_audio_settings(data_dir_, *audio_, console_, *clock_)),
       music_stream_player_(std::make_unique<MusicStreamPlayer>(*audio_)),
-      tree_(this) {
+      tree_(this),
+      toast_(&tree_.root().add<Toast>()),
+      answers_(&tree_.root().add<engine::CanvasLayer>("Answers", 99)) {
   for (const auto& problem : registry_->check_catalog()) console_.print(problem);
   saveloadmanager_->watch_focus(tree_.focus_changed);
+  save_failed_tie_ = saveloadmanager_->save_failed.connect(
+      [this] { toast_->show_message("The game could not be saved! Is the disk full?"); });
 }
 
 Game::~Game() = default;
@@ -56,8 +63,38 @@ void Game::start() { tree_.change_screen(std::make_unique<SplashScreen>()); }
 
 bool Game::open_url(const std::string& url) {
   const bool ok = open_url_(url);
-  if (!ok) console_.print("Could not open " + url);
+  if (!ok) {
+    console_.print("Could not open " + url);
+    toast_->show_message("Could not open the page in a web browser");
+  }
   return ok;
+}
+
+void Game::answer(engine::Vec2 at, std::string text, engine::Color color) {
+  answers_->add<FloatingText>(std::move(text), at, color);
+}
+
+void Game::puff(engine::Vec2 at, engine::Color color) {
+  auto& e =
+      answers_->add<engine::ParticleEmitter>("Puff",
+                                             engine::ParticleSettings{.rate = 0.0,
+                                                                      .lifetime = 0.25,
+                                                                      .angle_degrees = -90.0f,
+                                                                      .spread_degrees = 160.0f,
+                                                                      .speed = 180.0f,
+                                                                      .speed_jitter = 0.4f,
+                                                                      .gravity = {0.0f, 900.0f},
+                                                                      .emission_box = {24.0f, 8.0f},
+                                                                      .scale_from = 1.0f,
+                                                                      .scale_to = 0.4f,
+                                                                      .size = 9.0f,
+                                                                      .color = color,
+                                                                      .max_particles = 12},
+                                             tree_.frame_count());
+  e.set_position(at);
+  e.set_emitting(false);
+  e.set_free_when_done(true);
+  e.burst(10);
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@
 
 namespace game {
 
+class Toast;
+
 struct GameOptions {
   std::filesystem::path data_dir;
   std::filesystem::path assets_dir;
@@ -72,6 +74,14 @@ class Game final : public engine::TreeContext {
   // Opens a web address in the system browser (or the run's stand-in); false when it fails.
   bool open_url(const std::string& url);
 
+  // The short messages over every screen (a refusal says why there as well as on the console).
+  Toast& toast() { return *toast_; }
+  // A small answer to a done action: `text` rises and fades at `at` (global logical units), over
+  // every screen, taking no input.
+  void answer(engine::Vec2 at, std::string text, engine::Color color);
+  // A few particles of `color` bursting from `at` for a quarter of a second, the same way.
+  void puff(engine::Vec2 at, engine::Color color);
+
   // Survives a screen change: the main menu opens on the farm list when set.
   bool show_save_file_list = false;
 
@@ -94,6 +104,10 @@ class Game final : public engine::TreeContext {
   std::unique_ptr<SettingConfiqGlobal> setting_confiq_global_;
   std::unique_ptr<MusicStreamPlayer> music_stream_player_;
   engine::SceneTree tree_;
+  // Under the tree's root, beside the screens, so they outlive a screen change.
+  Toast* toast_;
+  engine::CanvasLayer* answers_;
+  engine::Connection save_failed_tie_;
 };
 
 }  // namespace game

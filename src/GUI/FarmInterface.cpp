@@ -1,6 +1,7 @@
 #include "GUI/FarmInterface.h"
 
 #include "GUI/FarmMenus.h"
+#include "GUI/FarmTopBar.h"
 #include "GUI/FloatingButton.h"
 #include "GUI/InventoryLayer.h"
 #include "GUI/ItemCollectedMSGLayer.h"
@@ -23,7 +24,7 @@ void FarmInterface::build(engine::Node& level, FarmLevelContext& parts) {
   parts.selection_layer.set(level.add<SelectionOptionLayer>());
   FarmMenus::build(level, parts);
   auto& buttons = level.add<engine::CanvasLayer>("FloatingButtonLayer", 25);
-  parts.floating_button.set(buttons.add<FloatingButton>());
+  level.add<FarmTopBar>(parts.floating_button.set(buttons.add<FloatingButton>()));
   parts.add_item_function.set(level.add<AddItemFunction>());
 }
 

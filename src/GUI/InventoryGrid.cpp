@@ -14,6 +14,7 @@
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "Music/IngameSoundFX.h"
+#include "OthersFunction/CoinWalletBase.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "engine/io/AssetPath.h"
 #include "engine/ui/ScrollContainer.h"
@@ -215,6 +216,8 @@ void InventoryGrid::selling_item_confirm(int index, std::int64_t amount) {
   if (gone) slot.clear_slot();
   save_inventory();
   if (!transaction.commit()) return;
+  Game::of(*this).answer(slot.rect().center(), "+" + CoinWalletBase::coin_text(total),
+                         theme::coins_earned);
   if (gone) slot.item_removed.emit(index);
   announce_index(index);
 }

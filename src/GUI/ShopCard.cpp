@@ -5,11 +5,13 @@
 
 #include "GUI/InventoryGrid.h"
 #include "GUI/Theme.h"
+#include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/AddItemFunction.h"
+#include "OthersFunction/CoinWalletBase.h"
 #include "OthersFunction/InGameCoinWallet.h"
 
 namespace game {
@@ -45,6 +47,14 @@ void fit_font(engine::Renderer& r, engine::Label& label, std::initializer_list<i
     label.set_font_size(size);
     if (fits(r, label, size, max_lines)) return;
   }
+}
+
+// Each way an inventory can be too full, in its own words.
+std::string no_room_reason(const InventoryGrid& grid, std::int64_t quantity) {
+  if (grid.is_full_by_weight(quantity)) return "Too heavy for the inventory!";
+  // A refusal with a slot free means the item's own stack is at its limit.
+  if (!grid.is_full()) return "That item's stack is full!";
+  return "No empty slot available!";
 }
 
 }  // namespace
@@ -103,6 +113,26 @@ void ShopCard::ready() {
   fit_font(r, *cost_label_, {21, 19, 17}, 1);
 }
 
+bool ShopCard::gui_input(const engine::InputEvent& event) {
+  if (event.kind != engine::InputEvent::Kind::Pointer) return false;
+  const auto& p = event.pointer;
+  const bool on_picture = picture_->rect().contains(p.position);
+  switch (p.type) {
+    case engine::PointerEvent::Type::Press:
+      picture_pressed_ = on_picture;
+      return on_picture;
+    case engine::PointerEvent::Type::Motion:
+      return picture_pressed_;
+    case engine::PointerEvent::Type::Release: {
+      const bool was = picture_pressed_;
+      picture_pressed_ = false;
+      if (was && on_picture && is_visible_in_tree()) _on_buy_button_pressed();
+      return was;
+    }
+  }
+  return false;
+}
+
 void ShopCard::purchase() {
   FarmLevelContext& parts = map_level::of(*this);
   // The sound answers every press, also one that buys nothing.
@@ -115,12 +145,14 @@ void ShopCard::purchase() {
   const double price = static_cast<double>(item->cost) * cost_multiplier;
   if (wallet.currentcoins() < price) {
     if (reports_failures_) game.console().print("Insufficient funds!");
+    game.toast().show_message("Insufficient funds!");
     return;
   }
   // Room is tested before the price is taken, so a bundle that cannot be delivered costs nothing.
   InventoryGrid& grid = receiving_grid();
   if (!grid.has_room_for(*item, quantity)) {
     if (reports_failures_) game.console().print("No empty slot available!");
+    game.toast().show_message(no_room_reason(grid, quantity));
     return;
   }
 
@@ -133,7 +165,9 @@ void ShopCard::purchase() {
   game.saveloadmanager().save_game();
   // A bundle is counted in pieces, never in grams.
   if (!grid.stack_purchase(item, quantity, false)) router_add(parts.add_item_function());
-  transaction.commit();
+  if (!transaction.commit()) return;
+  game.answer(buy_button_->rect().center() - engine::Vec2{0.0f, 40.0f},
+              "-" + CoinWalletBase::coin_text(price), theme::coins_spent);
 }
 
 }  // namespace game

@@ -45,6 +45,10 @@ class ShopCard : public engine::Control {
 
   // Sets the picture and the texts from the definition, once.
   void ready() override;
+  // A completed tap on the picture buys as the buy button does; a drag from it scrolls the list.
+  bool gui_input(const engine::InputEvent& event) override;
+  bool yields_drag() const override { return true; }
+  void pointer_cancelled() override { picture_pressed_ = false; }
   std::string class_name() const override { return "ShopCard"; }
 
  protected:
@@ -70,6 +74,7 @@ class ShopCard : public engine::Control {
   engine::Label* cost_label_;
   engine::Button* buy_button_;
   engine::Connection buy_tie_;
+  bool picture_pressed_ = false;
 };
 
 }  // namespace game

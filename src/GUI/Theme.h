@@ -15,6 +15,9 @@ inline constexpr engine::Color wood = engine::Color::rgb(0xc98b4e);
 inline constexpr engine::Color wood_dark = engine::Color::rgb(0x8a5a2e);
 inline constexpr engine::Color gold = engine::Color::rgb(0xf6c443);
 inline constexpr engine::Color shade = engine::Color{20, 30, 50, 140};
+// The floating answers of a payment and an income.
+inline constexpr engine::Color coins_spent = engine::Color::rgb(0xc0392b);
+inline constexpr engine::Color coins_earned = engine::Color::rgb(0x2e8b3a);
 
 // The game's button faces.
 engine::ButtonStyle green_button(int font_size = 34);

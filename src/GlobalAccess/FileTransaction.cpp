@@ -92,6 +92,7 @@ void FileTransaction::refuse(const std::string& why, bool save_held) {
   for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) (*it)();
   if (save_held) saves_.console_.print("Error: Could not open file for saving.");
   saves_.console_.print("The change was not saved, so it was undone: " + why);
+  saves_.save_failed.emit();
 }
 
 }  // namespace game

@@ -224,6 +224,7 @@ void Saveloadmanager::save_game() {
   const auto write = file_write(nullptr);
   if (!write || !engine::write_file_atomic(save_file_, write->bytes, nullptr, backup_file_)) {
     console_.print("Error: Could not open file for saving.");
+    save_failed.emit();
     return;
   }
   saved();

@@ -56,8 +56,10 @@ class Saveloadmanager final {
   bool game_saved = false;
 
   // Writes the whole container, with the balance of GetGlobal. On failure prints
-  // "Error: Could not open file for saving." and leaves the container as it was.
+  // "Error: Could not open file for saving." and emits save_failed. Inside a transaction the
+  // write waits for its commit, and a refused commit emits save_failed too.
   void save_game();
+  engine::Signal<> save_failed;
 
   // Replaces or appends the FarmRecord of `farm_id` ("selected_map_path" from GetGlobal); saves.
   void save_farm_data(const std::string& farm_id, const std::string& farm_name,

@@ -1,6 +1,7 @@
 #include "MainMenu/AddFarmSlot.h"
 
 #include "GUI/Theme.h"
+#include "GUI/Toast.h"
 #include "Game.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
@@ -229,8 +230,15 @@ void AddFarmSlot::create_farm() {
   Game& game = Game::of(*this);
   GetGlobal& globals = game.get_global();
   globals.farm_name = name_entry_->text();
-  if (!globals.selected_map || globals.farm_name.empty() || wallet_->currentcoins() < creation_cost)
+  // Each refusal says what is missing.
+  const char* missing = !globals.selected_map       ? "Choose a map for the farm first"
+                        : globals.farm_name.empty() ? "Give the farm a name first"
+                        : wallet_->currentcoins() < creation_cost ? "Insufficient funds!"
+                                                                  : nullptr;
+  if (missing != nullptr) {
+    game.toast().show_message(missing);
     return;
+  }
 
   FileTransaction transaction(game);
   wallet_->keep_in(transaction);

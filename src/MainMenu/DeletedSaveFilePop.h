@@ -3,14 +3,16 @@
 #include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 
 namespace game {
 
 class SaveFileEntry;
 
-// The confirmation asked before a farm is deleted: Yes and No, acting on a completed press, over
-// a shade that keeps the list behind it from being pressed.
+// The confirmation asked before a farm is deleted, naming the farm: "Delete" (the Yes button) and
+// "Keep" (the No button), acting on a completed press, over a shade that keeps the list behind it
+// from being pressed. It warns when the farm is the last and the balance buys no new one.
 class DeletedSaveFilePop final : public engine::Control {
  public:
   DeletedSaveFilePop();
@@ -26,6 +28,8 @@ class DeletedSaveFilePop final : public engine::Control {
 
  private:
   engine::Panel* board_ = nullptr;
+  engine::Label* question_ = nullptr;
+  engine::Label* warning_ = nullptr;
   engine::Button* yes_button_ = nullptr;
   engine::Button* no_button_ = nullptr;
   engine::Connection yes_tie_;

@@ -45,6 +45,7 @@ AddFarmSlot* SaveFileEntry::layer() const { return ancestor<AddFarmSlot>(); }
 void SaveFileEntry::set_farm_data(const std::string& farm_id, const std::string& farm_name,
                                   const std::string& create_time) {
   farm_id_ = farm_id;
+  farm_name_ = farm_name;
   // A long name is cut short rather than run under the buttons.
   name_label_->set_text_fitted(Game::of(*this).renderer(), farm_name);
   date_label_->set_text("Created on: " + create_time);

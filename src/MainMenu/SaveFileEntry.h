@@ -28,6 +28,7 @@ class SaveFileEntry final : public engine::Control {
   void set_farm_data(const std::string& farm_id, const std::string& farm_name,
                      const std::string& create_time);
   const std::string& farm_id() const { return farm_id_; }
+  const std::string& farm_name() const { return farm_name_; }
 
   // The confirmation panel's answers, for this entry.
   void confirm_delete();
@@ -39,6 +40,7 @@ class SaveFileEntry final : public engine::Control {
 
   std::string farm_id_;
   engine::TextureRect* card_ = nullptr;
+  std::string farm_name_;
   engine::Label* name_label_ = nullptr;
   engine::Label* date_label_ = nullptr;
   engine::Label* age_label_ = nullptr;

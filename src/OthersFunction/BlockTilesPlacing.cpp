@@ -7,6 +7,7 @@
 #include "CustomResourceScripts/PlacingDecoration.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
 #include "GUI/TilesInventoryGrid.h"
+#include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
@@ -31,6 +32,17 @@ std::vector<engine::Cell> to_cells(const std::vector<CellPos>& cells) {
   out.reserve(cells.size());
   for (const CellPos& c : cells) out.push_back({c.x, c.y});
   return out;
+}
+
+// The colours of the answers: soil flying up from a broken tile, grass from a placed one.
+constexpr engine::Color placed_color = engine::Color::rgb(0x7cc242);
+constexpr engine::Color broken_color = engine::Color::rgb(0x7a5232);
+
+void answer_on(engine::TileMap& map, const CellPos& cell, const char* text, engine::Color color) {
+  Game& game = Game::of(map);
+  const engine::Vec2 at = map.cell_center({cell.x, cell.y});
+  game.answer(at, text, engine::Color::rgb(0xffffff));
+  game.puff(at, color);
 }
 
 int whole(const nlohmann::json& record, const char* key) {
@@ -97,12 +109,17 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
     if (dynamic_cast<AnimalAbstract*>(member) == nullptr) continue;
     if (pointer.distance_to(member->global_position()) < animal_clearance) {
       game.console().print("Cannot place block too close to an animal.");
+      game.toast().show_message("Too close to an animal to place a block");
       return;
     }
   }
-  if (too_close_to_decoration(pointer)) return;
+  if (too_close_to_decoration(pointer)) {
+    game.toast().show_message("Too close to a decoration to place a block");
+    return;
+  }
   if (too_close_to_plant(pointer)) {
     game.console().print("Cannot place block too close to a plant.");
+    game.toast().show_message("Too close to a plant to place a block");
     return;
   }
   if (holds(occupied_cells, cell) || holds(environment_cells, cell)) return;
@@ -115,6 +132,7 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
     game.console().print("Cannot place block: the tile grid has no layer " + std::to_string(layer) +
                          " with terrain " + std::to_string(terrain) + " of set " +
                          std::to_string(set) + ".");
+    game.toast().show_message("This block cannot be placed on this farm");
     return;
   }
 
@@ -133,7 +151,8 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
   reduce_tile_inventory_quantity(stats);
   tiles_just_placed = true;
   save_block_data(cell, &stats);
-  transaction.commit();
+  if (!transaction.commit()) return;
+  answer_on(*map, cell, "+1", placed_color);
 }
 
 void BlockTilesPlacing::keep_in(FileTransaction& transaction, engine::TileMap& map,
@@ -174,6 +193,7 @@ void BlockTilesPlacing::remove_block() {
   save_block_data(cell, nullptr);
   if (!transaction.commit()) return;
   Game::of(*this).console().print("Block removed at position: " + cell.text());
+  answer_on(*map, cell, "-1", broken_color);
 }
 
 void BlockTilesPlacing::save_block_data(const CellPos& position, const PlacingObjectTiles* stats) {

@@ -185,6 +185,7 @@ engine::Rect PlantsAbstract::harvest_button_rect() const {
 void PlantsAbstract::show_watering_button() {
   const engine::Rect r = watering_button_rect();
   auto& button = add<engine::Button>("WateringButton", "", r);
+  button.set_min_tap_size({button_size, button_size});
   if (is_inside_tree())
     button.set_textures(Game::of(*this).renderer().texture_sized(
         watering_picture, static_cast<int>(r.w), static_cast<int>(r.h)));
@@ -195,6 +196,7 @@ void PlantsAbstract::show_watering_button() {
 void PlantsAbstract::show_harvest_button() {
   if (harvest_button_ || harvested_) return;
   auto& button = add<engine::Button>("HarvestButton", "", harvest_button_rect());
+  button.set_min_tap_size({button_size, button_size});
   auto& icon = button.add<engine::TextureRect>("HarvestingIcon", nullptr, harvesting_icon_rect);
   // In front of a watering button it may overlap over a short picture.
   button.set_z_index(1);

@@ -5,6 +5,7 @@
 #include <regex>
 #include <thread>
 
+#include "GUI/Toast.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Saveloadmanager.h"
@@ -140,14 +141,17 @@ TEST_F(AddFarmSlotTest, CreateNeedsAMapANameThatIsNotEmptyAndTheCoins) {
     std::string map;
     double coins;
     bool created;
+    // What the refusal says on screen.
+    std::string toast;
   };
   const std::vector<Case> cases = {
-      {"a name of spaces", "   ", "OceanViewButton", 8500, true},
-      {"an empty name", "", "OceanViewButton", 8500, false},
-      {"no map", "Farm", "", 8500, false},
-      {"a cent too few", "Farm", "BeachVillaButton", 484.99, false},
+      {"a name of spaces", "   ", "OceanViewButton", 8500, true, ""},
+      {"an empty name", "", "OceanViewButton", 8500, false, "Give the farm a name first"},
+      {"no map", "Farm", "", 8500, false, "Choose a map for the farm first"},
+      {"a cent too few", "Farm", "BeachVillaButton", 484.99, false, "Insufficient funds!"},
   };
   for (const Case& c : cases) {
+    t.seconds(game::Toast::shown_seconds);
     globals().reset_globals();
     globals().coinscurrency = c.coins;
     game::AddFarmSlot& layer = open_list();
@@ -156,6 +160,7 @@ TEST_F(AddFarmSlotTest, CreateNeedsAMapANameThatIsNotEmptyAndTheCoins) {
     EXPECT_EQ(layer.loading_panel().visible(), c.created) << c.what;
     EXPECT_EQ(globals().coinscurrency, c.created ? c.coins - 485 : c.coins) << c.what;
     EXPECT_EQ(layer.create_view_shown(), !c.created) << c.what;
+    EXPECT_EQ(t.game().toast().current(), c.toast) << c.what;
     if (c.created) frames_until_level();
   }
 }
@@ -215,6 +220,28 @@ TEST_F(AddFarmSlotTest, TheListShowsEveryRecordWithItsDateAndAge) {
   EXPECT_EQ((cut.size() - 3) % 2, 0u) << "every letter of this name is two bytes";
   EXPECT_LE(t.renderer().measure_text(cut, 32, true).x,
             list[2]->find_as<engine::Control>("NameLabel")->size().x);
+}
+
+TEST_F(AddFarmSlotTest, TheDeleteDialogNamesTheFarmAndWarnsWhenNoNewFarmCouldBeBought) {
+  struct Case {
+    int farms;
+    double coins;
+    const char* warning;
+  };
+  const char* plain = "It cannot be brought back.";
+  const char* poor = "It cannot be brought back, and a new farm costs 485.00 coins.";
+  for (const Case c : {Case{1, 484.99, poor}, Case{1, 485.0, plain}, Case{2, 0.0, plain}}) {
+    SCOPED_TRACE(std::to_string(c.farms) + " farms, " + std::to_string(c.coins) + " coins");
+    store().save_data["farms"] = json::array();
+    for (int i = 0; i < c.farms; ++i) add_farm(std::to_string(i), "Sunny Acres", "2026-06-01");
+    globals().coinscurrency = c.coins;
+    open_list();
+    t.tap(entries()[0]->find("DeleteButton")->screen_rect()->center());
+    EXPECT_EQ(t.find("QuestionLabel")->shown_text(), "Delete Sunny Acres?");
+    EXPECT_EQ(t.find("WarningLabel")->shown_text(), c.warning);
+    EXPECT_EQ(t.find("YesButton")->shown_text(), "Delete");
+    EXPECT_EQ(t.find("NoButton")->shown_text(), "Keep");
+  }
 }
 
 TEST_F(AddFarmSlotTest, DecliningOneDeletionAndConfirmingAnotherDeletesOnlyTheSecond) {

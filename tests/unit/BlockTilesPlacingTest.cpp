@@ -9,6 +9,7 @@
 #include "CustomResourceScripts/PlacingDecoration.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
 #include "GUI/TilesInventoryGrid.h"
+#include "GUI/Toast.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
@@ -80,6 +81,13 @@ class BlockPlacing : public ::testing::Test {
 
   nlohmann::json records() { return t->game().saveloadmanager().get_saved_blocks_data(farm); }
   bool logged(const std::string& line) { return t->console().has_line(line); }
+  // The texts floating up as answers now.
+  std::vector<std::string> answers() {
+    std::vector<std::string> out;
+    for (engine::Node* n : t->tree().visible_nodes_in_draw_order())
+      if (n->class_name() == "FloatingText") out.push_back(n->shown_text().value_or(""));
+    return out;
+  }
 
   test::TempDir dir;
   std::unique_ptr<test::TestGame> t;
@@ -95,15 +103,17 @@ TEST_F(BlockPlacing, RefusalsChangeNothingAndOnlyAnimalsAndPlantsSayWhy) {
     int set;
     std::function<void()> setup;
     const char* line;  // null: no line
+    // On screen; empty for the refusals a sweep of the finger meets all the time.
+    std::string toast;
   };
   const Cell free_cell{4, 1};
   const std::vector<Case> cases{
-      {"empty stack", free_cell, 0, mud_set, nullptr, nullptr},
+      {"empty stack", free_cell, 0, mud_set, nullptr, nullptr, ""},
       {"animal 49 units away", free_cell, 5, mud_set,
        [&] {
          placer().add<game::AnimalAbstract>().set_position(centre(free_cell) + Vec2{49.0f, 0.0f});
        },
-       "Cannot place block too close to an animal."},
+       "Cannot place block too close to an animal.", "Too close to an animal to place a block"},
       {"plant inside half its picture", free_cell, 5, mud_set,
        [&] {
          auto& plant = plants().add<game::PlantsAbstract>();
@@ -111,7 +121,7 @@ TEST_F(BlockPlacing, RefusalsChangeNothingAndOnlyAnimalsAndPlantsSayWhy) {
          plant.SpritePlants().set_scale(0.5f);  // 32 x 32: refused closer than 16
          plant.set_position(centre(free_cell) + Vec2{0.0f, 15.0f});
        },
-       "Cannot place block too close to a plant."},
+       "Cannot place block too close to a plant.", "Too close to a plant to place a block"},
       {"decoration inside half its first frame", free_cell, 5, mud_set,
        [&] {
          auto& lamp = placer().add<game::DecorationAbstract>();
@@ -120,18 +130,20 @@ TEST_F(BlockPlacing, RefusalsChangeNothingAndOnlyAnimalsAndPlantsSayWhy) {
          lamp.set_position(centre(free_cell) +
                            Vec2{31.0f, 0.0f});  // 32 x 64: refused closer than 32
        },
-       nullptr},
+       nullptr, "Too close to a decoration to place a block"},
       {"occupied cell", free_cell, 5, mud_set,
        [&] {
          placer().occupied_cells.push_back({4, 1});
        },
-       nullptr},
-      {"the level's own terrain", {2, 3}, 5, mud_set, nullptr, nullptr},
+       nullptr, ""},
+      {"the level's own terrain", {2, 3}, 5, mud_set, nullptr, nullptr, ""},
       {"a terrain the grid lacks", free_cell, 5, 7, nullptr,
-       "Cannot place block: the tile grid has no layer 1 with terrain 0 of set 7."},
+       "Cannot place block: the tile grid has no layer 1 with terrain 0 of set 7.",
+       "This block cannot be placed on this farm"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    t->seconds(game::Toast::shown_seconds);
     enter();
     t->console().clear_captured();
     if (c.setup) c.setup();
@@ -152,6 +164,8 @@ TEST_F(BlockPlacing, RefusalsChangeNothingAndOnlyAnimalsAndPlantsSayWhy) {
     } else {
       EXPECT_TRUE(t->console().captured().empty());
     }
+    EXPECT_EQ(t->game().toast().current(), c.toast);
+    EXPECT_TRUE(answers().empty()) << "a refusal gets no answer of success";
   }
 }
 
@@ -240,6 +254,7 @@ TEST_F(BlockPlacing, ThePickaxeSparesPlantsAndTerrainAndClearsTheRest) {
   EXPECT_EQ(placer().occupied_cells, (std::vector<CellPos>{{4, 1}}));
   EXPECT_EQ(placer().dirt_tiles_by_type.at(mud_set), (std::vector<CellPos>{{4, 1}}));
   EXPECT_TRUE(logged("Block removed at position: (3, 1)"));
+  EXPECT_EQ(answers(), (std::vector<std::string>{"+1", "+1", "-1"}));
   ASSERT_EQ(records().size(), 1u);
   EXPECT_EQ(records()[0]["position"], "(4, 1)");
 

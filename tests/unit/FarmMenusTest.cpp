@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "GUI/FarmTopBar.h"
 #include "GUI/NavigationBoard.h"
 #include "GUI/SelectionOptionLayer.h"
 #include "GameLevel/map_level.h"
@@ -84,6 +85,27 @@ TEST_F(FarmMenusTest, EscClosesTheSelectionLayerLikeItsCloseButton) {
     EXPECT_EQ(visible("SelectionOptionLayer"), selection_after);
     EXPECT_EQ(visible("FloatingButton"), !selection_after);
   }
+}
+
+TEST_F(FarmMenusTest, TheTopBarShowsTheFarmAndTheBalanceAndTakesNoTap) {
+  game::GetGlobal& global = t.game().get_global();
+  global.farm_name = "Beach Farm With A Very L";
+  global.coinscurrency = 123456.5;
+  enter();
+  auto& bar = *t.find<game::FarmTopBar>("FarmTopBar");
+  t.tap_node("OptionBoard/CloseButton");
+  EXPECT_TRUE(bar.name_label().is_visible_in_tree());
+  const std::string shown = bar.name_label().text();
+  EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026") << "a long name is cut inside the bar";
+  EXPECT_EQ(bar.coin_label().text(), "123456.50");
+  t.find<game::InGameCoinWallet>("CoinWalletInGame")->add_coins(-6.5);
+  EXPECT_EQ(bar.coin_label().text(), "123450.00");
+  EXPECT_LE(bar.coin_label().drawn_font_size(t.renderer()), 28);
+  // The farm under the bar still takes the pointer.
+  EXPECT_EQ(t.tree().control_at(bar.name_label().rect().center()), nullptr);
+  t.tap_node("FloatingButton");
+  t.tap_node("ShopButton");
+  EXPECT_FALSE(bar.name_label().is_visible_in_tree()) << "under a menu it gives way";
 }
 
 TEST_F(FarmMenusTest, TheNavigationBoardShowsTheFarmItsAgeAndTheBalance) {

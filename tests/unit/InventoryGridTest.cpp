@@ -125,6 +125,8 @@ TEST_F(InventoryGridTest, SellingPaysThroughTheWalletAndEmptiesASoldOutSlot) {
   tiles().selling_item_confirm(0, 3);
   EXPECT_EQ(mud->quantity, 2);
   EXPECT_EQ(t.game().get_global().coinscurrency, 136);
+  ASSERT_NE(t.find("FloatingText"), nullptr);
+  EXPECT_EQ(t.find("FloatingText")->shown_text(), "+36.00") << "the income floats up";
   EXPECT_EQ(t.find<game::InventoryLayer>("InventoryLayer")->coin_label().text(), "136.00");
   EXPECT_TRUE(removed.empty());
   tiles().selling_item_confirm(0, 2);

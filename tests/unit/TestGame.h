@@ -60,7 +60,7 @@ class TestGame {
     options.save_cost = engine::Argon2Cost::minimum();
     options.open_url = [this](const std::string& url) {
       opened_urls.push_back(url);
-      return true;
+      return browser_opens;
     };
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
   }
@@ -94,7 +94,10 @@ class TestGame {
     engine::Node* n = game_->tree().find(path);
     ASSERT_NE(n, nullptr) << "no node " << path;
     ASSERT_TRUE(n->is_visible_in_tree()) << path << " is hidden";
-    tap(n->screen_rect().value().center());
+    engine::Rect r = n->screen_rect().value();
+    if (const auto clip = n->clip_in_tree()) r = r.intersection(*clip);
+    ASSERT_FALSE(r.empty()) << path << " is scrolled out of view";
+    tap(r.center());
   }
   template <class T = engine::Node>
   T* find(const std::string& path) {
@@ -102,6 +105,8 @@ class TestGame {
   }
 
   std::vector<std::string> opened_urls;
+  // What the stand-in browser answers.
+  bool browser_opens = true;
 
  private:
   std::unique_ptr<engine::Renderer> renderer_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/SceneTree.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DragButton.h"
 #include "engine/ui/GridContainer.h"
@@ -86,12 +87,13 @@ class ScrollContainerTest : public ::testing::Test {
   }
 };
 
-TEST_F(ScrollContainerTest, ShowsOnlyTheCellsWhollyInsideTheWindow) {
+TEST_F(ScrollContainerTest, HidesOnlyTheCellsWhollyOutsideTheWindow) {
   EXPECT_EQ(scroll->max_scroll(), 180.0f);
-  EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false}));
+  // Row 2 (220 to 320 in the content) is partly inside the 250 units of the window.
+  EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, false}));
   scroll->set_scroll(1000.0f);
   EXPECT_EQ(scroll->scroll(), 180.0f);
-  EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, true}));
+  EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, true}));
   EXPECT_EQ(rows[3]->rect().y + rows[3]->size().y, 350.0f);  // the last row ends at the bottom
   scroll->set_scroll(-5.0f);
   EXPECT_EQ(scroll->scroll(), 0.0f);
@@ -132,6 +134,37 @@ TEST_F(ScrollContainerTest, ADragThatStartsOnAButtonScrollsAndTheButtonDoesNotAc
   send(tree, PointerEvent::Type::Release, {140, 250});
   EXPECT_EQ(presses, 1);
   EXPECT_EQ(scroll->scroll(), 0.0f);
+}
+
+// Fills its rectangle, so a frame shows where it was drawn.
+class Swatch : public Control {
+ public:
+  Swatch(std::string name, Vec2 size) : Control(std::move(name), size) {}
+  void draw(engine::Renderer& r) override { r.fill_rect(rect(), engine::Color::rgb(0xff0000)); }
+};
+
+TEST_F(ScrollContainerTest, ARowPartlyOutIsDrawnAndPressedOnlyInsideTheWindow) {
+  auto& button = rows[2]->add<engine::Button>("Enter", "", Rect{0, 0, 200, 100});
+  int presses = 0;
+  const engine::Connection tie = button.pressed.connect([&] { ++presses; });
+  rows[2]->add<Swatch>("Paint", Vec2{200, 100});
+  // Row 2 spans 320 to 420 on screen; the window ends at 350.
+  ASSERT_TRUE(rows[2]->visible());
+  EXPECT_EQ(button.clip_in_tree(), (Rect{0, 100, 200, 250}));
+  send(tree, PointerEvent::Type::Press, {100, 400});
+  send(tree, PointerEvent::Type::Release, {100, 400});
+  EXPECT_EQ(presses, 0);
+  send(tree, PointerEvent::Type::Press, {100, 340});
+  send(tree, PointerEvent::Type::Release, {100, 340});
+  EXPECT_EQ(presses, 1);
+
+  const auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
+  ASSERT_NE(renderer, nullptr);
+  renderer->clear(engine::Color::rgb(0x000000));
+  tree.draw(*renderer);
+  EXPECT_EQ(renderer->read_pixel(100, 345), engine::Color::rgb(0xff0000));
+  EXPECT_EQ(renderer->read_pixel(100, 352), engine::Color::rgb(0x000000));
+  EXPECT_EQ(renderer->read_pixel(100, 410), engine::Color::rgb(0x000000));
 }
 
 TEST_F(ScrollContainerTest, TheWheelOverARowScrollsItsListWithinBounds) {

@@ -230,20 +230,21 @@ def tile_content(style, mask):
     body = body_path(mask)
     out = []
     if style == "mud":
-        out.append(path(body, P.MUD))
-        # Furrows run the full width, so rows of mud read as one tilled field.
-        for y in (9.5, 17.5, 25.5):
-            if (y < 6 and o[TOP]) or (y > T - 6 and o[BOTTOM]):
-                continue
-            x0 = 3.5 if o[LEFT] else 0
-            x1 = T - 3.5 if o[RIGHT] else T
-            out.append('<path d="M%s %s L%s %s" stroke="%s" stroke-width="2.2" stroke-linecap="round"/>'
-                       % (f(x0), f(y), f(x1), f(y), P.MUD_DARK))
-            out.append('<path d="M%s %s L%s %s" stroke="%s" stroke-width="1" stroke-linecap="round"/>'
-                       % (f(x0 + 0.5), f(y - 2.2), f(x1 - 0.5), f(y - 2.2), P.MUD_LIGHT))
-        out.extend(side_bands(mask, P.MUD_LIGHT, P.MUD_DARK, 2.2))
-        out.append(circle(7, 13.5, 1.0, P.SOIL_LIGHT))
-        out.append(circle(23, 21.5, 1.0, P.SOIL_LIGHT))
+        # Farmland: a dark, loose earth with clods and roots, no straight lines (which read as
+        # crates), under a grass top where nothing lies above.
+        out.append(path(body, P.MUD_DARK))
+        for (x, y, rx, ry) in ((8, 15, 3.6, 2.2), (21, 12, 3.0, 1.8), (25, 24, 3.8, 2.3),
+                               (12, 26, 2.8, 1.7)):
+            out.append(ellipse(x, y, rx, ry, P.MUD))
+            out.append(ellipse(x - 0.8, y - 0.7, rx * 0.5, ry * 0.45, P.MUD_LIGHT))
+        for (x, y, r) in ((16, 19, 1.1), (4, 22, 0.9), (28, 17, 0.9), (19, 29, 0.8)):
+            out.append(circle(x, y, r, P.SOIL_DARK))
+        out.append(ellipse(5.5, 29, 1.6, 1.0, P.STONE))
+        out.append('<path d="M14 8 q1.5 3 -0.5 5 M27 6 q-1 2.5 0.5 4" fill="none" stroke="%s" '
+                   'stroke-width="0.9" stroke-linecap="round"/>' % P.SOIL_LIGHT)
+        out.extend(side_bands(mask, P.MUD, P.OUTLINE, 2.0) if mask & TOP else
+                   side_bands(mask | TOP, P.MUD, P.OUTLINE, 2.0))
+        out.extend(grass_cap(mask, 8, P.GRASS, P.GRASS_LIGHT, P.GRASS_DARK))
     elif style == "planks":
         out.append(path(body, P.WOOD))
         for x in (2.5, 18.5):
@@ -317,7 +318,7 @@ def tile_content(style, mask):
 
 
 def edge_colours(style):
-    return {"mud": P.MUD, "planks": P.WOOD, "grass_soil": P.SOIL, "sand": P.SAND,
+    return {"mud": P.MUD_DARK, "planks": P.WOOD, "grass_soil": P.SOIL, "sand": P.SAND,
             "meadow": P.GRASS, "rock": P.STONE}[style]
 
 

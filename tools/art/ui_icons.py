@@ -213,8 +213,33 @@ def farm_list():
     return s
 
 
+def app_icon():
+    """The game's own icon for the window and the desktop: a floating acre of soil under a
+    sprout, on the sky."""
+    s = Svg(128, 128)
+    sw = outline_width(128)
+    s.add(rect(4, 4, 120, 120, rx=26, fill=P.SKY_TOP, stroke=P.OUTLINE, sw=sw))
+    s.add(rect(10, 62, 108, 56, rx=20, fill=P.SKY_BOTTOM, opacity=0.6))
+    s.add(ellipse(34, 34, 16, 9, fill=P.CLOUD))
+    s.add(ellipse(46, 30, 12, 9, fill=P.CLOUD))
+    # The island: a soil body narrowing downwards under a grass cap.
+    s.add(path("M18 70 L110 70 L92 100 L72 112 L54 110 L34 98 Z", fill=P.SOIL, stroke=P.OUTLINE,
+               sw=sw))
+    s.add(path("M40 84 L88 84 L78 100 L56 102 Z", fill=P.SOIL_DARK))
+    s.add(rect(14, 60, 100, 16, rx=8, fill=P.GRASS, stroke=P.OUTLINE, sw=sw))
+    s.add(rect(22, 62, 40, 4, rx=2, fill=P.GRASS_LIGHT))
+    # The sprout.
+    s.add(path("M64 62 C64 52 64 46 64 40", stroke=P.GRASS_DARK, sw=5))
+    s.add(path("M64 46 C52 46 44 38 42 28 C54 28 62 34 64 46 Z", fill=P.GRASS, stroke=P.OUTLINE,
+               sw=sw * 0.8))
+    s.add(path("M64 42 C74 40 82 32 86 22 C72 22 66 30 64 42 Z", fill=P.GRASS_LIGHT,
+               stroke=P.OUTLINE, sw=sw * 0.8))
+    return s
+
+
 def build(writer):
     out = "UI/Icons/"
+    writer.save(out + "Skyacre.svg", app_icon(), "the game's icon (window and desktop entry)")
     writer.save(out + "Start.svg", start(), "cream play triangle (Start)")
     writer.save(out + "Settings.svg", settings(), "gear (Settings)")
     writer.save(out + "Exit.svg", exit_icon(), "open door with a yellow arrow out (Exit)")

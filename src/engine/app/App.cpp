@@ -1,14 +1,43 @@
 #include "engine/app/App.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <string>
 
+#ifdef SKYACRE_HAVE_X11
+#include <X11/Xlib.h>
+#include <unistd.h>
+#endif
+
+#include "engine/io/AssetPath.h"
 #include "engine/ui/Control.h"
 
 namespace engine {
 namespace {
+
+// Frame pacing of a window nobody looks at: an unfocused window draws a few times a second, a
+// minimised or hidden one not at all and waits for the platform in long sleeps.
+constexpr Uint32 unfocused_frame_ms = 200;
+constexpr int hidden_wait_ms = 250;
+
+#ifdef SKYACRE_HAVE_X11
+// Every change is on disk when it is made, so a lost display ends the game with nothing to save.
+// Xlib ends the process once this returns, so it ends it here, quietly and with success.
+int display_lost(Display* /*display*/) {
+  static constexpr char message[] = "skyacre: the display connection was lost; the game is saved\n";
+  [[maybe_unused]] const auto written = ::write(2, message, sizeof message - 1);
+  ::_exit(0);
+}
+
+// A request about a window destroyed from outside fails; the game ends at the next frame.
+bool x_error_seen = false;
+int x_error(Display* /*display*/, XErrorEvent* event) {
+  if (event->error_code == BadWindow || event->error_code == BadDrawable) x_error_seen = true;
+  return 0;
+}
+#endif
 
 // The largest window of the frame's proportions that fits the display's usable area.
 void window_size_for_display(int& w, int& h) {
@@ -58,6 +87,12 @@ std::unique_ptr<App> App::open(bool headless, const std::filesystem::path& asset
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
   if ((wayland == nullptr || *wayland == '\0') && SDL_getenv("SDL_VIDEODRIVER") == nullptr)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#ifdef SKYACRE_HAVE_X11
+  // Before SDL opens the display: SDL keeps the handler it finds and puts it back when it closes
+  // the display, where the last requests about a window destroyed from outside fail too.
+  XSetIOErrorHandler(display_lost);
+  XSetErrorHandler(x_error);
+#endif
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0 ||
       SDL_GetNumVideoDisplays() < 1 || !has_real_display()) {
     error = "skyacre: no display found; run with --headless, or start it on a desktop";
@@ -75,6 +110,13 @@ std::unique_ptr<App> App::open(bool headless, const std::filesystem::path& asset
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window, 160, 356);
+  if (const auto icon_file = resolve_asset_path(assets_dir, window_icon)) {
+    if (SDL_Surface* icon = IMG_Load(icon_file->c_str())) {
+      SDL_SetWindowIcon(window, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
+
   auto renderer = Renderer::create_for_window(window, assets_dir);
   if (!renderer) {
     error = std::string("skyacre: cannot draw in the window: ") + SDL_GetError();
@@ -121,8 +163,15 @@ void App::poll_events() {
         tree_->quit();
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) tree_->notify_focus(false);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) tree_->notify_focus(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          focused_ = false;
+          tree_->notify_focus(false);
+        }
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          focused_ = true;
+          tree_->notify_focus(true);
+        }
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) tree_->quit();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -185,6 +234,11 @@ void App::poll_events() {
   }
 }
 
+bool App::window_shown() const {
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  return (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
 void App::draw() {
   renderer_->clear(Color{20, 28, 40, 255});
   tree_->draw(*renderer_);
@@ -213,13 +267,25 @@ void App::frame() {
   if (fake_clock_ != nullptr) fake_clock_->advance(dt);
   tree_->frame(dt);
   ++frames_run_;
-  if (window_ != nullptr) {
-    draw();
-    renderer_->present();
-    // Software renderers have no vsync; keep to about 60 frames a second.
-    const std::uint64_t spent = SDL_GetTicks64() - last_ticks_;
-    if (spent < 16) SDL_Delay(static_cast<Uint32>(16 - spent));
+  if (window_ == nullptr) return;
+#ifdef SKYACRE_HAVE_X11
+  if (x_error_seen) {
+    console_->print("skyacre: the window was closed from outside; the game is saved");
+    tree_->quit();
+    return;
   }
+#endif
+  if (!window_shown()) {
+    // Nothing to draw: sleep until the platform has news (the window shown again, a quit).
+    SDL_WaitEventTimeout(nullptr, hidden_wait_ms);
+    return;
+  }
+  draw();
+  renderer_->present();
+  // Without vsync (a software renderer) keep to about 60 frames a second; unfocused, to a few.
+  const Uint32 frame_ms = focused_ ? 16 : unfocused_frame_ms;
+  const std::uint64_t spent = SDL_GetTicks64() - last_ticks_;
+  if (spent < frame_ms) SDL_Delay(static_cast<Uint32>(frame_ms - spent));
 }
 
 void App::run_frames(long n) {

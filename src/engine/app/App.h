@@ -28,6 +28,8 @@ struct RunOptions {
 class App final : public ScriptHost {
  public:
   static constexpr double headless_frame_time = 1.0 / 60.0;
+  // The window's icon, an asset path.
+  static constexpr const char* window_icon = "UI/Icons/Skyacre.svg";
 
   // Opens SDL and, unless headless, a window; null with `error` set (one line) when it cannot.
   static std::unique_ptr<App> open(bool headless, const std::filesystem::path& assets_dir,
@@ -58,6 +60,8 @@ class App final : public ScriptHost {
   void frame();
   void poll_events();
   void draw();
+  // Neither minimised nor hidden.
+  bool window_shown() const;
   Vec2 finger_to_logical(float x, float y) const;
 
   SDL_Window* window_;
@@ -70,6 +74,7 @@ class App final : public ScriptHost {
   std::optional<long> finger_;
   bool held_ = false;
   bool text_input_on_ = false;
+  bool focused_ = true;
 };
 
 }  // namespace engine

@@ -227,9 +227,15 @@ bool ScriptRunner::run_tap_node(const Words& w, std::string& why) {
     why = "no visible node " + w[1];
     return false;
   }
-  const auto r = n->screen_rect();
+  auto r = n->screen_rect();
   if (!r) {
     why = "node " + w[1] + " covers no area";
+    return false;
+  }
+  // A row partly scrolled out of its list is tapped on the part that shows.
+  if (const auto clip = n->clip_in_tree()) r = r->intersection(*clip);
+  if (r->empty()) {
+    why = "node " + w[1] + " is scrolled out of view";
     return false;
   }
   tap_at(r->center() + d);

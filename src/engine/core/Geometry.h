@@ -43,6 +43,16 @@ struct Rect {
   constexpr bool contains(Vec2 p) const {
     return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h;
   }
+  // The part both rectangles cover; empty (zero size) when they do not meet.
+  constexpr Rect intersection(Rect o) const {
+    const float left = x > o.x ? x : o.x;
+    const float top = y > o.y ? y : o.y;
+    const float right = x + w < o.x + o.w ? x + w : o.x + o.w;
+    const float bottom = y + h < o.y + o.h ? y + h : o.y + o.h;
+    if (right <= left || bottom <= top) return {left, top, 0.0f, 0.0f};
+    return {left, top, right - left, bottom - top};
+  }
+  constexpr bool empty() const { return w <= 0.0f || h <= 0.0f; }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -107,6 +107,13 @@ bool Node::is_visible_in_tree() const {
   return true;
 }
 
+std::optional<Rect> Node::clip_in_tree() const {
+  std::optional<Rect> out;
+  for (const Node* n = parent_; n != nullptr; n = n->parent_)
+    if (const auto c = n->clips_children()) out = out ? out->intersection(*c) : *c;
+  return out;
+}
+
 Vec2 Node::global_position() const {
   Vec2 p = position_;
   for (const Node* n = parent_; n != nullptr; n = n->parent_) p += n->position_;

@@ -120,6 +120,12 @@ class Node {
   // An event no control took; return true to stop it going further.
   virtual bool unhandled_input(const InputEvent& /*event*/) { return false; }
 
+  // The rectangle that cuts this node's descendants, as they draw and as they take the pointer
+  // (a scrolling list's window), or none.
+  virtual std::optional<Rect> clips_children() const { return std::nullopt; }
+  // What the ancestors' cuts leave of the screen for this node; none when nothing cuts it.
+  std::optional<Rect> clip_in_tree() const;
+
   // For scripts and tests: the rectangle it covers on screen and the text it shows, if any.
   virtual std::optional<Rect> screen_rect() const { return std::nullopt; }
   virtual std::optional<std::string> shown_text() const { return std::nullopt; }

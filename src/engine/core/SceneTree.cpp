@@ -29,11 +29,25 @@ void collect_unhandled(Node& node, std::vector<NodeHandle<Node>>& out) {
 
 }  // namespace
 
-void SceneTree::collect_drawn(Node& node, int layer, std::vector<DrawItem>& out) {
+void SceneTree::collect_drawn(Node& node, int layer, std::vector<DrawItem>& out,
+                              std::optional<Rect> clip) {
   if (!node.visible_) return;
   if (node.starts_layer_ >= 0) layer = node.starts_layer_;
-  out.push_back({layer, node.z_index_, &node});
-  for (const auto& c : node.children_) collect_drawn(*c, layer, out);
+  out.push_back({layer, node.z_index_, &node, clip});
+  if (const auto own = node.clips_children()) clip = clip ? clip->intersection(*own) : *own;
+  // A subtree cut away whole neither draws nor takes the pointer.
+  if (clip && clip->empty()) return;
+  for (const auto& c : node.children_) collect_drawn(*c, layer, out, clip);
+}
+
+Control* SceneTree::control_at(Vec2 p) const {
+  std::vector<DrawItem> items;
+  draw_order(*root_, items);
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    Control* c = Control::taking_pointer(it->node);
+    if (c != nullptr && !c->is_queued_for_deletion() && it->in_clip(p) && c->has_point(p)) return c;
+  }
+  return nullptr;
 }
 
 SceneTree::SceneTree(TreeContext* context)
@@ -214,7 +228,9 @@ void SceneTree::dispatch_input(const InputEvent& event) {
       draw_order(*root_, items);
       for (auto it = items.rbegin(); it != items.rend(); ++it) {
         Control* n = Control::taking_pointer(it->node);
-        if (n == nullptr || n->is_queued_for_deletion() || !n->has_point(p.position)) continue;
+        if (n == nullptr || n->is_queued_for_deletion() || !it->in_clip(p.position) ||
+            !n->has_point(p.position))
+          continue;
         const bool took = n->gui_input(event);
         if (took || n->stops_pointer()) {
           if (p.type == PointerEvent::Type::Press) {
@@ -249,7 +265,8 @@ void SceneTree::dispatch_scroll(const InputEvent& event) {
   // The front-most control under the point, then its ancestors: a list scrolls under its cells.
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     Control* n = Control::taking_pointer(it->node);
-    if (n == nullptr || n->is_queued_for_deletion() || !n->has_point(event.scroll.position))
+    if (n == nullptr || n->is_queued_for_deletion() || !it->in_clip(event.scroll.position) ||
+        !n->has_point(event.scroll.position))
       continue;
     for (Node* at = n; at != nullptr; at = at->parent_)
       if (Control* c = Control::taking_pointer(at); c != nullptr && c->gui_input(event)) return;
@@ -269,14 +286,20 @@ std::vector<Node*> SceneTree::visible_nodes_in_draw_order() const {
 void SceneTree::draw(Renderer& renderer) {
   draw_order(*root_, draw_items_);
   int layer = -1;
+  std::optional<Rect> clip;
   for (const auto& i : draw_items_) {
     if (i.layer != layer) {
       layer = i.layer;
       renderer.set_tint(layer == 0 ? world_tint_ : Color{});
     }
+    if (i.clip != clip) {
+      clip = i.clip;
+      renderer.set_clip(clip);
+    }
     i.node->draw(renderer);
   }
   renderer.set_tint(Color{});
+  renderer.set_clip(std::nullopt);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,6 +35,11 @@ struct DrawItem {
   int layer;
   int z;
   Node* node;
+  // What the ancestors' cuts leave of the screen for it (see Node::clips_children).
+  std::optional<Rect> clip;
+
+  // True when a pointer at `p` is inside the cut (a control also asks its own area).
+  bool in_clip(Vec2 p) const { return !clip || clip->contains(p); }
 };
 
 class SceneTree final {
@@ -104,8 +110,12 @@ class SceneTree final {
 
   // Every visible node in draw order (back to front); rebuilt on each call.
   std::vector<Node*> visible_nodes_in_draw_order() const;
-  // Appends the visible subtree of `node`, drawn on `layer` unless it starts its own.
-  static void collect_drawn(Node& node, int layer, std::vector<DrawItem>& out);
+  // Appends the visible subtree of `node`, drawn on `layer` unless it starts its own, cut by
+  // `clip` and by the cuts inside the subtree.
+  static void collect_drawn(Node& node, int layer, std::vector<DrawItem>& out,
+                            std::optional<Rect> clip = std::nullopt);
+  // The front-most control that a pointer at `p` lands on, or null.
+  Control* control_at(Vec2 p) const;
 
  private:
   friend class Node;

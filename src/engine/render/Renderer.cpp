@@ -56,6 +56,8 @@ std::unique_ptr<Renderer> Renderer::create_for_window(SDL_Window* window,
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer == nullptr) return nullptr;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Where the driver has vsync; a software renderer may not, and the loop paces itself then.
+  SDL_RenderSetVSync(renderer, 1);
   SDL_RenderSetLogicalSize(renderer, logical_width, logical_height);
   return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, std::move(assets_dir)));
 }
@@ -133,6 +135,20 @@ void Renderer::clear(Color c) {
 }
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
+
+void Renderer::set_clip(std::optional<Rect> r) {
+  if (!r) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  // Whole units inside the rectangle, so nothing bleeds a pixel past the edge.
+  const int x0 = static_cast<int>(std::ceil(r->x));
+  const int y0 = static_cast<int>(std::ceil(r->y));
+  const int x1 = static_cast<int>(std::floor(r->x + r->w));
+  const int y1 = static_cast<int>(std::floor(r->y + r->h));
+  const SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
 
 void Renderer::draw_texture(const Texture& tex, Rect dst, std::optional<Rect> src, bool flip_h,
                             Color modulate, double angle_degrees) {
@@ -259,6 +275,16 @@ void Renderer::fill_triangles(const std::vector<Vec2>& vertices, Color c) {
   std::vector<SDL_Vertex> v(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i)
     v[i] = SDL_Vertex{{vertices[i].x, vertices[i].y}, to_sdl(t), {0.0f, 0.0f}};
+  SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void Renderer::fill_triangles(const std::vector<ColoredVertex>& vertices) {
+  if (vertices.size() < 3) return;
+  std::vector<SDL_Vertex> v(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i)
+    v[i] = SDL_Vertex{{vertices[i].position.x, vertices[i].position.y},
+                      to_sdl(vertices[i].color * tint_),
+                      {0.0f, 0.0f}};
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 

@@ -51,6 +51,9 @@ class Renderer final {
   void clear(Color c);
   void present();
 
+  // Cuts every draw to this rectangle (logical units) until reset; none draws everywhere.
+  void set_clip(std::optional<Rect> r);
+
   // Multiplies every draw by this colour until reset (the world tint).
   void set_tint(Color c) { tint_ = c; }
   Color tint() const { return tint_; }
@@ -69,6 +72,12 @@ class Renderer final {
   // A convex or simple polygon, drawn as a triangle fan from its first point.
   void fill_polygon(const std::vector<Vec2>& points, Color c);
   void fill_triangles(const std::vector<Vec2>& vertices, Color c);
+  // Triangles with a colour per corner, in one call (many small shapes at once).
+  struct ColoredVertex {
+    Vec2 position;
+    Color color;
+  };
+  void fill_triangles(const std::vector<ColoredVertex>& vertices);
 
   // Text in the font at `size` points; `pos` is the top-left of the line box, moved by align
   // within `box_width` when given.

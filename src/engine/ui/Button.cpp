@@ -19,6 +19,13 @@ void Button::set_textures(std::shared_ptr<Texture> normal, std::shared_ptr<Textu
   tex_disabled_ = std::move(disabled);
 }
 
+Rect Button::tap_rect() const {
+  Rect r = rect();
+  const float grow_x = std::max(0.0f, tap_size_.x - r.w) * 0.5f;
+  const float grow_y = std::max(0.0f, tap_size_.y - r.h) * 0.5f;
+  return {r.x - grow_x, r.y - grow_y, r.w + 2.0f * grow_x, r.h + 2.0f * grow_y};
+}
+
 bool Button::gui_input(const InputEvent& event) {
   if (event.kind != InputEvent::Kind::Pointer) return false;
   const auto& p = event.pointer;
@@ -39,7 +46,7 @@ bool Button::gui_input(const InputEvent& event) {
       pressing_ = false;
       NodeHandle<Button> self(this);
       if (was) button_up.emit();
-      if (self && was && action_mode_ == ActionMode::Release && rect().contains(p.position) &&
+      if (self && was && action_mode_ == ActionMode::Release && tap_rect().contains(p.position) &&
           is_visible_in_tree())
         pressed.emit();
       return true;

@@ -23,10 +23,14 @@ struct ButtonStyle {
 };
 
 // A pressable control: a styled face with text and an optional icon, or pictures. It acts on
-// press-down (the default) or on a completed press (press and release over it).
+// press-down (the default) or on a completed press (press and release over it). Its tap area is
+// its rectangle grown evenly to at least its minimum tap size (a fingertip by default), whatever
+// its picture's size.
 class Button : public Control {
  public:
   enum class ActionMode { Press, Release };
+  // Logical units: about 9 mm of a phone screen 68 mm wide.
+  static constexpr Vec2 min_tap_size{88.0f, 88.0f};
 
   explicit Button(std::string name = {}, std::string text = {}, Rect rect = {});
 
@@ -49,6 +53,13 @@ class Button : public Control {
   // Take the keyboard focus on press, and show it.
   void set_focus_on_press(bool on) { focus_on_press_ = on; }
   bool is_pressing() const { return pressing_; }
+
+  // The rectangle, in global logical units, where a pointer reaches the button.
+  Rect tap_rect() const;
+  // A button among close neighbours (one above each cell of a field) grows less, so that it
+  // does not take the taps meant for the cells beside it.
+  void set_min_tap_size(Vec2 size) { tap_size_ = size; }
+  bool has_point(Vec2 p) const override { return tap_rect().contains(p); }
 
   bool gui_input(const InputEvent& event) override;
   bool yields_drag() const override { return true; }
@@ -73,6 +84,7 @@ class Button : public Control {
   std::shared_ptr<Texture> tex_pressed_;
   std::shared_ptr<Texture> tex_disabled_;
   ActionMode action_mode_ = ActionMode::Press;
+  Vec2 tap_size_ = min_tap_size;
   bool disabled_ = false;
   bool selected_ = false;
   bool focus_on_press_ = false;

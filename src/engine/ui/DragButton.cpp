@@ -5,14 +5,7 @@
 
 namespace engine {
 
-Control* control_at(const SceneTree& tree, Vec2 p) {
-  const auto nodes = tree.visible_nodes_in_draw_order();
-  for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-    Control* c = Control::taking_pointer(*it);
-    if (c != nullptr && !c->is_queued_for_deletion() && c->has_point(p)) return c;
-  }
-  return nullptr;
-}
+Control* control_at(const SceneTree& tree, Vec2 p) { return tree.control_at(p); }
 
 DragButton::DragButton(std::string name, std::string text, Rect rect)
     : Button(std::move(name), std::move(text), rect) {}

@@ -51,7 +51,7 @@ void ScrollContainer::update_view() {
     if (control == nullptr) continue;
     const float top = control->position().y - scroll_;
     const float bottom = top + control->size().y;
-    control->set_visible(top >= -eps && bottom <= size().y + eps);
+    control->set_visible(bottom > eps && top < size().y - eps);
   }
 }
 

@@ -5,9 +5,9 @@
 namespace engine {
 
 // A window onto a taller child (its content, the first control child): dragging on the
-// container's own area or on its bar, or the mouse wheel over it, scrolls the content. Cells of the
-// content that do not lie wholly inside the window are hidden, so nothing draws or takes a press
-// outside it; the content's own direct children are the cells.
+// container's own area or on its bar, or the mouse wheel over it, scrolls the content. The window
+// cuts what it holds: a cell partly scrolled out is drawn and pressed only inside it, and cells
+// wholly outside are hidden. The content's own direct children are the cells.
 class ScrollContainer : public Control {
  public:
   explicit ScrollContainer(std::string name = {}, Rect rect = {});
@@ -27,6 +27,7 @@ class ScrollContainer : public Control {
   void ready() override { update_view(); }
   void process(double /*dt*/) override { update_view(); }
   void draw(Renderer& renderer) override;
+  std::optional<Rect> clips_children() const override { return rect(); }
   std::string class_name() const override { return "ScrollContainer"; }
 
   static constexpr float bar_width = 10.0f;
