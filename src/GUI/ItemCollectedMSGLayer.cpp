@@ -29,4 +29,12 @@ void ItemCollectedMSGLayer::send_message(const ItemDefinition& item,
       message_seconds, [this] { label_->clear(); }, this);
 }
 
+void ItemCollectedMSGLayer::send_note(const std::string& text) {
+  label_->clear();
+  label_->append_text(text);
+  label_->newline();
+  tree()->after(
+      message_seconds, [this] { label_->clear(); }, this);
+}
+
 }  // namespace game

@@ -23,6 +23,9 @@ class ItemCollectedMSGLayer final : public engine::CanvasLayer {
   void send_message(const ItemDefinition& item, std::optional<std::int64_t> weight,
                     std::optional<std::int64_t> quantity);
 
+  // A short note in the same place and for as long, in place of an item.
+  void send_note(const std::string& text);
+
   engine::RichTextLabel& label() const { return *label_; }
   std::string class_name() const override { return "ItemCollectedMSGLayer"; }
 
