@@ -403,15 +403,16 @@ bool AnimalAbstract::on_pointer(const engine::PointerEvent& p) {
   }
   holds_press_ = false;
   if (!is_dragging) return true;
-  const double held =
-      static_cast<double>(Game::of(*this).clock().ticks_ms()) / 1000.0 - drag_start_time;
+  // In whole milliseconds, as the tick counter counts, so the limit falls where it says.
+  const std::int64_t held_ms = Game::of(*this).clock().ticks_ms() - drag_start_ms_;
   drop();
-  if (held < drag_threshold) tap();
+  if (held_ms < std::llround(drag_threshold * 1000.0)) tap();
   return true;
 }
 
 void AnimalAbstract::press(engine::Vec2 at) {
-  drag_start_time = static_cast<double>(Game::of(*this).clock().ticks_ms()) / 1000.0;
+  drag_start_ms_ = Game::of(*this).clock().ticks_ms();
+  drag_start_time = static_cast<double>(drag_start_ms_) / 1000.0;
   AnimalsPlacing* p = placer();
   if (p == nullptr || p->global_drag_lock) return;
   p->global_drag_lock = this;

@@ -105,6 +105,9 @@ class AnimalAbstract final : public engine::Node {
 
   // Picks -1, 1 or 2 (one third each) and places the rays.
   void choose_new_direction();
+  // Puts the wall and ground rays on the side the animal faces, by its picture's size; done at
+  // creation, after each choice of direction, each turn and each drop.
+  void place_rays();
   // The body and tap boxes, in pixels.
   engine::Vec2 box() const { return box_; }
   // The picture's size in whole pixels (its current frame); zero without one.
@@ -141,7 +144,6 @@ class AnimalAbstract final : public engine::Node {
   void move_to(engine::Vec2 p);
   void restart_wander(double min, double max);
   void wander_timeout();
-  void place_rays();
   bool wall_ahead() const;
   bool ground_ahead() const;
   void show_produce_button();
@@ -164,6 +166,7 @@ class AnimalAbstract final : public engine::Node {
   engine::Vec2 wall_ray_reach_;
   engine::Vec2 ground_ray_from_;
   engine::Vec2 ground_ray_reach_;
+  std::int64_t drag_start_ms_ = 0;
   bool holds_press_ = false;
   bool emoji_may_show_ = true;
   bool sold_ = false;
