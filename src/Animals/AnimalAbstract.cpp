@@ -450,6 +450,8 @@ void AnimalAbstract::tap() {
   show_pop_up_board_button();
 }
 
+std::optional<engine::Rect> AnimalAbstract::screen_rect() const { return tap_area_->rect(); }
+
 std::string AnimalAbstract::state_text() const {
   char text[160];
   std::snprintf(text, sizeof text, "hunger %.2f happiness %.2f day_age %lld direction %g",

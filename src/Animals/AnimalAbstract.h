@@ -133,6 +133,8 @@ class AnimalAbstract final : public engine::Node {
   void exit_tree() override;
   void process(double dt) override;
   void physics_process(double dt) override;
+  // Its tap area, so scripts can tap an animal by its id.
+  std::optional<engine::Rect> screen_rect() const override;
   std::string state_text() const override;
   std::string class_name() const override { return "AnimalAbstract"; }
 

@@ -60,6 +60,10 @@ void ResourcesProduceAbstract::process(double /*dt*/) {
   sprite_->set_rotation_degrees(body_.rotation() * 180.0 / M_PI);
 }
 
+std::optional<engine::Rect> ResourcesProduceAbstract::screen_rect() const {
+  return tap_area_->rect();
+}
+
 void ResourcesProduceAbstract::add_to_inventory() {
   if (collected_ || !statsresources) return;
   sound_->SoundFX_Button_Menu_Play(sounds::happy_pop, collect_db);

@@ -47,6 +47,8 @@ class ResourcesProduceAbstract final : public engine::Node {
   // The start step: picture, boxes of its size, the jump.
   void ready() override;
   void process(double dt) override;
+  // Its tap area, so scripts can tap it.
+  std::optional<engine::Rect> screen_rect() const override;
   std::string class_name() const override { return "ResourcesProduceAbstract"; }
 
  private:

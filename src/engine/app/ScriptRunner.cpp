@@ -174,9 +174,9 @@ bool ScriptRunner::run_command(const std::vector<std::string>& w, std::string& w
     if (cmd == "release") pointer(PointerEvent::Type::Release, p);
     return true;
   }
-  if (cmd == "tap-node") {
+  if (cmd == "tap-node" || cmd == "press-node") {
     if (w.size() != 2 && w.size() != 4) {
-      why = "tap-node takes a name and an optional DX DY";
+      why = cmd + " takes a name and an optional DX DY";
       return false;
     }
     Vec2 d;
@@ -191,7 +191,10 @@ bool ScriptRunner::run_command(const std::vector<std::string>& w, std::string& w
       why = "node " + w[1] + " covers no area";
       return false;
     }
-    tap_at(r->center() + d);
+    if (cmd == "tap-node")
+      tap_at(r->center() + d);
+    else
+      pointer(PointerEvent::Type::Press, r->center() + d);
     return true;
   }
   if (cmd == "expect-node" || cmd == "expect-no-node") {
