@@ -123,7 +123,9 @@ void AnimalAbstract::ready() {
   delete_pop_->set_position(
       {-DeleteAnimalPop::size.x * 0.5f, picture_top - DeleteAnimalPop::size.y});
 
-  if (engine::PhysicsWorld* world = engine::PhysicsWorld::of(*this)) {
+  // Found once: the rays ask for it twice a step.
+  world_ = engine::PhysicsWorld::of(*this);
+  if (engine::PhysicsWorld* world = world_.get()) {
     body_ = world->create_body({.type = engine::BodyType::Dynamic,
                                 .position = global_position(),
                                 .fixed_rotation = true,
@@ -202,7 +204,7 @@ void AnimalAbstract::place_rays() {
 }
 
 bool AnimalAbstract::wall_ahead() const {
-  const engine::PhysicsWorld* world = engine::PhysicsWorld::of(*this);
+  const engine::PhysicsWorld* world = world_.get();
   if (world == nullptr) return false;
   const engine::Vec2 from = global_position() + wall_ray_from_;
   return world
@@ -212,7 +214,7 @@ bool AnimalAbstract::wall_ahead() const {
 }
 
 bool AnimalAbstract::ground_ahead() const {
-  const engine::PhysicsWorld* world = engine::PhysicsWorld::of(*this);
+  const engine::PhysicsWorld* world = world_.get();
   if (world == nullptr) return true;
   const engine::Vec2 from = global_position() + ground_ray_from_;
   return world

@@ -12,6 +12,7 @@
 
 namespace engine {
 class AnimatedSprite;
+class PhysicsWorld;
 class Button;
 class Timer;
 class TouchArea;
@@ -159,6 +160,7 @@ class AnimalAbstract final : public engine::Node {
   std::int64_t petting_clicks_ = 0;
   double last_petting_time_ = -28800.0;
   engine::Vec2 box_ = template_box;
+  engine::NodeHandle<engine::PhysicsWorld> world_;
   engine::Body body_;
   // The speed the animal means to move at; held apart from the body's while it idles.
   engine::Vec2 velocity_;
