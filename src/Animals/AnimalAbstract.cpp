@@ -141,16 +141,18 @@ void AnimalAbstract::ready() {
   restart_wander(WANDER_TIME_MIN, WANDER_TIME_MAX);
 }
 
-void AnimalAbstract::exit_tree() {
+void AnimalAbstract::let_go() {
+  is_dragging = false;
+  holds_press_ = false;
   if (AnimalsPlacing* p = placer(); p != nullptr && p->global_drag_lock.get() == this)
     p->global_drag_lock.reset();
-  is_dragging = false;
 }
 
+void AnimalAbstract::exit_tree() { let_go(); }
+
 void AnimalAbstract::remove_from_farm() {
-  if (AnimalsPlacing* p = placer(); p != nullptr && p->global_drag_lock.get() == this)
-    p->global_drag_lock.reset();
-  is_dragging = false;
+  // At once, not at the end of the frame: another animal may be picked up before then.
+  let_go();
   queue_free();
 }
 
@@ -428,11 +430,8 @@ void AnimalAbstract::press(engine::Vec2 at) {
 }
 
 void AnimalAbstract::drop() {
-  is_dragging = false;
-  holds_press_ = false;
+  let_go();
   just_dropped = true;
-  if (AnimalsPlacing* p = placer(); p != nullptr && p->global_drag_lock.get() == this)
-    p->global_drag_lock.reset();
   const auto overlaps = body_.overlaps(physics_layers::world);
   if (!overlaps.empty()) move_to(global_position() + overlaps.front().normal * drop_push);
   restart_wander(WANDER_TIME_MIN, WANDER_TIME_MAX);

@@ -154,6 +154,8 @@ class AnimalAbstract final : public engine::Node {
   void emoji_display_ended();
   bool on_pointer(const engine::PointerEvent& p);
   void press(engine::Vec2 at);
+  // Ends a carry and frees the drag lock if this animal holds it.
+  void let_go();
   void drop();
   void tap();
 
