@@ -1,5 +1,6 @@
 #include "Animals/AnimalAbstract.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "engine/core/Timer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/AnimatedSprite.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TouchArea.h"
 
@@ -270,8 +272,19 @@ void AnimalAbstract::physics_process(double dt) {
   moved_last_step_ = true;
 }
 
+void AnimalAbstract::keep_on_screen(engine::Node& panel, float width) const {
+  // Centred over the animal, but never past the screen's sides.
+  constexpr float margin = 4.0f;
+  const float centred = global_position().x - width * 0.5f;
+  const float x = std::clamp(centred, margin,
+                             static_cast<float>(engine::Renderer::logical_width) - width - margin);
+  panel.set_position({x - global_position().x, panel.position().y});
+}
+
 void AnimalAbstract::process(double dt) {
   sync_from_body();
+  if (board_->visible()) keep_on_screen(*board_, AnimalPopUpBoard::size.x);
+  if (delete_pop_->visible()) keep_on_screen(*delete_pop_, DeleteAnimalPop::size.x);
   const double t = now();
   needs.age(t);
   if (needs.production_ready(t)) show_produce_button();

@@ -149,6 +149,7 @@ class AnimalAbstract final : public engine::Node {
   void wander_timeout();
   bool wall_ahead() const;
   bool ground_ahead() const;
+  void keep_on_screen(engine::Node& panel, float width) const;
   void show_produce_button();
   void update_emoji();
   void emoji_display_ended();
