@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "CustomResourceScripts/PlacingAnimal.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
+#include "OthersFunction/AnimalsPlacing.h"
 
 namespace game {
 namespace {
@@ -13,6 +16,18 @@ constexpr std::array<std::string_view, 4> shown{"Coops Animal", "Barns Animal", 
 }  // namespace
 
 std::span<const std::string_view> AnimalsInventorySlot::shown_types() const { return shown; }
+
+void AnimalsInventorySlot::place(ItemDefinition& item) {
+  const FarmLevelContext* level = map_level::find_context(*this);
+  if (level == nullptr || !level->animals_placing || stats().get() != &item) return;
+  level->animals_placing().place_animals(std::dynamic_pointer_cast<PlacingAnimal>(stats()));
+}
+
+bool* AnimalsInventorySlot::just_placed_flag() {
+  const FarmLevelContext* level = map_level::find_context(*this);
+  if (level == nullptr || !level->animals_placing) return InventorySlot::just_placed_flag();
+  return &level->animals_placing().animal_just_placed;
+}
 
 void AnimalsInventorySlot::play_use_sound(IngameSoundFX& sound) { sound.Play_Animal_Placing(); }
 

@@ -12,6 +12,7 @@ namespace game {
 
 class AddItemFunction;
 class AnimalsInventoryGrid;
+class AnimalsPlacing;
 class BlockTilesPlacing;
 class CancleFunctionContainer;
 class DecorationsInventoryGrid;
@@ -64,7 +65,7 @@ struct FarmLevelContext {
   LevelPart<BlockTilesPlacing> block_tiles_placing;
   LevelPart<PlantsPlacing> plants_placing;
   LevelPart<engine::Node> decorations_placing;
-  LevelPart<engine::Node> animals_placing;
+  LevelPart<AnimalsPlacing> animals_placing;
   LevelPart<engine::Node> feeds_placing;
   LevelPart<IngameBackgroundFX> background_fx;
   LevelPart<IngameSoundFX> sound_fx;

@@ -9,6 +9,7 @@
 #include "GameLevel/WallBody.h"
 #include "Music/IngameBackgroundFX.h"
 #include "Music/IngameSoundFX.h"
+#include "OthersFunction/AnimalsPlacing.h"
 #include "OthersFunction/BlockTilesPlacing.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "OthersFunction/PlantsPlacing.h"
@@ -59,7 +60,7 @@ std::unique_ptr<map_level> map_level::create(const engine::TileMapData& data,
   parts.block_tiles_placing.set(level->add<BlockTilesPlacing>());
   parts.plants_placing.set(level->add<PlantsPlacing>());
   parts.decorations_placing.set(level->add<engine::Node>("DecorationsPlacing"));
-  parts.animals_placing.set(level->add<engine::Node>("AnimalsPlacing"));
+  parts.animals_placing.set(level->add<AnimalsPlacing>());
   parts.feeds_placing.set(level->add<engine::Node>("FeedsPlacing"));
   level->add_sound_and_interface();
   return level;

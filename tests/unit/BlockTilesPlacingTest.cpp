@@ -145,8 +145,9 @@ TEST_F(BlockPlacing, RefusalsChangeNothingAndOnlyAnimalsAndPlantsSayWhy) {
     SCOPED_TRACE(c.name);
     t->seconds(game::Toast::shown_seconds);
     enter();
-    t->console().clear_captured();
     if (c.setup) c.setup();
+    // Only what the placement itself says counts (a bare animal reports its missing picture).
+    t->console().clear_captured();
     auto mud = item("Mud Tiles", c.set, 0, c.quantity);
     const auto occupied_before = placer().occupied_cells;
     const int ground_tile = map().tile(0, c.cell);

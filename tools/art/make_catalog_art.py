@@ -87,7 +87,7 @@ def animal_pictures(out):
             files += frames
             sets.append((anim, frames))
         write_animation_set(out, base + animal + ".anim.json", sets)
-        w, h = animals.SIZES[animal]
+        w, h = animals.DRAWN_AT.get(animal, animals.SIZES[animal])
         files.append(write(out, base + "Icon.svg", fitted(
             lambda s, a=animal: animals.DRAW[a](s, animals.IDLE[0]), w, h)))
     return files

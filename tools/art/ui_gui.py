@@ -1,6 +1,7 @@
 """The farm level's interface: inventory tabs, floating button, wheel, slots, shop card, tips,
 hearts, moods, plant buttons, rain and lightning."""
 
+import json
 import math
 import os
 import subprocess
@@ -486,6 +487,22 @@ def water_button():
     return s
 
 
+def produce_bubble():
+    """The face of an animal's produce button: a cream disc the produce picture sits on."""
+    return round_button(32, P.CREAM, P.GOLD)
+
+
+def write_mood_emoji(writer):
+    """The mood emoji's animation set: one face per mood, as the animal plays them."""
+    doc = {"animations": [{"name": name, "frames": [OUT + f"Mood{face}.svg"], "fps": 1,
+                           "loop": True}
+                          for name, face in (("Hungry", "Hungry"), ("Happy", "Happy"),
+                                             ("Unhappy", "Sad"))]}
+    rel = OUT + "MoodEmoji.anim.json"
+    with open(os.path.join(writer.assets_dir, rel), "w", encoding="utf-8") as f:
+        f.write(json.dumps(doc, indent=2) + "\n")
+
+
 def harvest_button():
     """An empty basket low on a green disc: the crop's own picture goes in above its rim."""
     s = round_button(56, P.GREEN_BUTTON, P.GREEN_BUTTON_DARK)
@@ -567,5 +584,8 @@ def build(writer):
                 "blue disc, amid a strip 1.6 times as wide (drawn 32 x 20 above the plant)")
     writer.save(OUT + "HarvestButton.svg", harvest_button(), "plant's harvest button: an empty "
                 "basket low on a green disc; the crop's picture goes above its rim")
+    writer.save(OUT + "ProduceBubble.svg", produce_bubble(), "animal's produce button face: a "
+                "cream disc (32 x 32) under the produce picture")
+    write_mood_emoji(writer)
     writer.save(OUT + "RainDrop.svg", rain_drop(), "one rain drop")
     writer.save(OUT + "Lightning.svg", lightning(), "a lightning bolt")

@@ -169,6 +169,7 @@ bool ScriptRunner::run_command(const Words& w, std::string& why) {
       {"move", 2, &ScriptRunner::run_pointer},
       {"release", 2, &ScriptRunner::run_pointer},
       {"tap-node", -1, &ScriptRunner::run_tap_node},
+      {"press-node", -1, &ScriptRunner::run_tap_node},
       {"expect-node", 1, &ScriptRunner::run_expect_node},
       {"expect-no-node", 1, &ScriptRunner::run_expect_node},
       {"expect-text", 2, &ScriptRunner::run_expect_text},
@@ -217,7 +218,7 @@ bool ScriptRunner::run_pointer(const Words& w, std::string& why) {
 
 bool ScriptRunner::run_tap_node(const Words& w, std::string& why) {
   if (w.size() != 2 && w.size() != 4) {
-    why = "tap-node takes a name and an optional DX DY";
+    why = w[0] + " takes a name and an optional DX DY";
     return false;
   }
   Vec2 d;
@@ -238,7 +239,10 @@ bool ScriptRunner::run_tap_node(const Words& w, std::string& why) {
     why = "node " + w[1] + " is scrolled out of view";
     return false;
   }
-  tap_at(r->center() + d);
+  if (w[0] == "tap-node")
+    tap_at(r->center() + d);
+  else
+    pointer(PointerEvent::Type::Press, r->center() + d);
   return true;
 }
 

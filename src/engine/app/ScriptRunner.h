@@ -29,6 +29,7 @@ class ScriptHost {
 //   wait SECONDS | frames N
 //   tap X Y | press X Y | move X Y | release X Y
 //   tap-node NAME [DX DY]      NAME may be a path A/B, in double quotes when it holds spaces
+//   press-node NAME [DX DY]    a press there, held until a release
 //   expect-node NAME | expect-no-node NAME | expect-text NAME "TEXT"
 //   type "TEXT" | key NAME | focus out | focus in | clock +SECONDS
 //   screenshot FILE.png | dump-tree

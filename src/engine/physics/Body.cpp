@@ -1,5 +1,6 @@
 #include "engine/physics/Body.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -135,7 +136,7 @@ void Body::add_chain_loop(const std::vector<Vec2>& corners, const FixtureDef& de
   body->CreateFixture(&fd);
 }
 
-void Body::add_foot_sensor(Vec2 size, Vec2 offset, int tag) {
+void Body::add_foot_sensor(Vec2 size, Vec2 offset, int tag, std::uint16_t mask) {
   b2Body* body = live(state_);
   if (body == nullptr) return;
   b2PolygonShape shape;
@@ -145,6 +146,7 @@ void Body::add_foot_sensor(Vec2 size, Vec2 offset, int tag) {
   def.sensor = true;
   def.density = 0.0f;
   def.tag = tag;
+  def.mask = mask;
   const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, tag, true));
   body->CreateFixture(&fd);
 }
@@ -269,6 +271,86 @@ std::optional<CastHit> Body::cast(Vec2 translation, std::uint16_t mask) const {
     }
   }
   return best;
+}
+
+namespace {
+
+// The manifold of `other` (shape A) against the polygon `self` (shape B): its normal points
+// from A to B.
+b2Manifold collide(const b2Shape& other, int32 child, const b2Transform& xf_other,
+                   const b2PolygonShape& self, const b2Transform& xf_self, bool& flipped) {
+  b2Manifold m;
+  m.pointCount = 0;
+  flipped = false;
+  switch (other.GetType()) {
+    case b2Shape::e_polygon:
+      b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(&other), xf_other, &self, xf_self);
+      break;
+    case b2Shape::e_circle:
+      b2CollidePolygonAndCircle(&m, &self, xf_self, static_cast<const b2CircleShape*>(&other),
+                                xf_other);
+      flipped = true;
+      break;
+    case b2Shape::e_edge:
+      b2CollideEdgeAndPolygon(&m, static_cast<const b2EdgeShape*>(&other), xf_other, &self,
+                              xf_self);
+      break;
+    case b2Shape::e_chain: {
+      b2EdgeShape edge;
+      static_cast<const b2ChainShape&>(other).GetChildEdge(&edge, child);
+      b2CollideEdgeAndPolygon(&m, &edge, xf_other, &self, xf_self);
+      break;
+    }
+    default:
+      break;
+  }
+  return m;
+}
+
+}  // namespace
+
+std::vector<Overlap> Body::overlaps(std::uint16_t mask) const {
+  std::vector<Overlap> out;
+  b2Body* body = live(state_);
+  if (body == nullptr) return out;
+  const auto world = state_->core.lock();
+  for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+    if (f->IsSensor() || f->GetType() != b2Shape::e_polygon) continue;
+    const auto& self = *static_cast<const b2PolygonShape*>(f->GetShape());
+    b2AABB box;
+    self.ComputeAABB(&box, body->GetTransform(), 0);
+    CandidateQuery query(body, mask);
+    world->world.QueryAABB(&query, box);
+    for (b2Fixture* other : query.found) {
+      const b2Shape& shape = *other->GetShape();
+      for (int32 child = 0; child < shape.GetChildCount(); ++child) {
+        bool flipped = false;
+        const b2Manifold m = collide(shape, child, other->GetBody()->GetTransform(), self,
+                                     body->GetTransform(), flipped);
+        if (m.pointCount == 0) continue;
+        b2WorldManifold wm;
+        if (flipped)
+          wm.Initialize(&m, body->GetTransform(), self.m_radius, other->GetBody()->GetTransform(),
+                        shape.m_radius);
+        else
+          wm.Initialize(&m, other->GetBody()->GetTransform(), shape.m_radius, body->GetTransform(),
+                        self.m_radius);
+        float deepest = 0.0f;
+        for (int32 i = 0; i < m.pointCount; ++i) deepest = std::min(deepest, wm.separations[i]);
+        // Shapes resting on each other keep a skin of a few slops apart; that is not an overlap.
+        if (deepest >= -b2_linearSlop) continue;
+        const b2Vec2 n = flipped ? -wm.normal : wm.normal;
+        const BodyState* hit = state_of(other->GetBody());
+        out.push_back({hit != nullptr ? hit->owner : NodeHandle<Node>(),
+                       hit != nullptr ? hit->id : 0,
+                       {n.x, n.y},
+                       -deepest * pixels_per_metre});
+      }
+    }
+  }
+  std::sort(out.begin(), out.end(),
+            [](const Overlap& a, const Overlap& b) { return a.depth > b.depth; });
+  return out;
 }
 
 Signal<const ContactEvent&>& Body::contact_began() const {

@@ -40,8 +40,9 @@ class Body final {
   // A closed outline of at least 3 corners that collides on the right-hand side of each edge
   // (walking the corners clockwise on screen around the solid part).
   void add_chain_loop(const std::vector<Vec2>& corners, const FixtureDef& def = {});
-  // A sensor box that counts the solid shapes of other bodies it overlaps (see on_ground).
-  void add_foot_sensor(Vec2 size, Vec2 offset, int tag = 0);
+  // A sensor box that counts the solid shapes of other bodies it overlaps (see on_ground); only
+  // shapes whose category is in `mask` count.
+  void add_foot_sensor(Vec2 size, Vec2 offset, int tag = 0, std::uint16_t mask = 0xFFFF);
 
   Vec2 position() const;
   void set_position(Vec2 p);
@@ -60,6 +61,10 @@ class Body final {
   bool on_ground() const { return ground_contacts() > 0; }
   // Contacts of this body's solid shapes touching now.
   std::vector<Touch> touches() const;
+  // Where this body's boxes and polygons overlap the solid shapes (of a category in `mask`) of
+  // other bodies at its place now, worked out at once rather than at the last step: one entry
+  // per overlapping shape, the deepest first, its normal pointing out of the other shape.
+  std::vector<Overlap> overlaps(std::uint16_t mask = 0xFFFF) const;
   // Sweeps this body's solid shapes (boxes, circles, polygons) along `translation` without
   // moving it; the first solid shape of another body met, or none when the way is free.
   std::optional<CastHit> cast(Vec2 translation, std::uint16_t mask = 0xFFFF) const;

@@ -57,6 +57,14 @@ struct Touch {
   Vec2 normal;
 };
 
+// A solid shape of another body that a body's shape sinks into.
+struct Overlap {
+  NodeHandle<Node> other;
+  std::uint64_t other_body = 0;
+  Vec2 normal;         // unit, pointing from the other shape towards this body
+  float depth = 0.0f;  // pixels
+};
+
 struct RayFilter {
   std::uint16_t mask = 0xFFFF;
   bool hit_sensors = false;

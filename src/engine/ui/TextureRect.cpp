@@ -24,7 +24,7 @@ void TextureRect::draw(Renderer& renderer) {
     const float s = std::min(r.w / tw, r.h / th);
     r = {r.x + (r.w - tw * s) * 0.5f, r.y + (r.h - th * s) * 0.5f, tw * s, th * s};
   }
-  renderer.draw_texture(*texture_, r, std::nullopt, flip_h_, modulate_);
+  renderer.draw_texture(*texture_, r, region_, flip_h_, modulate_);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/Texture.h"
 #include "engine/ui/Control.h"
@@ -19,6 +20,8 @@ class TextureRect : public Control {
   const std::shared_ptr<Texture>& texture() const { return texture_; }
   void set_modulate(Color c) { modulate_ = c; }
   void set_flip_h(bool flip) { flip_h_ = flip; }
+  // Draws only this part of the picture (in picture pixels) into the box; none: all of it.
+  void set_region(std::optional<Rect> region) { region_ = region; }
   void draw(Renderer& renderer) override;
   std::string class_name() const override { return "TextureRect"; }
 
@@ -27,6 +30,7 @@ class TextureRect : public Control {
   Stretch stretch_;
   Color modulate_{};
   bool flip_h_ = false;
+  std::optional<Rect> region_;
 };
 
 }  // namespace engine

@@ -26,7 +26,7 @@ DUCK = palette.YELLOW
 # Canvas of each animal, close to its body box.
 SIZES = {
     "Chicken": (32, 34),
-    "Duck": (16, 16),
+    "Duck": (12, 12),
     "Cow": (80, 80),
     "Pig": (70, 80),
     "Goat": (70, 80),
@@ -271,8 +271,17 @@ DRAW = {
 ANIMATIONS = {"Idle": IDLE, "Walking": WALK}
 
 
+# Animals drawn on a larger grid than their box, then scaled down to it.
+DRAWN_AT = {"Duck": (16, 16)}
+
+
 def frame(animal, pose):
     w, h = SIZES[animal]
     s = Svg(w, h)
+    dw, dh = DRAWN_AT.get(animal, (w, h))
+    if (dw, dh) != (w, h):
+        s.begin("scale(%s %s)" % (num(w / dw), num(h / dh)))
     DRAW[animal](s, pose)
+    if (dw, dh) != (w, h):
+        s.end()
     return s

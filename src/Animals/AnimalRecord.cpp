@@ -1,0 +1,112 @@
+#include "Animals/AnimalRecord.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+constexpr double whole_limit = 1e15;
+
+// The key's finite number; none when it is missing or not one. `present` tells the two apart.
+std::optional<double> number(const json& saved, const char* key, bool& present, bool& bad) {
+  const auto it = saved.find(key);
+  present = it != saved.end();
+  if (!present) return std::nullopt;
+  if (!it->is_number() || !std::isfinite(it->get<double>())) {
+    bad = true;
+    return std::nullopt;
+  }
+  return it->get<double>();
+}
+
+std::optional<double> required(const json& saved, const char* key, bool& bad) {
+  bool present = false;
+  const auto value = number(saved, key, present, bad);
+  if (!present) bad = true;
+  return value;
+}
+
+std::optional<double> optional(const json& saved, const char* key, bool& bad) {
+  bool present = false;
+  return number(saved, key, present, bad);
+}
+
+std::int64_t whole(double value) {
+  return static_cast<std::int64_t>(std::clamp(std::trunc(value), -whole_limit, whole_limit));
+}
+
+std::optional<std::string> text(const json& saved, const char* key) {
+  const auto it = saved.find(key);
+  if (it == saved.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+}  // namespace
+
+json AnimalRecord::to_json() const {
+  return json{
+      {"id", id},
+      {"position", position.text()},
+      {"animalstats", animalstats},
+      {"name", name},
+      {"happiness", happiness},
+      {"hunger", hunger},
+      {"day_age", day_age},
+      {"last_age_update_time", last_age_update_time},
+      {"last_production_time", last_production_time},
+      {"is_production_enabled", is_production_enabled},
+      {"production_interval", production_interval},
+      {"SECONDS_IN_A_DAY", SECONDS_IN_A_DAY},
+      {"last_hunger_update_time", last_hunger_update_time.value_or(0.0)},
+      {"last_happiness_update_time", last_happiness_update_time.value_or(0.0)},
+      {"petting_clicks", petting_clicks.value_or(0)},
+      {"last_petting_time", last_petting_time.value_or(0.0)},
+  };
+}
+
+std::optional<AnimalRecord> AnimalRecord::from_json(const json& saved) {
+  if (!saved.is_object()) return std::nullopt;
+  AnimalRecord r;
+  const auto id = text(saved, "id");
+  const auto position = text(saved, "position");
+  const auto animalstats = text(saved, "animalstats");
+  if (!id || !position || !animalstats) return std::nullopt;
+  r.id = *id;
+  r.position = CellPos::from_text(*position);
+  r.animalstats = *animalstats;
+  // Never read back, but a record that holds them mistyped is damaged all the same.
+  const auto name = saved.find("name");
+  const auto flag = saved.find("is_production_enabled");
+  if ((name != saved.end() && !name->is_string()) || (flag != saved.end() && !flag->is_boolean()))
+    return std::nullopt;
+  if (name != saved.end()) r.name = name->get<std::string>();
+  if (flag != saved.end()) r.is_production_enabled = flag->get<bool>();
+
+  bool bad = false;
+  const auto happiness = required(saved, "happiness", bad);
+  const auto hunger = required(saved, "hunger", bad);
+  const auto day_age = required(saved, "day_age", bad);
+  const auto aged = required(saved, "last_age_update_time", bad);
+  const auto produced = required(saved, "last_production_time", bad);
+  const auto interval = required(saved, "production_interval", bad);
+  const auto day = required(saved, "SECONDS_IN_A_DAY", bad);
+  r.last_hunger_update_time = optional(saved, "last_hunger_update_time", bad);
+  r.last_happiness_update_time = optional(saved, "last_happiness_update_time", bad);
+  const auto clicks = optional(saved, "petting_clicks", bad);
+  r.last_petting_time = optional(saved, "last_petting_time", bad);
+  if (bad || *day <= 0.0) return std::nullopt;
+  r.happiness = *happiness;
+  r.hunger = *hunger;
+  r.day_age = whole(*day_age);
+  r.last_age_update_time = *aged;
+  r.last_production_time = *produced;
+  r.production_interval = *interval;
+  r.SECONDS_IN_A_DAY = *day;
+  if (clicks) r.petting_clicks = whole(*clicks);
+  return r;
+}
+
+}  // namespace game

@@ -1,0 +1,192 @@
+#include "OthersFunction/AnimalsPlacing.h"
+
+#include <algorithm>
+
+#include "Animals/AnimalAbstract.h"
+#include "CustomResourceScripts/PlacingAnimal.h"
+#include "GUI/AnimalPopUpBoard.h"
+#include "GUI/AnimalsInventoryGrid.h"
+#include "Game.h"
+#include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
+#include "GlobalAccess/GetGlobal.h"
+#include "GlobalAccess/Inventorymanager.h"
+#include "GlobalAccess/Saveloadmanager.h"
+#include "OthersFunction/BlockTilesPlacing.h"
+#include "engine/core/SceneTree.h"
+#include "engine/tilemap/TileMap.h"
+
+namespace game {
+namespace {
+
+bool holds(const std::vector<CellPos>& cells, const CellPos& c) {
+  return std::find(cells.begin(), cells.end(), c) != cells.end();
+}
+
+// True when an animal record of any farm has this id.
+bool id_taken(const nlohmann::json& save_data, const std::string& id) {
+  const auto lists = save_data.find("animals");
+  if (lists == save_data.end() || !lists->is_object()) return false;
+  for (const auto& [farm, records] : lists->items()) {
+    if (!records.is_array()) continue;
+    for (const auto& r : records)
+      if (r.is_object() && r.value("id", nlohmann::json()) == id) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+AnimalsPlacing::AnimalsPlacing() : Node("AnimalsPlacing") {}
+
+void AnimalsPlacing::ready() { load_animals_data(); }
+
+std::string AnimalsPlacing::unique_id(const PlacingAnimal& animalstats) const {
+  Game& game = Game::of(*this);
+  const nlohmann::json& save = game.saveloadmanager().save_data;
+  std::int64_t ms = game.clock().ticks_ms();
+  std::string id = animalstats.name + "_" + std::to_string(ms);
+  // Another run (or another farm) may have placed an animal at the same count.
+  while (id_taken(save, id)) id = animalstats.name + "_" + std::to_string(++ms);
+  return id;
+}
+
+std::unique_ptr<AnimalAbstract> AnimalsPlacing::make_animal(
+    std::shared_ptr<PlacingAnimal> animalstats) const {
+  auto animal = std::make_unique<AnimalAbstract>();
+  animal->animalstats = std::move(animalstats);
+  animal->needs.last_age_update_time = Game::of(*this).clock().unix_time();
+  return animal;
+}
+
+void AnimalsPlacing::place_animals(const std::shared_ptr<PlacingAnimal>& animalstats) {
+  if (!animalstats || animalstats->quantity <= 0 || animal_just_placed) return;
+  FarmLevelContext& level = map_level::of(*this);
+  Game& game = Game::of(*this);
+  const engine::Vec2 pointer = tree()->pointer_position();
+  const engine::Cell at = level.tile_map().cell_at(pointer);
+  const CellPos cell{at.x, at.y};
+  BlockTilesPlacing& blocks = level.block_tiles_placing();
+  if (holds(blocks.occupied_cells, cell) || holds(blocks.environment_cells, cell)) {
+    game.console().print("Tile is occupied. Cannot place an animal here.");
+    return;
+  }
+  if (animalstats->resource_path.empty()) {
+    game.console().print("Warning: animalstats resource path is empty. Cannot place the animal.");
+    return;
+  }
+  // The inventory file and the save take the animal together or not at all.
+  FileTransaction transaction(game);
+  if (level.animals_grid) level.animals_grid().keep_in(transaction);
+  transaction.on_refused([this, &blocks, occupied = blocks.occupied_cells] {
+    blocks.occupied_cells = occupied;
+    animal_just_placed = false;
+  });
+  auto made = make_animal(animalstats);
+  made->unique_id = unique_id(*animalstats);
+  made->set_name(made->unique_id);
+  made->set_global_position(pointer);
+  AnimalAbstract& animal = static_cast<AnimalAbstract&>(add_child(std::move(made)));
+  transaction.on_refused([placed = engine::NodeHandle<AnimalAbstract>(&animal)] {
+    if (AnimalAbstract* a = placed.get()) a->remove_from_farm();
+  });
+  reduce_animal_inventory_quantity(*animalstats);
+  blocks.occupied_cells.push_back(cell);
+  animal_just_placed = true;
+  save_animal_data(&animal);
+  transaction.commit();
+}
+
+void AnimalsPlacing::reduce_animal_inventory_quantity(const PlacingAnimal& animalstats) {
+  const FarmLevelContext& level = map_level::of(*this);
+  if (!level.animals_grid) return;
+  AnimalsInventoryGrid& grid = level.animals_grid();
+  for (animals_drag_and_drop* slot : grid.animals_inventory_slots) {
+    if (!slot->stats() || slot->stats()->name != animalstats.name) continue;
+    slot->stats()->quantity -= 1;
+    if (slot->stats()->quantity <= 0)
+      slot->clear_slot();
+    else
+      slot->show_amount_text();
+    break;
+  }
+  Inventorymanager& store = Game::of(*this).inventorymanager();
+  store.shared_animal_inventory = grid.get_inventory_data();
+  store.save_shared_animal_inventory();
+}
+
+AnimalRecord AnimalsPlacing::record_of(const AnimalAbstract& animal) const {
+  const double now = Game::of(*this).clock().unix_time();
+  engine::Cell cell{0, 0};
+  if (const FarmLevelContext* level = map_level::find_context(*this); level && level->tile_map)
+    cell = level->tile_map().cell_at(animal.global_position());
+  const AnimalNeeds& n = animal.needs;
+  return AnimalRecord{
+      .id = animal.unique_id,
+      .position = {cell.x, cell.y},
+      .animalstats = animal.animalstats ? animal.animalstats->resource_path : std::string(),
+      .name = animal.animalstats ? animal.animalstats->name : std::string(),
+      .happiness = n.happiness,
+      .hunger = n.hunger,
+      .day_age = n.day_age,
+      .last_age_update_time = n.last_age_update_time,
+      .last_production_time = n.last_production_time,
+      .is_production_enabled = n.is_production_enabled,
+      .production_interval = n.production_interval,
+      .SECONDS_IN_A_DAY = n.SECONDS_IN_A_DAY,
+      .last_hunger_update_time = now,
+      .last_happiness_update_time = now,
+      .petting_clicks = animal.get_petting_clicks(),
+      .last_petting_time = animal.get_last_petting_time(),
+  };
+}
+
+void AnimalsPlacing::save_animal_data(const AnimalAbstract* animal) {
+  Game& game = Game::of(*this);
+  if (animal == nullptr) {
+    game.console().print("No animal instance found to save.");
+    return;
+  }
+  if (!animal->animalstats || animal->animalstats->resource_path.empty()) return;
+  // A sold animal's record is gone for good; a late save must not bring it back.
+  if (animal->is_sold()) return;
+  game.saveloadmanager().save_animal_data(game.get_global().farm_id, record_of(*animal).to_json());
+}
+
+nlohmann::json AnimalsPlacing::get_saved_animals_data() const {
+  Game& game = Game::of(*this);
+  return game.saveloadmanager().get_saved_animal_data(game.get_global().farm_id);
+}
+
+void AnimalsPlacing::load_animals_data() {
+  Game& game = Game::of(*this);
+  FarmLevelContext& level = map_level::of(*this);
+  const double now = game.clock().unix_time();
+  for (const nlohmann::json& saved : get_saved_animals_data()) {
+    const std::optional<AnimalRecord> record = AnimalRecord::from_json(saved);
+    if (!record || record->animalstats.empty()) continue;
+    auto animalstats = game.registry().load_as<PlacingAnimal>(record->animalstats);
+    if (!animalstats) continue;
+    auto animal = make_animal(std::move(animalstats));
+    animal->set_global_position(
+        level.tile_map().cell_center({record->position.x, record->position.y}));
+    animal->unique_id = record->id;
+    animal->set_name(record->id);
+    AnimalNeeds& n = animal->needs;
+    n.happiness = record->happiness;
+    n.hunger = record->hunger;
+    n.day_age = record->day_age;
+    n.last_age_update_time = record->last_age_update_time;
+    n.last_production_time = record->last_production_time;
+    n.production_interval = record->production_interval;
+    n.SECONDS_IN_A_DAY = record->SECONDS_IN_A_DAY;
+    n.catch_up(now, record->last_hunger_update_time.value_or(now),
+               record->last_happiness_update_time.value_or(now));
+    AnimalAbstract& placed = static_cast<AnimalAbstract&>(add_child(std::move(animal)));
+    level.block_tiles_placing().occupied_cells.push_back(record->position);
+    placed.set_petting_clicks(record->petting_clicks.value_or(0));
+    placed.set_last_petting_time(record->last_petting_time.value_or(-COOLDOWN_TIME));
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#include "ResourcesProduce/ResourcesProduceAbstract.h"
+
+#include <cmath>
+
+#include "CustomResourceScripts/ResourcesProduce.h"
+#include "GUI/ItemCollectedMSGLayer.h"
+#include "GUI/ResourcesInventoryGrid.h"
+#include "Game.h"
+#include "GameLevel/PhysicsLayers.h"
+#include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
+#include "Music/SoundAssets.h"
+#include "Music/SoundPlayer.h"
+#include "engine/core/SceneTree.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/TouchArea.h"
+
+namespace game {
+
+ResourcesProduceAbstract::ResourcesProduceAbstract() : Node("ProducePickup") {
+  sprite_ = &add<engine::Sprite>("Picture");
+  tap_area_ = &add<engine::TouchArea>("TapArea");
+  tap_area_->on_pointer = [this](const engine::PointerEvent& p) {
+    if (p.type != engine::PointerEvent::Type::Press || collected_) return false;
+    add_to_inventory();
+    return true;
+  };
+  sound_ = &add<SoundPlayer>("PickupSoundFX", "SoundFX", false);
+}
+
+ResourcesProduceAbstract::~ResourcesProduceAbstract() = default;
+
+void ResourcesProduceAbstract::ready() {
+  if (!statsresources) return;
+  Game& game = Game::of(*this);
+  sprite_->set_texture(game.renderer().texture(statsresources->producing_item_texture));
+  const engine::Vec2 size = sprite_->draw_size();
+  if (size.x <= 0.0f || size.y <= 0.0f) return;
+  tap_area_->set_box(size);
+  engine::PhysicsWorld* world = engine::PhysicsWorld::of(*this);
+  if (world == nullptr) return;
+  body_ = world->create_body(
+      {.type = engine::BodyType::Dynamic, .position = global_position(), .owner = this});
+  // One kilogram whatever its size, so the jump's impulse is its speed in pixels per second.
+  const float square_metres =
+      (size.x / engine::pixels_per_metre) * (size.y / engine::pixels_per_metre);
+  body_.add_box(size, {},
+                {.density = 1.0f / square_metres,
+                 .friction = 0.8f,
+                 .restitution = 0.25f,
+                 .category = physics_layers::pickups,
+                 .mask = physics_layers::world});
+  const double up = game.random().randf_range(jump_impulse_min, jump_impulse_max);
+  body_.apply_impulse({0.0f, static_cast<float>(up)});
+}
+
+void ResourcesProduceAbstract::process(double /*dt*/) {
+  if (!body_.valid()) return;
+  set_global_position(body_.position());
+  sprite_->set_rotation_degrees(body_.rotation() * 180.0 / M_PI);
+}
+
+std::optional<engine::Rect> ResourcesProduceAbstract::screen_rect() const {
+  return tap_area_->rect();
+}
+
+void ResourcesProduceAbstract::add_to_inventory() {
+  if (collected_ || !statsresources) return;
+  sound_->SoundFX_Button_Menu_Play(sounds::happy_pop, collect_db);
+  Game& game = Game::of(*this);
+  const FarmLevelContext* level = map_level::find_context(*this);
+  if (level == nullptr || !level->add_item_function || !level->resources_grid) {
+    game.console().print("Error: Inventory script not found!");
+    return;
+  }
+  ItemCollectedMSGLayer* message = level->item_collected_msg_layer.get();
+  // A write the disk refuses takes the pieces back out, and the pickup stays to be tapped again.
+  FileTransaction transaction(game);
+  ResourcesInventoryGrid& grid = level->resources_grid();
+  grid.keep_in(transaction, statsresources);
+  const bool taken = grid.stack_resources_purchase(statsresources, quantity, false);
+  if (!transaction.commit()) return;
+  if (!taken) {
+    // Nothing is lost: the pickup stays where it lies, to be tapped once there is room.
+    if (message != nullptr)
+      message->send_note("No room in the inventory for " + statsresources->name + ".");
+    return;
+  }
+  if (message != nullptr) message->send_message(*statsresources, std::nullopt, quantity);
+  collected_ = true;
+  tree()->after(
+      removal_delay, [this] { queue_free(); }, this);
+}
+
+}  // namespace game
