@@ -13,6 +13,8 @@ namespace game {
 class AddItemFunction;
 class AnimalsInventoryGrid;
 class BlockTilesPlacing;
+class DayNightCycle;
+class DecorationPlacing;
 class DecorationsInventoryGrid;
 class InGameCoinWallet;
 class IngameBackgroundFX;
@@ -53,9 +55,10 @@ class LevelPart final {
 struct FarmLevelContext {
   LevelPart<engine::PhysicsWorld> physics_world;
   LevelPart<engine::TileMap> tile_map;
+  LevelPart<DayNightCycle> day_night_cycle;
   LevelPart<BlockTilesPlacing> block_tiles_placing;
   LevelPart<PlantsPlacing> plants_placing;
-  LevelPart<engine::Node> decorations_placing;
+  LevelPart<DecorationPlacing> decorations_placing;
   LevelPart<engine::Node> animals_placing;
   LevelPart<engine::Node> feeds_placing;
   LevelPart<IngameBackgroundFX> background_fx;

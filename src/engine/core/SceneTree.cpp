@@ -266,14 +266,26 @@ std::vector<Node*> SceneTree::visible_nodes_in_draw_order() const {
 
 void SceneTree::draw(Renderer& renderer) {
   draw_order(*root_, draw_items_);
+  // Lights wait for the end of their layer, then add onto it untinted.
+  const auto draw_lights = [&] {
+    if (lights_.empty()) return;
+    renderer.set_tint(Color{});
+    for (Node* light : lights_) light->draw(renderer);
+    lights_.clear();
+  };
   int layer = -1;
   for (const auto& i : draw_items_) {
     if (i.layer != layer) {
+      draw_lights();
       layer = i.layer;
       renderer.set_tint(layer == 0 ? world_tint_ : Color{});
     }
-    i.node->draw(renderer);
+    if (i.node->draws_over_tint())
+      lights_.push_back(i.node);
+    else
+      i.node->draw(renderer);
   }
+  draw_lights();
   renderer.set_tint(Color{});
 }
 

@@ -61,6 +61,7 @@ std::unique_ptr<Renderer> Renderer::create_for_window(SDL_Window* window,
 }
 
 Renderer::~Renderer() {
+  glows_.clear();
   text_index_.clear();
   text_lru_.clear();
   textures_.clear();
@@ -157,6 +158,49 @@ void Renderer::draw_texture_tiled_h(const Texture& tex, float offset_x, float y,
   if (x > 0.0f) x -= w;
   for (; x < static_cast<float>(logical_width); x += w)
     draw_texture(tex, {x, y, w, h}, std::nullopt, false, modulate);
+}
+
+std::shared_ptr<Texture> Renderer::glow(int radius) {
+  if (auto it = glows_.find(radius); it != glows_.end()) return it->second;
+  const int side = 2 * radius;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+  if (s == nullptr) return nullptr;
+  // White with the strength in alpha: (1 - d^2)^2 falls smoothly to 0 at the rim, with no
+  // visible edge.
+  for (int y = 0; y < side; ++y) {
+    auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < side; ++x) {
+      const float dx =
+          (static_cast<float>(x) + 0.5f - static_cast<float>(radius)) / static_cast<float>(radius);
+      const float dy =
+          (static_cast<float>(y) + 0.5f - static_cast<float>(radius)) / static_cast<float>(radius);
+      const float k = std::max(0.0f, 1.0f - (dx * dx + dy * dy));
+      row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+      row[x * 4 + 3] = static_cast<std::uint8_t>(std::lround(255.0f * k * k));
+    }
+  }
+  std::shared_ptr<Texture> out;
+  if (SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s)) {
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+    out = std::make_shared<Texture>(tex, side, side, std::string{});
+  }
+  SDL_FreeSurface(s);
+  glows_[radius] = out;
+  return out;
+}
+
+void Renderer::draw_light(Vec2 center, float radius, Color color) {
+  const int r = static_cast<int>(std::lround(radius));
+  if (r <= 0 || color.a == 0) return;
+  const auto tex = glow(r);
+  if (!tex) return;
+  SDL_SetTextureColorMod(tex->sdl(), color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(tex->sdl(), color.a);
+  // Drawn 1:1 at whole units: the software renderer skips its scaler.
+  const SDL_FRect d{std::round(center.x) - static_cast<float>(r),
+                    std::round(center.y) - static_cast<float>(r), static_cast<float>(2 * r),
+                    static_cast<float>(2 * r)};
+  SDL_RenderCopyF(renderer_, tex->sdl(), nullptr, &d);
 }
 
 void Renderer::fill_rect(Rect r, Color c) {

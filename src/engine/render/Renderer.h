@@ -60,6 +60,10 @@ class Renderer final {
   // Repeats a picture across the whole frame width, starting at x = offset (wrapped).
   void draw_texture_tiled_h(const Texture& tex, float offset_x, float y, float scale = 1.0f,
                             Color modulate = {});
+  // A soft round glow of `radius` units around `center`, added onto what is drawn (brightening,
+  // never darkening): `color` at the centre, scaled by its alpha, fading to nothing at the rim.
+  // Not multiplied by the tint.
+  void draw_light(Vec2 center, float radius, Color color);
   void fill_rect(Rect r, Color c);
   void draw_rect(Rect r, Color c, float width = 1.0f);
   void fill_rounded_rect(Rect r, float radius, Color c);
@@ -89,6 +93,7 @@ class Renderer final {
   TTF_Font* font(int size, bool bold);
   std::shared_ptr<Texture> load(const std::string& asset_path, int width, int height);
   SDL_Surface* read_frame();
+  std::shared_ptr<Texture> glow(int radius);
 
   struct TextKey {
     std::string text;
@@ -104,6 +109,8 @@ class Renderer final {
   std::string font_bold_;
   Color tint_{};
   std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+  // Glow pictures by whole radius, made on first use.
+  std::unordered_map<int, std::shared_ptr<Texture>> glows_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   // Rendered text lines in white, tinted per draw; least recently used first.
   std::list<std::pair<TextKey, std::shared_ptr<Texture>>> text_lru_;
