@@ -11,11 +11,11 @@ namespace game {
 namespace {
 
 // A warm lamp light; a lamp post's reaches further than the small lights of a fence or bench.
-constexpr engine::Color light_color = engine::Color::rgb(0xffc46b);
+constexpr engine::Color light_color = engine::Color::rgb(0xffb057);
 constexpr float lamp_reach = 96.0f;
 constexpr float small_light_reach = 56.0f;
-constexpr float lamp_energy = 0.85f;
-constexpr float small_light_energy = 0.6f;
+constexpr float lamp_energy = 0.7f;
+constexpr float small_light_energy = 0.5f;
 
 }  // namespace
 
