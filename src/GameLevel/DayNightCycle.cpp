@@ -9,6 +9,8 @@
 namespace game {
 
 DayNightCycle::DayNightCycle(std::string gradient_text) : Node("DayNightCycle") {
+  // A level without a gradient keeps its daylight; only a faulty one is worth a line.
+  if (gradient_text.empty()) return;
   if (auto parsed = engine::Gradient::parse(gradient_text, gradient_problem_))
     gradients = std::move(*parsed);
 }

@@ -24,8 +24,8 @@ class DayNightCycle final : public engine::Node {
   // The level file's property that holds the gradient (see engine::Gradient::parse).
   static constexpr const char* gradient_property = "day_night_gradient";
 
-  // `gradient_text` as the level file gives it; a faulty or empty one leaves the farm in plain
-  // daylight and says so on the console when the cycle starts.
+  // `gradient_text` as the level file gives it. Without one the farm stays in plain daylight; a
+  // faulty one does too, and the console says so when the cycle starts.
   explicit DayNightCycle(std::string gradient_text);
 
   engine::Gradient gradients;
