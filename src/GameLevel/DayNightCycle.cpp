@@ -42,7 +42,7 @@ void DayNightCycle::recalculate_time() {
   }
 }
 
-std::optional<std::string> DayNightCycle::shown_text() const {
+std::string DayNightCycle::state_text() const {
   char clock[32];
   std::snprintf(clock, sizeof clock, "%02d:%02d", current_hour_, current_minute_);
   return std::string(clock) + " tint " + engine::color_text(tint_);

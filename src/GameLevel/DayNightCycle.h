@@ -1,7 +1,6 @@
 #pragma once
 
 #include <numbers>
-#include <optional>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -49,8 +48,8 @@ class DayNightCycle final : public engine::Node {
   void process(double dt) override;
   // Gives the next screen back its untinted world.
   void exit_tree() override;
-  // "18:05 tint #e8946a": the time of day as read and the tint (for dump-tree and scripts).
-  std::optional<std::string> shown_text() const override;
+  // "18:05 tint #e8946a": the time of day as read and the tint.
+  std::string state_text() const override;
   std::string class_name() const override { return "DayNightCycle"; }
 
  private:

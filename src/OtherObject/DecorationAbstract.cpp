@@ -12,8 +12,8 @@ namespace {
 
 // A warm lamp light; a lamp post's reaches further than the small lights of a fence or bench.
 constexpr engine::Color light_color = engine::Color::rgb(0xffb057);
-constexpr float lamp_reach = 96.0f;
-constexpr float small_light_reach = 56.0f;
+constexpr float lamp_reach = 88.0f;
+constexpr float small_light_reach = 48.0f;
 constexpr float lamp_energy = 0.7f;
 constexpr float small_light_energy = 0.5f;
 
@@ -53,12 +53,9 @@ void DecorationAbstract::ready() {
 
 void DecorationAbstract::place_light() {
   // The picture stands on the origin; the light sits in its upper part, where the lamp is.
-  if (const auto& set = sprite_->sprite_frames(); set && !set->animations().empty())
-    sprite_->play(set->animations().front().name);
-  const engine::Texture* picture = sprite_->current_texture();
-  const float picture_height = picture != nullptr ? static_cast<float>(picture->height()) : 0.0f;
-  sprite_->set_offset({0.0f, -picture_height / 2.0f});
-  const float height = picture_height * sprite_->scale();
+  const auto picture = sprite_->frame_texture();
+  const float height = picture ? static_cast<float>(picture->height()) * scale.y : 0.0f;
+  sprite_->set_position({0.0f, -height / 2.0f});
   const bool lamp = statsdecorations && statsdecorations->type == "Lights";
   light_->set_radius(lamp ? lamp_reach : small_light_reach);
   light_->set_energy(lamp ? lamp_energy : small_light_energy);
@@ -73,8 +70,8 @@ void DecorationAbstract::_update_lamp_post_animation(int hour) {
   light_->set_enabled(lit_);
 }
 
-std::optional<std::string> DecorationAbstract::shown_text() const {
-  if (!lamp_set_) return std::nullopt;
+std::string DecorationAbstract::state_text() const {
+  if (!lamp_set_) return {};
   return lit_ ? "ON, light on" : "OFF, light off";
 }
 

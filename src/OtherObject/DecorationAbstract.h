@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -49,8 +48,8 @@ class DecorationAbstract final : public engine::Node {
   // The start step: the animation set, the subscription to the cycle's time_tick, the lamp for
   // the cycle's hour. Outside a farm level it does nothing.
   void ready() override;
-  // "ON, light on" or "OFF, light off" once its lamp was set (for dump-tree and scripts).
-  std::optional<std::string> shown_text() const override;
+  // "ON, light on" or "OFF, light off" once its lamp was set; empty before.
+  std::string state_text() const override;
   std::string class_name() const override { return "DecorationAbstract"; }
 
  private:

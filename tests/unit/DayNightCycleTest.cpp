@@ -87,7 +87,7 @@ TEST_F(Cycle, TintsTheWorldByTheCosineOfTheMinuteOfTheDay) {
   const Color five = cycle->tint();
   start(local_time(19, 0));
   EXPECT_EQ(cycle->tint(), five);
-  EXPECT_EQ(*cycle->shown_text(), "19:00 tint " + engine::color_text(five));
+  EXPECT_EQ(cycle->state_text(), "19:00 tint " + engine::color_text(five));
 }
 
 TEST_F(Cycle, TicksOnEachNewMinuteNumberOnlyAndTheDayIsAlwaysNought) {

@@ -327,14 +327,14 @@ TEST_F(Decorations, LampsLightAtEighteenAndGoDarkAtSixByTheLevelsCycle) {
            (d.light().visible() ? " shown" : " hidden");
   };
   EXPECT_EQ(state(post), "OFF off hidden");
-  EXPECT_EQ(*post.shown_text(), "OFF, light off");
-  EXPECT_EQ(post.DecorationSprite().sprite_frames(),
-            t->game().sprite_frames().get(lamp->AnimatedSpriteIcon));
+  EXPECT_EQ(post.state_text(), "OFF, light off");
+  EXPECT_EQ(post.DecorationSprite().frame_texture()->path(),
+            t->game().sprite_frames().get(lamp->AnimatedSpriteIcon)->find("OFF")->frames.front());
 
   t->seconds(31);
   EXPECT_EQ(level().day_night_cycle().current_hour(), 18);
   EXPECT_EQ(state(post), "ON on shown");
-  EXPECT_EQ(*post.shown_text(), "ON, light on");
+  EXPECT_EQ(post.state_text(), "ON, light on");
 
   t->clock().set_unix_time(local_time(5, 59, 30));
   t->frames(1);
@@ -359,12 +359,12 @@ TEST_F(Decorations, FencesAndBenchesPlayTheirOwnOnAndOffByTheSameHours) {
     ASSERT_TRUE(place(item, {2, 1}));
     const engine::AnimatedSprite& sprite = decoration({2, 1})->DecorationSprite();
     const auto own = t->game().sprite_frames().get(item->AnimatedSpriteIcon);
-    ASSERT_EQ(sprite.sprite_frames(), own);
+    ASSERT_TRUE(own);
     EXPECT_EQ(sprite.animation(), "ON");
-    EXPECT_EQ(sprite.current_texture()->path(), own->find("ON")->frames.front());
+    EXPECT_EQ(sprite.frame_texture()->path(), own->find("ON")->frames.front());
     t->seconds(31);
     EXPECT_EQ(sprite.animation(), "OFF");
-    EXPECT_EQ(sprite.current_texture()->path(), own->find("OFF")->frames.front());
+    EXPECT_EQ(sprite.frame_texture()->path(), own->find("OFF")->frames.front());
     EXPECT_FALSE(decoration({2, 1})->is_lit());
   }
 }
@@ -385,8 +385,8 @@ TEST_F(Decorations, WithoutTheLevelsCycleALampSaysSoAndOutsideALevelItDoesNothin
   auto decoration = std::make_unique<DecorationAbstract>();
   decoration->statsdecorations = lamp;
   auto& outside = t->tree().current_screen()->add_child(std::move(decoration));
-  EXPECT_EQ(outside.shown_text(), std::nullopt);
-  EXPECT_EQ(static_cast<DecorationAbstract&>(outside).DecorationSprite().sprite_frames(), nullptr);
+  EXPECT_EQ(outside.state_text(), "");
+  EXPECT_FALSE(static_cast<DecorationAbstract&>(outside).DecorationSprite().has_frames());
   EXPECT_TRUE(t->console().captured().empty());
 }
 

@@ -132,12 +132,10 @@ TEST(AnimatedSprite, PlaysNamedAnimationsAtTheirRateAndLoops) {
                                          error);
   ASSERT_TRUE(set) << error;
   engine::AnimatedSprite sprite("Sprite");
-  EXPECT_FALSE(sprite.play("ON")) << "no set yet";
   sprite.set_sprite_frames(std::make_shared<engine::SpriteFrames>(*set), *renderer);
-  EXPECT_EQ(sprite.current_texture(), nullptr) << "nothing shown before a play";
 
-  ASSERT_TRUE(sprite.play("ON"));
-  EXPECT_EQ(sprite.current_texture()->path(), "Decorations/LampPost/On0.svg");
+  sprite.play("ON");
+  EXPECT_EQ(sprite.frame_texture()->path(), "Decorations/LampPost/On0.svg");
   sprite.process(0.49);
   EXPECT_EQ(sprite.frame(), 0);
   sprite.process(0.02);
@@ -145,23 +143,22 @@ TEST(AnimatedSprite, PlaysNamedAnimationsAtTheirRateAndLoops) {
   sprite.process(0.5);
   EXPECT_EQ(sprite.frame(), 0) << "loops";
   sprite.process(0.3);
-  EXPECT_TRUE(sprite.play("ON"));
+  sprite.play("ON");
   sprite.process(0.25);
   EXPECT_EQ(sprite.frame(), 1) << "playing it again does not restart it";
 
-  EXPECT_FALSE(sprite.play("Walking"));
-  EXPECT_EQ(sprite.animation(), "ON");
-  ASSERT_TRUE(sprite.play("ONCE"));
+  sprite.play("Walking");
+  EXPECT_EQ(sprite.animation(), "ON") << "an unknown name changes nothing";
+  sprite.play("ONCE");
   sprite.process(10.0);
   EXPECT_EQ(sprite.frame(), 1) << "stops on its last frame";
   EXPECT_FALSE(sprite.is_playing());
 
-  ASSERT_TRUE(sprite.play("OFF"));
+  sprite.play("OFF");
   sprite.set_scale(0.5f);
-  sprite.set_offset({0.0f, -32.0f});
   sprite.set_position({100.0f, 200.0f});
-  EXPECT_EQ(sprite.screen_rect(), (engine::Rect{92.0f, 168.0f, 16.0f, 32.0f}))
-      << "the 32 x 64 picture, halved, its bottom on the point";
+  EXPECT_EQ(sprite.screen_rect(), (engine::Rect{92.0f, 184.0f, 16.0f, 32.0f}))
+      << "the 32 x 64 picture, halved, centred on the point";
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ void dump(Node& node, int depth, Console& console) {
   if (auto r = node.screen_rect())
     line << " [" << r->x << ", " << r->y << ", " << r->w << " x " << r->h << "]";
   if (auto t = node.shown_text(); t && !t->empty()) line << " \"" << *t << "\"";
+  if (const std::string state = node.state_text(); !state.empty()) line << " {" << state << "}";
   console.print(line.str());
   for (const auto& c : node.children()) dump(*c, depth + 1, console);
 }

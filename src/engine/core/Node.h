@@ -145,6 +145,8 @@ class Node {
   // For scripts and tests: the rectangle it covers on screen and the text it shows, if any.
   virtual std::optional<Rect> screen_rect() const { return std::nullopt; }
   virtual std::optional<std::string> shown_text() const { return std::nullopt; }
+  // For dump-tree: a few words on the node's inner state; empty for none.
+  virtual std::string state_text() const { return {}; }
   virtual std::string class_name() const { return "Node"; }
 
   // Emitted once when the node leaves the tree.

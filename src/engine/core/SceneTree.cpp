@@ -266,27 +266,25 @@ std::vector<Node*> SceneTree::visible_nodes_in_draw_order() const {
 
 void SceneTree::draw(Renderer& renderer) {
   draw_order(*root_, draw_items_);
-  // Lights wait for the end of their layer, then add onto it untinted.
-  const auto draw_lights = [&] {
-    if (lights_.empty()) return;
-    renderer.set_tint(Color{});
+  // At the end of each layer: the world's tint over what the world drew, then the layer's
+  // lights adding onto it.
+  int layer = -1;
+  const auto end_layer = [&] {
+    if (layer == 0) renderer.multiply(world_tint_);
     for (Node* light : lights_) light->draw(renderer);
     lights_.clear();
   };
-  int layer = -1;
   for (const auto& i : draw_items_) {
     if (i.layer != layer) {
-      draw_lights();
+      end_layer();
       layer = i.layer;
-      renderer.set_tint(layer == 0 ? world_tint_ : Color{});
     }
     if (i.node->draws_over_tint())
       lights_.push_back(i.node);
     else
       i.node->draw(renderer);
   }
-  draw_lights();
-  renderer.set_tint(Color{});
+  end_layer();
 }
 
 }  // namespace engine

@@ -8,85 +8,88 @@ AnimatedSprite::AnimatedSprite(std::string name) : Node(std::move(name)) {}
 
 void AnimatedSprite::set_sprite_frames(std::shared_ptr<const SpriteFrames> frames,
                                        Renderer& renderer) {
-  frames_ = std::move(frames);
-  textures_.clear();
-  animation_.clear();
-  animation_index_ = -1;
+  animations_.clear();
+  current_ = -1;
+  current_name_.clear();
   frame_ = 0;
-  frame_time_ = 0.0;
+  elapsed_ = 0.0;
   playing_ = false;
-  if (!frames_) return;
-  for (const SpriteAnimation& a : frames_->animations()) {
-    auto& pictures = textures_.emplace_back();
-    for (const std::string& path : a.frames) pictures.push_back(renderer.texture(path));
+  if (!frames) return;
+  for (const SpriteAnimation& a : frames->animations()) {
+    Animation loaded{a.name, {}, a.fps, a.loop};
+    for (const std::string& path : a.frames) loaded.frames.push_back(renderer.texture(path));
+    animations_.push_back(std::move(loaded));
   }
 }
 
-bool AnimatedSprite::play(std::string_view animation) {
-  if (!frames_) return false;
-  if (playing_ && animation_ == animation) return true;
-  const auto& all = frames_->animations();
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    if (all[i].name != animation) continue;
-    animation_ = all[i].name;
-    animation_index_ = static_cast<int>(i);
-    frame_ = 0;
-    frame_time_ = 0.0;
-    playing_ = true;
-    return true;
-  }
+bool AnimatedSprite::has_animation(std::string_view name) const {
+  for (const Animation& a : animations_)
+    if (a.name == name) return true;
   return false;
 }
 
-const SpriteAnimation* AnimatedSprite::current() const {
-  if (!frames_ || animation_index_ < 0) return nullptr;
-  return &frames_->animations()[static_cast<std::size_t>(animation_index_)];
+void AnimatedSprite::play(std::string_view name) {
+  for (std::size_t i = 0; i < animations_.size(); ++i) {
+    if (animations_[i].name != name) continue;
+    if (current_ != static_cast<int>(i)) {
+      current_ = static_cast<int>(i);
+      current_name_ = animations_[i].name;
+      frame_ = 0;
+      elapsed_ = 0.0;
+    }
+    playing_ = true;
+    return;
+  }
 }
 
-const Texture* AnimatedSprite::current_texture() const {
-  if (animation_index_ < 0) return nullptr;
-  const auto& pictures = textures_[static_cast<std::size_t>(animation_index_)];
-  if (frame_ < 0 || static_cast<std::size_t>(frame_) >= pictures.size()) return nullptr;
-  return pictures[static_cast<std::size_t>(frame_)].get();
+const AnimatedSprite::Animation* AnimatedSprite::current() const {
+  return current_ >= 0 ? &animations_[static_cast<std::size_t>(current_)] : nullptr;
 }
 
-Vec2 AnimatedSprite::draw_size() const {
-  const Texture* t = current_texture();
-  if (t == nullptr) return {};
-  return {static_cast<float>(t->width()) * scale_, static_cast<float>(t->height()) * scale_};
+std::shared_ptr<Texture> AnimatedSprite::frame_texture() const {
+  const Animation* a = current();
+  if (a == nullptr) {
+    // Before the first play the first animation's first frame shows.
+    if (animations_.empty() || animations_.front().frames.empty()) return nullptr;
+    return animations_.front().frames.front();
+  }
+  if (a->frames.empty()) return nullptr;
+  return a->frames[static_cast<std::size_t>(frame_) % a->frames.size()];
 }
 
 void AnimatedSprite::process(double dt) {
-  const SpriteAnimation* a = current();
-  if (a == nullptr || !playing_ || a->frames.size() < 2) return;
-  frame_time_ += dt;
-  const double length = 1.0 / a->fps;
+  const Animation* a = current();
+  if (!playing_ || a == nullptr || a->fps <= 0.0 || a->frames.size() < 2) return;
+  elapsed_ += dt;
+  const double per_frame = 1.0 / a->fps;
   const int count = static_cast<int>(a->frames.size());
-  while (frame_time_ >= length) {
-    frame_time_ -= length;
+  while (elapsed_ >= per_frame) {
+    elapsed_ -= per_frame;
     if (frame_ + 1 < count) {
       ++frame_;
     } else if (a->loop) {
       frame_ = 0;
     } else {
       playing_ = false;
-      frame_time_ = 0.0;
-      return;
+      elapsed_ = 0.0;
+      break;
     }
   }
 }
 
 std::optional<Rect> AnimatedSprite::screen_rect() const {
-  if (current_texture() == nullptr) return std::nullopt;
-  const Vec2 s = draw_size();
-  const Vec2 c = global_position() + offset_ * scale_;
-  return Rect{c.x - s.x * 0.5f, c.y - s.y * 0.5f, s.x, s.y};
+  const auto texture = frame_texture();
+  if (!texture) return std::nullopt;
+  const float w = static_cast<float>(texture->width()) * scale_;
+  const float h = static_cast<float>(texture->height()) * scale_;
+  const Vec2 p = global_position();
+  return Rect{p.x - w * 0.5f, p.y - h * 0.5f, w, h};
 }
 
 void AnimatedSprite::draw(Renderer& renderer) {
-  const Texture* t = current_texture();
-  if (t == nullptr) return;
-  renderer.draw_texture(*t, *screen_rect(), std::nullopt, flip_h_, modulate_);
+  const auto texture = frame_texture();
+  if (const auto r = screen_rect(); texture && r)
+    renderer.draw_texture(*texture, *r, std::nullopt, flip_h_);
 }
 
 }  // namespace engine

@@ -13,37 +13,33 @@ namespace engine {
 
 class Renderer;
 
-// A picture that plays one named animation of an animation set at the set's frame rate. Drawn
-// centred on the node's position moved by `offset`, times `scale`.
+// A picture that plays the named animations of an animation set, centred on the node's position.
+// Frames advance once per frame in process(), by game time.
 class AnimatedSprite : public Node {
  public:
   explicit AnimatedSprite(std::string name = {});
 
-  // Takes the set and loads every frame's picture through `renderer` (shared, once per path);
-  // stops the animation that played. Null clears it. Main loop only.
+  // Takes an animation set and loads every frame's picture through `renderer` (main loop only);
+  // null clears it. Nothing plays until play().
   void set_sprite_frames(std::shared_ptr<const SpriteFrames> frames, Renderer& renderer);
-  const std::shared_ptr<const SpriteFrames>& sprite_frames() const { return frames_; }
+  bool has_frames() const { return !animations_.empty(); }
+  bool has_animation(std::string_view name) const;
 
-  // Starts the animation of that name from its first frame, unless it is already playing;
-  // false, and nothing changes, when the set has no such animation.
-  bool play(std::string_view animation);
-  // The animation shown, or empty text before the first play.
-  const std::string& animation() const { return animation_; }
-  int frame() const { return frame_; }
+  // Plays `name` from its first frame, or goes on when it already plays; an unknown name
+  // changes nothing.
+  void play(std::string_view name);
+  void stop() { playing_ = false; }
   bool is_playing() const { return playing_; }
+  // The animation shown now; empty before the first play().
+  const std::string& animation() const { return current_name_; }
+  int frame() const { return frame_; }
+  // The picture of the frame shown now; null without frames or when it could not be loaded.
+  std::shared_ptr<Texture> frame_texture() const;
 
-  // Units, from the node's position to the picture's centre (before scaling).
-  void set_offset(Vec2 o) { offset_ = o; }
-  Vec2 offset() const { return offset_; }
-  void set_scale(float s) { scale_ = s; }
-  float scale() const { return scale_; }
   void set_flip_h(bool f) { flip_h_ = f; }
-  void set_modulate(Color c) { modulate_ = c; }
-
-  // The current frame's picture, or null.
-  const Texture* current_texture() const;
-  // The picture's size times the scale; zero without a picture.
-  Vec2 draw_size() const;
+  bool flip_h() const { return flip_h_; }
+  // Drawn at the pictures' size times this.
+  void set_scale(float s) { scale_ = s; }
 
   void process(double dt) override;
   void draw(Renderer& renderer) override;
@@ -51,20 +47,22 @@ class AnimatedSprite : public Node {
   std::string class_name() const override { return "AnimatedSprite"; }
 
  private:
-  const SpriteAnimation* current() const;
+  struct Animation {
+    std::string name;
+    std::vector<std::shared_ptr<Texture>> frames;
+    double fps = 0.0;
+    bool loop = true;
+  };
+  const Animation* current() const;
 
-  std::shared_ptr<const SpriteFrames> frames_;
-  // Pictures per animation, per frame, in the set's order.
-  std::vector<std::vector<std::shared_ptr<Texture>>> textures_;
-  std::string animation_;
-  int animation_index_ = -1;
+  std::vector<Animation> animations_;
+  std::string current_name_;
+  int current_ = -1;
   int frame_ = 0;
-  double frame_time_ = 0.0;
+  double elapsed_ = 0.0;
   bool playing_ = false;
-  Vec2 offset_;
-  float scale_ = 1.0f;
   bool flip_h_ = false;
-  Color modulate_{};
+  float scale_ = 1.0f;
 };
 
 }  // namespace engine
