@@ -1,8 +1,8 @@
-# Thin wrapper over CMake: make run | make test | make bench | make fuzz
+# Thin wrapper over CMake: make run | make test | make bench | make fuzz | make kills
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test bench fuzz bootstrap clean
+.PHONY: run test kills bench fuzz bootstrap clean
 
 bootstrap:
 	@bash scripts/bootstrap
@@ -16,6 +16,11 @@ test: bootstrap
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSKYACRE_SANITIZE=ON -DSKYACRE_WERROR=ON
 	cmake --build build/test -j$(JOBS)
 	cd build/test && ctest --output-on-failure -j$(JOBS)
+
+# The transaction kill harness at its full count (500 kills).
+kills: bootstrap
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSKYACRE_SANITIZE=ON -DSKYACRE_WERROR=ON
+	cmake --build build/test -j$(JOBS) --target transaction_kills
 
 bench: bootstrap
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DSKYACRE_TESTS=OFF -DSKYACRE_BENCH=ON

@@ -11,6 +11,7 @@
 #include "GUI/SellingPopDialog.h"
 #include "GUI/Theme.h"
 #include "Game.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "engine/io/AssetPath.h"
@@ -206,6 +207,10 @@ void InventoryGrid::selling_item_confirm(int index, std::int64_t amount) {
   if (wallet == nullptr) return;
   const std::shared_ptr<ItemDefinition> item = slot.stats();
   const double total = item_stack::selling_price(*item) * static_cast<double>(amount);
+  // The coins and the smaller stack reach the disk together or not at all.
+  FileTransaction transaction(Game::of(*this));
+  wallet->keep_in(transaction);
+  keep_in(transaction);
   if (is_weighed(*item))
     item_stack::set_weight(*item, item_stack::weight(*item) - amount);
   else
@@ -215,11 +220,10 @@ void InventoryGrid::selling_item_confirm(int index, std::int64_t amount) {
   const bool gone = rules_.sale_needs_no_weight
                         ? item->quantity <= 0 && item_stack::weight(*item) <= 0
                         : item->quantity <= 0;
-  if (gone) {
-    slot.clear_slot();
-    slot.item_removed.emit(index);
-  }
+  if (gone) slot.clear_slot();
   save_inventory();
+  if (!transaction.commit()) return;
+  if (gone) slot.item_removed.emit(index);
   announce_index(index);
 }
 
@@ -295,6 +299,35 @@ void InventoryGrid::save_inventory() {
   Inventorymanager& store = Game::of(*this).inventorymanager();
   store.*store_.records = get_inventory_data();
   (store.*store_.save)();
+}
+
+void InventoryGrid::keep_in(FileTransaction& transaction,
+                            const std::shared_ptr<ItemDefinition>& joining) {
+  struct Amounts {
+    std::shared_ptr<ItemDefinition> item;
+    std::int64_t quantity;
+    std::int64_t weight;
+  };
+  std::vector<std::shared_ptr<ItemDefinition>> held;
+  std::vector<Amounts> amounts;
+  for (const InventorySlot* s : slots_) {
+    held.push_back(s->stats());
+    if (s->stats())
+      amounts.push_back({s->stats(), s->stats()->quantity, item_stack::weight(*s->stats())});
+  }
+  if (joining) amounts.push_back({joining, joining->quantity, item_stack::weight(*joining)});
+  transaction.on_refused([this, held = std::move(held), amounts = std::move(amounts)] {
+    for (const Amounts& a : amounts) {
+      a.item->quantity = a.quantity;
+      item_stack::set_weight(*a.item, a.weight);
+    }
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+      if (held[i])
+        slots_[i]->set_stats(held[i]);
+      else
+        slots_[i]->clear_slot();
+    }
+  });
 }
 
 void InventoryGrid::load_inventory() {

@@ -19,6 +19,7 @@ class ScrollContainer;
 
 namespace game {
 
+class FileTransaction;
 class InventorySlot;
 
 // What sets one inventory's grid apart from the others.
@@ -94,6 +95,10 @@ class InventoryGrid : public engine::Control {
   std::vector<InventoryRecord> get_inventory_data() const;
   // Writes the inventory: the store's list becomes get_inventory_data(), then its save runs.
   void save_inventory();
+  // Has `transaction` put back what the slots hold now, and the amounts of those items and of
+  // `joining` (an item about to enter), if its writes are refused. The grid must outlive it.
+  void keep_in(FileTransaction& transaction,
+               const std::shared_ptr<ItemDefinition>& joining = nullptr);
   // The grid fill from the store's list: each record's definition gets its amounts and icon, then
   // is added as a newly arrived item. Runs once, when the grid enters the level.
   void load_inventory();

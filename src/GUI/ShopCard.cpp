@@ -6,6 +6,7 @@
 #include "GUI/InventoryGrid.h"
 #include "GUI/Theme.h"
 #include "Game.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/AddItemFunction.h"
 #include "OthersFunction/InGameCoinWallet.h"
@@ -124,12 +125,17 @@ void ShopCard::purchase() {
     return;
   }
 
+  // The balance and the bundle reach the disk together or not at all.
+  FileTransaction transaction(game);
+  wallet->keep_in(transaction);
+  grid->keep_in(transaction, item);
   wallet->set_currentcoins(wallet->currentcoins() - price);
   // The save file holds the lower balance before the inventory file changes.
   game.saveloadmanager().save_game();
   // A bundle is counted in pieces, never in grams.
-  if (grid->stack_purchase(item, quantity, false)) return;
-  if (auto* router = t.find_as<AddItemFunction>("AddItemFunction")) router_add(*router);
+  if (!grid->stack_purchase(item, quantity, false))
+    if (auto* router = t.find_as<AddItemFunction>("AddItemFunction")) router_add(*router);
+  transaction.commit();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "GlobalAccess/FileTransaction.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/io/AtomicFile.h"
@@ -106,14 +107,35 @@ bool Inventorymanager::set_aside_if_pending(Inventory which) {
   return true;
 }
 
-void Inventorymanager::save(Inventory which) {
+std::vector<std::string_view> Inventorymanager::file_names() {
+  std::vector<std::string_view> names;
+  for (const Store& store : stores) names.emplace_back(store.file);
+  return names;
+}
+
+std::optional<engine::FileWrite> Inventorymanager::file_write(Inventory which, std::string* why) {
   const Store& store = stores[which];
-  if (!set_aside_if_pending(which)) return;
-  const auto& list = this->*store.list;
-  if (!engine::write_file_atomic(data_dir_ / store.file, file_text(list, store.with_weight)))
+  if (!set_aside_if_pending(which)) {
+    if (why != nullptr) *why = std::string("cannot set aside the unreadable ") + store.file;
+    return std::nullopt;
+  }
+  return engine::FileWrite{store.file, file_text(this->*store.list, store.with_weight), {}};
+}
+
+void Inventorymanager::saved(Inventory which) {
+  const Store& store = stores[which];
+  console_.print(std::string("Saved ") + store.file + ": " +
+                 std::to_string((this->*store.list).size()) + " records.");
+}
+
+void Inventorymanager::save(Inventory which) {
+  if (holder_ != nullptr) {
+    holder_->hold_inventory(which);
     return;
-  console_.print(std::string("Saved ") + store.file + ": " + std::to_string(list.size()) +
-                 " records.");
+  }
+  const auto write = file_write(which, nullptr);
+  if (!write || !engine::write_file_atomic(data_dir_ / write->name, write->bytes)) return;
+  saved(which);
 }
 
 void Inventorymanager::load(Inventory which) {

@@ -8,12 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/FileTransaction.h"
+
 namespace engine {
 class Clock;
 class Console;
 }  // namespace engine
 
 namespace game {
+
+class FileTransaction;
 
 // One stack of a shared inventory, as its file keeps it.
 struct InventoryRecord {
@@ -33,7 +37,7 @@ struct InventoryRecord {
 // The persistent form of the five shared inventories: one list of records each, written to and
 // read from one plain JSON file each in the data folder. A writer replaces a list whole, then
 // calls its save. Every write is atomic; an unreadable file is set aside before it could be
-// replaced.
+// replaced. While a FileTransaction is open, saves are held for it.
 class Inventorymanager final {
  public:
   // `console` and `clock` (the time that names set-aside files) must outlive this.
@@ -71,8 +75,12 @@ class Inventorymanager final {
   // cut toward zero (and clamped to 64 bits); a missing or mistyped key reads as empty or 0.
   static std::optional<std::vector<InventoryRecord>> read_records(std::string_view text,
                                                                   int* parse_code = nullptr);
+  // The five file names.
+  static std::vector<std::string_view> file_names();
 
  private:
+  friend class FileTransaction;
+
   enum Inventory { tiles, plants, animals, resources, decorations, count };
   struct Store {
     std::vector<InventoryRecord> Inventorymanager::*list;
@@ -85,6 +93,11 @@ class Inventorymanager final {
 
   void save(Inventory which);
   void load(Inventory which);
+  // The file's new contents, or none (`why` set) when an unreadable file there cannot be set
+  // aside.
+  std::optional<engine::FileWrite> file_write(Inventory which, std::string* why);
+  // Prints the line of a written file.
+  void saved(Inventory which);
   // True when no unreadable file of that inventory waits to be set aside.
   bool set_aside_if_pending(Inventory which);
 
@@ -92,6 +105,7 @@ class Inventorymanager final {
   engine::Console& console_;
   const engine::Clock& clock_;
   std::array<bool, count> unreadable_in_place_{};
+  FileTransaction* holder_ = nullptr;
 };
 
 }  // namespace game

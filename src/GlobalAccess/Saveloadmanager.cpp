@@ -5,6 +5,7 @@
 
 #include "CustomResourceScripts/ItemDefinition.h"
 #include "GameLevel/CellPos.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "engine/core/Clock.h"
@@ -47,6 +48,7 @@ Saveloadmanager::Saveloadmanager(std::filesystem::path data_dir, GetGlobal& glob
                                  const engine::Clock& clock, std::string pass_phrase,
                                  engine::Argon2Cost cost)
     : save_data(starting_container()),
+      data_dir_(data_dir),
       save_file_(data_dir / save_file_name),
       backup_file_(data_dir / backup_file_name),
       globals_(globals),
@@ -100,7 +102,35 @@ Saveloadmanager::Read Saveloadmanager::read_save(const std::filesystem::path& fi
   return {Opened::ok, std::move(*container)};
 }
 
+void Saveloadmanager::roll_forward() {
+  std::vector<std::string_view> names = Inventorymanager::file_names();
+  names.push_back(save_file_name);
+  names.push_back(backup_file_name);
+  std::string why;
+  switch (engine::roll_forward_intent(data_dir_, names, &why)) {
+    case engine::IntentOutcome::none:
+      break;
+    case engine::IntentOutcome::rolled_forward:
+      console_.print("Completed the change that was being saved when the game last stopped.");
+      break;
+    case engine::IntentOutcome::stale:
+      console_.print(std::string("Dropped an outdated record of changes (") +
+                     engine::intent_file_name + "): its files had changed since.");
+      break;
+    case engine::IntentOutcome::unreadable:
+      console_.print(std::string("Removed an unreadable record of unfinished changes (") +
+                     engine::intent_file_name + ").");
+      break;
+    case engine::IntentOutcome::failed:
+      console_.print(
+          "Could not complete the change that was being saved when the game last stopped: " + why);
+      break;
+  }
+}
+
 void Saveloadmanager::load_game() {
+  // Before anything is read: the files must show every action whole or not at all.
+  roll_forward();
   engine::remove_stale_temporaries(save_file_);
   engine::remove_stale_temporaries(backup_file_);
 
@@ -161,21 +191,42 @@ bool Saveloadmanager::set_aside_unreadable() {
   return true;
 }
 
-void Saveloadmanager::save_game() {
+std::optional<engine::FileWrite> Saveloadmanager::file_write(std::string* why) {
+  if (!set_aside_unreadable()) {
+    if (why != nullptr) *why = "cannot set aside the unreadable save file";
+    return std::nullopt;
+  }
   const json previous = save_data["coinscurrency"];
   save_data["coinscurrency"] = globals_.coinscurrency;
-  std::optional<std::string> sealed;
-  if (set_aside_unreadable()) sealed = sealer_.seal(engine::dump_json(save_data));
-  if (!sealed || !engine::write_file_atomic(save_file_, *sealed, nullptr, backup_file_)) {
-    save_data["coinscurrency"] = previous;
-    console_.print("Error: Could not open file for saving.");
-    return;
+  auto sealed = sealer_.seal(engine::dump_json(save_data));
+  save_data["coinscurrency"] = previous;
+  if (!sealed) {
+    if (why != nullptr) *why = "the save could not be sealed";
+    return std::nullopt;
   }
+  return engine::FileWrite{save_file_name, std::move(*sealed), backup_file_name};
+}
+
+void Saveloadmanager::saved() {
+  save_data["coinscurrency"] = globals_.coinscurrency;
   std::size_t blocks = 0;
   for (const auto& [farm, list] : save_data["block_tiles"].items()) blocks += list.size();
   console_.print("Saved block tiles: " + std::to_string(blocks) + " records in " +
                  std::to_string(save_data["block_tiles"].size()) + " farms.");
   console_.print("Game saved successfully.");
+}
+
+void Saveloadmanager::save_game() {
+  if (holder_ != nullptr) {
+    holder_->hold_save();
+    return;
+  }
+  const auto write = file_write(nullptr);
+  if (!write || !engine::write_file_atomic(save_file_, write->bytes, nullptr, backup_file_)) {
+    console_.print("Error: Could not open file for saving.");
+    return;
+  }
+  saved();
 }
 
 void Saveloadmanager::save_farm_data(const std::string& farm_id, const std::string& farm_name,
@@ -208,8 +259,11 @@ void Saveloadmanager::delete_farm_data(const std::string& farm_id) {
   auto it = std::find_if(farms.begin(), farms.end(),
                          [&](const json& f) { return f.value("farm_id", json()) == farm_id; });
   if (it == farms.end()) return;
+  // A refused save keeps the farm, in the list as on disk.
+  FileTransaction transaction(*this, inventories_);
   farms.erase(it);
   save_game();
+  transaction.commit();
 }
 
 std::string Saveloadmanager::position_key(const json& position) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
+#include "engine/io/FileTransaction.h"
 #include "engine/io/SealedContainer.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ class Console;
 
 namespace game {
 
+class FileTransaction;
 class GetGlobal;
 class Inventorymanager;
 class ItemDefinition;
@@ -26,6 +28,10 @@ struct CellPos;
 // blocks, crops, animals, feeds and decorations, kept sealed in save_game.json. Every change it
 // is told of rewrites the whole file, atomically, keeping the previous file as
 // save_game.json.bak; an unreadable file is set aside under a new name, never overwritten.
+//
+// Before anything is read at start, a change that a killed FileTransaction left half written is
+// completed (or an unreadable intent removed). While a FileTransaction is open, saves are held
+// for it.
 //
 // Records are JSON objects. Blocks, crops and decorations are matched on "position", compared as
 // CellPos text (a CellPos or its text may be given); animals and feeds on "id".
@@ -104,7 +110,11 @@ class Saveloadmanager final {
   // Key derivations so far (a save makes none).
   int key_derivations() const { return sealer_.derivations(); }
 
+  const std::filesystem::path& data_dir() const { return data_dir_; }
+
  private:
+  friend class FileTransaction;
+
   enum class Opened { missing, unopenable, unparsable, ok };
   struct Read {
     Opened state = Opened::missing;
@@ -112,6 +122,13 @@ class Saveloadmanager final {
   };
 
   void load_game();
+  // Completes or removes the intent a killed transaction left.
+  void roll_forward();
+  // The save file's new contents (the container with the balance of GetGlobal), or none (`why`
+  // set) when it cannot be sealed or an unreadable file there cannot be set aside.
+  std::optional<engine::FileWrite> file_write(std::string* why);
+  // The container on disk now holds the balance of GetGlobal: prints the lines of a save.
+  void saved();
   Read read_save(const std::filesystem::path& file);
   void apply(nlohmann::json container);
   void load_inventories();
@@ -125,6 +142,7 @@ class Saveloadmanager final {
                        bool by_position);
   nlohmann::json saved_list(const char* kind, const std::string& farm_id) const;
 
+  std::filesystem::path data_dir_;
   std::filesystem::path save_file_;
   std::filesystem::path backup_file_;
   GetGlobal& globals_;
@@ -134,6 +152,7 @@ class Saveloadmanager final {
   engine::SealedContainer sealer_;
   std::vector<std::filesystem::path> unreadable_in_place_;
   engine::Connection focus_tie_;
+  FileTransaction* holder_ = nullptr;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "GUI/Theme.h"
 #include "Game.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Saveloadmanager.h"
 #include "MainMenu/DeletedSaveFilePop.h"
@@ -230,13 +231,23 @@ void AddFarmSlot::create_farm() {
   if (!globals.selected_map || globals.farm_name.empty() || wallet_->currentcoins() < creation_cost)
     return;
 
+  FileTransaction transaction(game);
+  wallet_->keep_in(transaction);
+  transaction.on_refused([&globals, id = globals.farm_id, date = globals.create_time] {
+    globals.farm_id = id;
+    globals.create_time = date;
+  });
   wallet_->set_currentcoins(wallet_->currentcoins() - creation_cost);
   const std::string device = engine::device_id(game.data_dir(), game.random(),
                                                static_cast<long>(game.clock().unix_time()));
   globals.farm_id = new_farm_id(device, game.clock().ticks_ms(), game.saveloadmanager().save_data);
   globals.create_time = game.clock().local_datetime().date_text();
-  // The balance after the cost is on disk now; the FarmRecord follows once the level has loaded.
-  game.saveloadmanager().save_game();
+  // The balance after the cost and the FarmRecord reach the disk in one save, so that no crash
+  // during the load keeps the coins without the farm; the record is written again once the level
+  // has loaded.
+  game.saveloadmanager().save_farm_data(globals.farm_id, globals.farm_name,
+                                        nlohmann::json::object(), globals.create_time);
+  if (!transaction.commit()) return;
   pending_refund_ = creation_cost;
 
   name_entry_->release_focus();
@@ -265,8 +276,13 @@ void AddFarmSlot::enter_farm(const std::string& farm_id, const std::string& crea
 
 void AddFarmSlot::on_loading_failed() {
   if (pending_refund_ > 0.0) {
+    // The coins come back and the farm goes, together; refused, the farm stays bought.
+    Game& game = Game::of(*this);
+    FileTransaction transaction(game);
+    wallet_->keep_in(transaction);
     wallet_->add_coins(pending_refund_);
-    pending_refund_ = 0.0;
+    game.saveloadmanager().delete_farm_data(game.get_global().farm_id);
+    if (transaction.commit()) pending_refund_ = 0.0;
   }
   tree()->after(
       failure_pause,

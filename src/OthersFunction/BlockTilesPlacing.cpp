@@ -1,12 +1,15 @@
 #include "OthersFunction/BlockTilesPlacing.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Animals/AnimalAbstract.h"
 #include "CustomResourceScripts/PlacingDecoration.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
 #include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/Saveloadmanager.h"
@@ -117,6 +120,14 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
     return;
   }
 
+  // The inventory and the save take the tile together or not at all.
+  FileTransaction transaction(game);
+  if (auto* grid = map_level::of(*this).tiles_grid.get()) grid->keep_in(transaction);
+  const auto earlier = dirt_tiles_by_type.find(stats.terrain_set_index);
+  std::vector<engine::Cell> repainted =
+      earlier != dirt_tiles_by_type.end() ? to_cells(earlier->second) : std::vector<engine::Cell>{};
+  repainted.push_back({cell.x, cell.y});
+  keep_in(transaction, *map, std::array<int, 1>{layer}, repainted);
   auto& painted = dirt_tiles_by_type[stats.terrain_set_index];
   painted.push_back(cell);
   occupied_cells.push_back(cell);
@@ -124,6 +135,23 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
   reduce_tile_inventory_quantity(stats);
   tiles_just_placed = true;
   save_block_data(cell, &stats);
+  transaction.commit();
+}
+
+void BlockTilesPlacing::keep_in(FileTransaction& transaction, engine::TileMap& map,
+                                std::span<const int> layers,
+                                const std::vector<engine::Cell>& cells) {
+  std::vector<engine::TileMap::Patch> patches;
+  for (const int layer : layers) patches.push_back(map.patch(layer, cells));
+  transaction.on_refused([this, &map, patches = std::move(patches), by_type = dirt_tiles_by_type,
+                          occupied = occupied_cells, placed = tiles_just_placed,
+                          removed = tiles_just_removed] {
+    for (const auto& patch : patches) map.restore(patch);
+    dirt_tiles_by_type = by_type;
+    occupied_cells = occupied;
+    tiles_just_placed = placed;
+    tiles_just_removed = removed;
+  });
 }
 
 void BlockTilesPlacing::remove_block() {
@@ -135,6 +163,8 @@ void BlockTilesPlacing::remove_block() {
     return;
   const auto at = std::find(occupied_cells.begin(), occupied_cells.end(), cell);
   if (at == occupied_cells.end()) return;
+  FileTransaction transaction(Game::of(*this));
+  keep_in(transaction, *map, removal_layers, {{cell.x, cell.y}});
   occupied_cells.erase(at);
   for (auto& [set, cells] : dirt_tiles_by_type) {
     const auto it = std::find(cells.begin(), cells.end(), cell);
@@ -146,6 +176,7 @@ void BlockTilesPlacing::remove_block() {
   for (const int layer : removal_layers) map->erase(layer, {cell.x, cell.y});
   tiles_just_removed = true;
   save_block_data(cell, nullptr);
+  if (!transaction.commit()) return;
   Game::of(*this).console().print("Block removed at position: " + cell.text());
 }
 

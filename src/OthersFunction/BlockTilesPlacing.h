@@ -5,11 +5,13 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "GameLevel/CellPos.h"
 #include "engine/core/Node.h"
+#include "engine/tilemap/Cell.h"
 
 namespace engine {
 class TileMap;
@@ -17,6 +19,7 @@ class TileMap;
 
 namespace game {
 
+class FileTransaction;
 class PlacingObjectTiles;
 
 // Paints the player's block tiles (mud and wall background) onto the level's tile grid
@@ -62,6 +65,10 @@ class BlockTilesPlacing final : public engine::Node {
 
  private:
   engine::TileMap* tile_map() const;
+  // Has `transaction` put back the grid's `layers` around `cells`, the cell lists and the pace
+  // flags as they are now, if its writes are refused.
+  void keep_in(FileTransaction& transaction, engine::TileMap& map, std::span<const int> layers,
+               const std::vector<engine::Cell>& cells);
   CellPos cell_under_pointer() const;
   bool too_close_to_decoration(engine::Vec2 pointer);
   bool too_close_to_plant(engine::Vec2 pointer) const;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Game.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Saveloadmanager.h"
 
@@ -23,6 +24,10 @@ void CoinWalletBase::set_currentcoins(double coins) {
 void CoinWalletBase::add_coins(double amount) {
   set_currentcoins(currentcoins_ + amount);
   if (is_inside_tree()) Game::of(*this).saveloadmanager().save_game();
+}
+
+void CoinWalletBase::keep_in(FileTransaction& transaction) {
+  transaction.on_refused([this, before = currentcoins_] { set_currentcoins(before); });
 }
 
 void CoinWalletBase::update_coin_label() {

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class FileTransaction;
+
 // The on-screen keeper of the coin balance, shared by the menu's and the level's wallets. The
 // balance itself is coinscurrency of GetGlobal: every change of currentcoins is copied there at
 // once, so the two never differ while a wallet exists.
@@ -22,6 +24,9 @@ class CoinWalletBase : public engine::Node {
   // Adds `amount` (a sale, an income; negative takes coins), copies the balance to coinscurrency,
   // refreshes the labels and saves the game, in that order.
   void add_coins(double amount);
+  // Has `transaction` put back the balance held now if its writes are refused. The wallet must
+  // outlive it.
+  void keep_in(FileTransaction& transaction);
   // Writes the balance into every label, with exactly two decimals.
   void update_coin_label();
 

@@ -100,7 +100,7 @@ class AddFarmSlotTest : public ::testing::Test {
   }
 };
 
-TEST_F(AddFarmSlotTest, ExactlyTheCostBuysAFarmAndTheRecordWaitsForTheLevel) {
+TEST_F(AddFarmSlotTest, ExactlyTheCostBuysAFarmWhoseRecordIsSavedWithThePayment) {
   globals().coinscurrency = 485.0;
   game::AddFarmSlot& layer = open_list();
   EXPECT_EQ(t.find("CoinLabel")->shown_text(), "485.00");
@@ -109,9 +109,11 @@ TEST_F(AddFarmSlotTest, ExactlyTheCostBuysAFarmAndTheRecordWaitsForTheLevel) {
   EXPECT_EQ(layer.coin_wallet().currentcoins(), 0.0);
   EXPECT_EQ(globals().coinscurrency, 0.0);
   EXPECT_EQ(t.find("CoinLabel")->shown_text(), "0.00");
-  // The balance is saved before the level loads; the FarmRecord only once it has loaded.
+  // The balance and the FarmRecord are saved together before the level loads: a crash during
+  // the load must not keep the coins without the farm.
   EXPECT_EQ(store().save_data["coinscurrency"], 0.0);
-  EXPECT_TRUE(store().save_data["farms"].empty());
+  ASSERT_EQ(store().save_data["farms"].size(), 1u);
+  EXPECT_EQ(store().save_data["farms"][0]["farm_id"], globals().farm_id);
   EXPECT_TRUE(layer.loading_panel().visible());
   EXPECT_FALSE(t.find("CreateButton")->is_visible_in_tree());
   EXPECT_FALSE(t.find("BackToListButton")->is_visible_in_tree());

@@ -117,6 +117,40 @@ void TileMap::erase(int layer, Cell cell) {
   refresh_solidity(changed);
 }
 
+TileMap::Patch TileMap::patch(int layer, std::span<const Cell> cells) const {
+  Patch out{layer, {}};
+  if (!valid_layer(layer)) return out;
+  const Layer& l = layers_[static_cast<std::size_t>(layer)];
+  CellSet seen;
+  const auto keep = [&](Cell c) {
+    if (!seen.insert(c).second) return;
+    const auto it = l.cells.find(c);
+    if (it == l.cells.end())
+      out.cells.push_back({c});
+    else
+      out.cells.push_back({c, true, it->second.tile, it->second.terrain_set, it->second.terrain});
+  };
+  for (const Cell c : cells) {
+    keep(c);
+    for (const auto& [d, bit] : sides) keep(c + d);
+  }
+  return out;
+}
+
+void TileMap::restore(const Patch& patch) {
+  if (!valid_layer(patch.layer)) return;
+  Layer& l = layers_[static_cast<std::size_t>(patch.layer)];
+  CellSet changed;
+  for (const Patch::Saved& s : patch.cells) {
+    if (s.present)
+      l.cells[s.cell] = Placed{s.tile, s.terrain_set, s.terrain};
+    else
+      l.cells.erase(s.cell);
+    changed.insert(s.cell);
+  }
+  refresh_solidity(changed);
+}
+
 void TileMap::fit(Layer& layer, Cell cell) {
   Placed& placed = layer.cells[cell];
   if (placed.terrain < 0) return;

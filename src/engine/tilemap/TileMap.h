@@ -62,6 +62,23 @@ class TileMap final : public Node {
   // the empty cell.
   void erase(int layer, Cell cell);
 
+  // What one layer holds at some cells and at their four neighbours (which painting and erasing
+  // refit), to put back with restore: an undone paint or erase.
+  struct Patch {
+    struct Saved {
+      Cell cell;
+      bool present = false;
+      int tile = -1;
+      int terrain_set = -1;
+      int terrain = -1;
+    };
+    int layer = -1;
+    std::vector<Saved> cells;
+  };
+  Patch patch(int layer, std::span<const Cell> cells) const;
+  // Puts every cell of `patch` back as it was, with no refitting.
+  void restore(const Patch& patch);
+
   // Conversions between the map's frame and cells; the map sits at its global position.
   Cell cell_at(Vec2 point) const;
   Vec2 cell_center(Cell cell) const;
