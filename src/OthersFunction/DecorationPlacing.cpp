@@ -6,6 +6,7 @@
 #include "GUI/DecorationsInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "OtherObject/DecorationAbstract.h"
 #include "engine/core/SceneTree.h"
 #include "engine/tilemap/TileMap.h"
@@ -71,12 +72,21 @@ bool DecorationPlacing::place_decorations(
       !map.tile_bool(layer, {cell.x, cell.y}, "can_place_plants"))
     return false;
 
-  const DecorationAbstract& decoration = add_decoration(decorationstats, cell);
+  // The inventory and the save take the decoration together or not at all.
+  FileTransaction transaction(Game::of(*this));
+  map_level::of(*this).decorations_grid().keep_in(transaction);
+  transaction.on_refused([this, occupied = occupied_cells, placed = decorations_just_placed] {
+    occupied_cells = occupied;
+    decorations_just_placed = placed;
+  });
+  DecorationAbstract& decoration = add_decoration(decorationstats, cell);
+  transaction.on_refused(
+      [set = engine::NodeHandle<DecorationAbstract>(&decoration)] { set->queue_free(); });
   reduce_decoration_inventory_quantity(*decorationstats);
   occupied_cells.push_back(cell);
   decorations_just_placed = true;
   write_placement(cell, decoration);
-  return true;
+  return transaction.commit();
 }
 
 bool DecorationPlacing::remove_decorations() {
@@ -85,10 +95,17 @@ bool DecorationPlacing::remove_decorations() {
   if (!holds(occupied_cells, cell)) return false;
   DecorationAbstract* decoration = decoration_at(cell);
   if (decoration == nullptr) return false;
+  FileTransaction transaction(Game::of(*this));
+  transaction.on_refused([this, occupied = occupied_cells, removed = decorations_just_removed] {
+    occupied_cells = occupied;
+    decorations_just_removed = removed;
+  });
   occupied_cells.erase(std::find(occupied_cells.begin(), occupied_cells.end(), cell));
-  decoration->queue_free();
   remove_decoration_data(cell);
   decorations_just_removed = true;
+  // It leaves the level only once its record is gone from the disk.
+  if (!transaction.commit()) return false;
+  decoration->queue_free();
   return true;
 }
 

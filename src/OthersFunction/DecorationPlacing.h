@@ -33,12 +33,14 @@ class DecorationPlacing final : public engine::Node {
   bool decorations_just_removed = false;
 
   // Sets `decorationstats` (the decoration slot's item) on the cell under the pointer, takes one
-  // from the decoration inventory and records it. False, changing nothing and saying nothing,
-  // when none is left, the pace flag is set, the cell already has a decoration, or the cell's
-  // tile on the item's layer is missing or refuses seeds.
+  // from the decoration inventory and records it, both files in one transaction. False, changing
+  // nothing and saying nothing, when none is left, the pace flag is set, the cell already has a
+  // decoration, or the cell's tile on the item's layer is missing or refuses seeds; false, all
+  // put back, when the files cannot be written (the console says why).
   bool place_decorations(const std::shared_ptr<PlacingDecoration>& decorationstats);
   // The hammer: removes the decoration standing on the cell under the pointer and its record.
-  // It gives nothing back. False when the flag is set or the cell has no decoration.
+  // It gives nothing back. False when the flag is set, the cell has no decoration, or the save
+  // cannot be written (then the decoration stays).
   bool remove_decorations();
 
   // The farm's records: the one of `decoration` at `position` written, or those at `position`

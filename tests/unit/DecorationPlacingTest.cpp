@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <ctime>
 #include <functional>
@@ -388,6 +390,64 @@ TEST_F(Decorations, WithoutTheLevelsCycleALampSaysSoAndOutsideALevelItDoesNothin
   EXPECT_EQ(outside.state_text(), "");
   EXPECT_FALSE(static_cast<DecorationAbstract&>(outside).DecorationSprite().has_frames());
   EXPECT_TRUE(t->console().captured().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Files of more than a few bytes cannot be written while it lives (a full disk, for anyone,
+// root too).
+class FullDisk final {
+ public:
+  FullDisk() {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved_;
+    tiny.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, previous_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
+TEST_F(Decorations, AWriteThatFailsLeavesTheDecorationTheSlotAndBothFilesAsTheyWere) {
+  auto lamp = stock(lamp_path, 2);
+  paint({2, 1});
+  paint({3, 1});
+  ASSERT_TRUE(place(lamp, {3, 1}));
+  placer().decorations_just_placed = false;
+  const std::string file = inventory_file();
+  const std::string save = save_file();
+  {
+    FullDisk full;
+    t->console().clear_captured();
+    EXPECT_FALSE(place(lamp, {2, 1}));
+    EXPECT_FALSE(t->console().captured().empty()) << "the console says why";
+    EXPECT_FALSE(hammer({3, 1}));
+  }
+  t->frames(1);
+  EXPECT_EQ(decoration({2, 1}), nullptr);
+  EXPECT_NE(decoration({3, 1}), nullptr) << "a refused hammer leaves it standing";
+  EXPECT_EQ(lamp->quantity, 1);
+  EXPECT_EQ(grid().slots()[0]->quantity_label->text(), "1");
+  EXPECT_EQ(placer().occupied_cells, (std::vector<CellPos>{{3, 1}}));
+  EXPECT_FALSE(placer().decorations_just_placed);
+  EXPECT_FALSE(placer().decorations_just_removed);
+  EXPECT_EQ(records().size(), 1u);
+  EXPECT_EQ(inventory_file(), file);
+  EXPECT_EQ(save_file(), save);
+
+  EXPECT_TRUE(place(lamp, {2, 1})) << "and it works once the disk has room";
+  EXPECT_TRUE(hammer({3, 1}));
 }
 
 }  // namespace
