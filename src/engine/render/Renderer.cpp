@@ -23,9 +23,10 @@ void init_media() {
   static_cast<void>(IMG_Init(IMG_INIT_PNG));
 }
 
+// Byte arithmetic only (a wrapped sum is below either part), so it stays in byte-wide lanes.
 std::uint8_t saturated_sum(std::uint8_t a, std::uint8_t b) {
-  const unsigned s = static_cast<unsigned>(a) + b;
-  return static_cast<std::uint8_t>(s > 255u ? 255u : s);
+  const auto s = static_cast<std::uint8_t>(a + b);
+  return static_cast<std::uint8_t>(s | -static_cast<std::uint8_t>(s < a));
 }
 
 // dst[i] = min(255, dst[i] + add[i]), in fixed runs of 16 the compiler turns into vector code.
