@@ -119,8 +119,10 @@ void ShopCard::purchase() {
   }
   // Room is tested before the price is taken, so a bundle that cannot be delivered costs nothing.
   InventoryGrid* grid = receiving_grid();
-  if (grid == nullptr || !grid->has_room_for(*item, quantity)) {
-    if (reports_failures_) game.console().print("No empty slot available!");
+  const std::string refusal =
+      grid == nullptr ? "No empty slot available!" : grid->room_refusal(*item, quantity);
+  if (!refusal.empty()) {
+    if (reports_failures_) game.console().print(refusal);
     return;
   }
 

@@ -231,8 +231,8 @@ void AddFarmSlot::create_farm() {
     return;
 
   wallet_->set_currentcoins(wallet_->currentcoins() - creation_cost);
-  const std::string device = engine::device_id(game.data_dir(), game.random(),
-                                               static_cast<long>(game.clock().unix_time()));
+  const std::string device = engine::device_id(
+      game.data_dir(), game.random(), static_cast<long>(game.clock().unix_time()), game.console());
   globals.farm_id = new_farm_id(device, game.clock().ticks_ms(), game.saveloadmanager().save_data);
   globals.create_time = game.clock().local_datetime().date_text();
   // The balance after the cost is on disk now; the FarmRecord follows once the level has loaded.

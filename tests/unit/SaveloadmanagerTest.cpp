@@ -89,6 +89,34 @@ TEST_F(SaveStore, FirstStartHasNoFarmsAndTheStartingBalanceAndWritesNothing) {
   EXPECT_EQ(engine::read_file(path("save_game.json"))->find("coinscurrency"), std::string::npos);
 }
 
+TEST_F(SaveStore, InventoryFilesFoundWithoutASaveAreSetAsideBeforeAnyWriteAndLeftoversGo) {
+  const std::string seeds =
+      R"([{"icon":"","name":"Carrot Seed","quantity":12,"resource_path":"Catalog/Plants/CarrotSeed.json","weight":0}])";
+  ASSERT_TRUE(engine::write_file_atomic(path("shared_plant_inventory.json"), seeds));
+  ASSERT_TRUE(engine::write_file_atomic(path("shared_tile_inventory.json"), "[]"));
+  ASSERT_TRUE(engine::write_file_atomic(path("shared_tile_inventory.json.tmp-99-1"), "[{"));
+  restart();
+  EXPECT_TRUE(
+      console.has_line("Set aside shared_plant_inventory.json, found without a save file, "
+                       "as shared_plant_inventory.json.unread-1780315200."));
+  EXPECT_TRUE(
+      console.has_line("Set aside shared_tile_inventory.json, found without a save file, "
+                       "as shared_tile_inventory.json.unread-1780315200."));
+  EXPECT_FALSE(exists("shared_tile_inventory.json.tmp-99-1"));
+  EXPECT_TRUE(inventories->shared_plant_inventory.empty());
+
+  // The first write makes a new file; the old one is still whole under its new name.
+  inventories->shared_plant_inventory = {{"", "Corn Seed", 1, "Catalog/Plants/CornSeed.json", 0}};
+  inventories->save_shared_plant_inventory();
+  EXPECT_EQ(engine::read_file(path("shared_plant_inventory.json.unread-1780315200")), seeds);
+  EXPECT_NE(engine::read_file(path("shared_plant_inventory.json")), seeds);
+  // With a save now in place, the next start reads the files and sets nothing aside.
+  store->save_game();
+  restart();
+  EXPECT_EQ(inventories->shared_plant_inventory.size(), 1u);
+  EXPECT_FALSE(exists("shared_plant_inventory.json.unread-1780315200-1"));
+}
+
 TEST_F(SaveStore, ASaveComesBackAtTheNextStart) {
   globals->coinscurrency = 1234.5;
   globals->selected_map = "Levels/BeachVilla.tmj";

@@ -4,6 +4,7 @@
 
 #include "engine/io/AssetPath.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/JsonText.h"
 
 namespace engine {
 namespace {
@@ -46,8 +47,8 @@ std::optional<TileMapData> TileMapData::load(const std::filesystem::path& assets
       fail(error, path, "only finite orthogonal maps are supported");
       return std::nullopt;
     }
-    map.width = doc.at("width").get<int>();
-    map.height = doc.at("height").get<int>();
+    map.width = json_int_checked(doc.at("width"));
+    map.height = json_int_checked(doc.at("height"));
     if (map.width <= 0 || map.height <= 0 || map.width > max_map_side ||
         map.height > max_map_side) {
       fail(error, path, "map size out of range");
@@ -58,7 +59,7 @@ std::optional<TileMapData> TileMapData::load(const std::filesystem::path& assets
       fail(error, path, "needs exactly one tile set");
       return std::nullopt;
     }
-    const unsigned first_gid = tilesets[0].at("firstgid").get<unsigned>();
+    const unsigned first_gid = json_uint32_checked(tilesets[0].at("firstgid"));
     const std::string source = tilesets[0].at("source").get<std::string>();
     const std::string set_path =
         (std::filesystem::path(path).parent_path() / source).lexically_normal().generic_string();
@@ -68,8 +69,8 @@ std::optional<TileMapData> TileMapData::load(const std::filesystem::path& assets
       fail(error, path, why);
       return std::nullopt;
     }
-    if (doc.at("tilewidth").get<int>() != set->tile_width() ||
-        doc.at("tileheight").get<int>() != set->tile_height()) {
+    if (json_int_checked(doc.at("tilewidth")) != set->tile_width() ||
+        json_int_checked(doc.at("tileheight")) != set->tile_height()) {
       fail(error, path, "tile size differs from the tile set's");
       return std::nullopt;
     }
@@ -92,7 +93,7 @@ std::optional<TileMapData> TileMapData::load(const std::filesystem::path& assets
       }
       Layer out{layer.value("name", std::string()), layer.value("visible", true), {}};
       for (std::size_t i = 0; i < data->size(); ++i) {
-        const unsigned gid = (*data)[i].get<unsigned>() & ~gid_flag_bits;
+        const unsigned gid = json_uint32_checked((*data)[i]) & ~gid_flag_bits;
         if (gid == 0) continue;
         const long tile = static_cast<long>(gid) - static_cast<long>(first_gid);
         if (tile < 0 || !map.tile_set->has_tile(static_cast<int>(tile))) {
