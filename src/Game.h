@@ -33,6 +33,9 @@ struct GameOptions {
   engine::Argon2Cost save_cost = engine::Argon2Cost::interactive();
   // Opens a web address; null: the system browser.
   std::function<bool(const std::string&)> open_url;
+  // True when frames take no real time (headless runs and tests): work off the main loop is then
+  // waited for at a frame fixed by the run, so that a run repeats frame for frame.
+  bool fixed_frames = false;
 };
 
 // The program: owns the singletons, the clock, the random source and the scene tree. Created
@@ -72,6 +75,9 @@ class Game final : public engine::TreeContext {
   // Opens a web address in the system browser (or the run's stand-in); false when it fails.
   bool open_url(const std::string& url);
 
+  // See GameOptions::fixed_frames.
+  bool fixed_frames() const { return fixed_frames_; }
+
   // Survives a screen change: the main menu opens on the farm list when set.
   bool show_save_file_list = false;
 
@@ -80,6 +86,7 @@ class Game final : public engine::TreeContext {
   std::filesystem::path assets_dir_;
   std::unique_ptr<engine::Clock> clock_;
   std::function<bool(const std::string&)> open_url_;
+  bool fixed_frames_;
   engine::Random random_;
   engine::Console& console_;
   engine::Renderer& renderer_;

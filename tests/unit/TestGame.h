@@ -58,6 +58,7 @@ class TestGame {
     options.clock = std::move(clock);
     options.audio_device = false;
     options.save_cost = engine::Argon2Cost::minimum();
+    options.fixed_frames = true;
     options.open_url = [this](const std::string& url) {
       opened_urls.push_back(url);
       return true;
