@@ -160,8 +160,14 @@ bool ScriptRunner::run_command(const std::vector<std::string>& w, std::string& w
       why = cmd + " needs a number that is not negative";
       return false;
     }
-    host_.run_frames(cmd == "wait" ? static_cast<long>(std::ceil(v * 60.0 - 1e-9))
-                                   : static_cast<long>(v));
+    // About 190 days of frames; a larger count would not fit the cast below.
+    constexpr double most_frames = 1e9;
+    const double frames = cmd == "wait" ? std::ceil(v * 60.0 - 1e-9) : v;
+    if (!(frames <= most_frames)) {
+      why = cmd + " runs at most 1e9 frames";
+      return false;
+    }
+    host_.run_frames(static_cast<long>(frames));
     return true;
   }
   if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release") {
