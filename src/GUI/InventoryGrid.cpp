@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <unordered_map>
 
 #include "CustomResourceScripts/ResourceRegistry.h"
@@ -317,14 +318,22 @@ bool InventoryGrid::restore(const std::shared_ptr<ItemDefinition>& item,
   if (InventorySlot* same = first_with_name(item->name)) {
     ItemDefinition& held = *same->stats();
     const std::int64_t have = crop ? item_stack::weight(held) : held.quantity;
-    const std::int64_t joined = std::clamp<std::int64_t>(stack_limit - have, 0, amount);
-    set_amount(held, have + joined, crop);
+    // A record of nothing or less joins whole, as an add would; a file may hold any number.
+    const std::int64_t joined =
+        amount <= 0 ? amount : std::min(amount, std::max<std::int64_t>(0, stack_limit - have));
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(have, joined, &sum))
+      sum = joined < 0 ? std::numeric_limits<std::int64_t>::min()
+                       : std::numeric_limits<std::int64_t>::max();
+    set_amount(held, sum, crop);
     same->show_amount_text();
     rest = amount - joined;
     if (rest <= 0) return true;
-    // What passes the stack limit takes a slot of its own, which needs a definition of its own.
-    if (same->stats() == item)
-      rest_item = Game::of(*this).registry().load_unshared(record.resource_path);
+    // What passes the stack limit takes a slot of its own, which needs a definition of its own
+    // when this one already has a slot.
+    const bool held_already = std::any_of(
+        slots_.begin(), slots_.end(), [&](const InventorySlot* s) { return s->stats() == item; });
+    if (held_already) rest_item = Game::of(*this).registry().load_unshared(record.resource_path);
   }
   InventorySlot* empty = first_empty();
   if (empty == nullptr || !rest_item) return false;
