@@ -84,8 +84,10 @@ std::optional<TileMapData> TileMapData::load(const std::filesystem::path& assets
         fail(error, path, "tile data must be a plain array");
         return std::nullopt;
       }
-      const int lw = layer.value("width", map.width);
-      const int lh = layer.value("height", map.height);
+      const auto lw_it = layer.find("width");
+      const auto lh_it = layer.find("height");
+      const int lw = lw_it == layer.end() ? map.width : json_int_checked(*lw_it);
+      const int lh = lh_it == layer.end() ? map.height : json_int_checked(*lh_it);
       if (lw != map.width || lh != map.height ||
           data->size() != static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh)) {
         fail(error, path, "layer size differs from the map's");
