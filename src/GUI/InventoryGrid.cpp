@@ -329,14 +329,15 @@ bool InventoryGrid::restore(const std::shared_ptr<ItemDefinition>& item,
     same->show_amount_text();
     rest = amount - joined;
     if (rest <= 0) return true;
-    // What passes the stack limit takes a slot of its own, which needs a definition of its own
-    // when this one already has a slot.
-    const bool held_already = std::any_of(
-        slots_.begin(), slots_.end(), [&](const InventorySlot* s) { return s->stats() == item; });
-    if (held_already) rest_item = Game::of(*this).registry().load_unshared(record.resource_path);
   }
   InventorySlot* empty = first_empty();
-  if (empty == nullptr || !rest_item) return false;
+  if (empty == nullptr) return false;
+  // What passes the stack limit takes a slot of its own, which needs a definition of its own
+  // when this one already has a slot.
+  const bool held_already = std::any_of(slots_.begin(), slots_.end(),
+                                        [&](const InventorySlot* s) { return s->stats() == item; });
+  if (held_already) rest_item = Game::of(*this).registry().load_unshared(record.resource_path);
+  if (!rest_item) return false;
   set_record_amounts(*rest_item, rest);
   empty->set_stats(rest_item);
   empty->show_amount_text();
