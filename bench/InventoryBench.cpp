@@ -57,8 +57,9 @@ void BM_FarmTapInUseMode(benchmark::State& state) {
 }
 BENCHMARK(BM_FarmTapInUseMode)->Unit(benchmark::kMicrosecond);
 
-// Entering a farm whose plant file holds 10,000 records of the 19 plant items: the grid fill
-// merges them into 19 stacks and writes the file once.
+// Entering a farm whose plant file holds 10,000 records of the 19 plant items, of 50 pieces each
+// (range 50: the grid fill merges them into 19 stacks and writes the file once) or of 99999 each
+// (range 99999: 30 records fill every slot, the rest are kept in a copy of the file).
 void BM_GridFillOf10000Records(benchmark::State& state) {
   bench::BenchGame b;
   std::vector<std::string> plants;
@@ -66,7 +67,7 @@ void BM_GridFillOf10000Records(benchmark::State& state) {
     if (path.rfind("Catalog/Plants/", 0) == 0) plants.push_back(path);
   std::vector<game::InventoryRecord> records;
   for (std::size_t i = 0; i < 10'000; ++i)
-    records.push_back({"", "", 50, plants[i % plants.size()], 50});
+    records.push_back({"", "", state.range(0), plants[i % plants.size()], 50});
   for (auto _ : state) {
     b.game().inventorymanager().shared_plant_inventory = records;
     b.tree().change_screen(game::map_level::create_interface_only());
@@ -74,6 +75,6 @@ void BM_GridFillOf10000Records(benchmark::State& state) {
   }
   state.counters["records"] = static_cast<double>(records.size());
 }
-BENCHMARK(BM_GridFillOf10000Records)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridFillOf10000Records)->Arg(50)->Arg(99999)->Unit(benchmark::kMillisecond);
 
 }  // namespace
