@@ -35,8 +35,8 @@ class TempFolder final {
 };
 
 // The start-up of a headless run, as main makes it: a renderer with the game's fonts, a data
-// folder of its own, a fake clock, fixed frames, no sound device. Only the sealing cost is the
-// smallest, so that set-up stays out of the figures; console lines are kept, not printed.
+// folder of its own, a fake clock, fixed frames, SDL's dummy sound driver. Only the sealing cost is
+// the smallest, so that set-up stays out of the figures; console lines are kept, not printed.
 class BenchGame final {
  public:
   BenchGame() : renderer_(engine::Renderer::create_headless(build::assets_dir)) {
@@ -47,7 +47,7 @@ class BenchGame final {
     options.assets_dir = build::assets_dir;
     options.seed = 1;
     options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
-    options.audio_device = false;
+    options.audio_device = engine::AudioDevice::Dummy;
     options.save_cost = engine::Argon2Cost::minimum();
     options.fixed_frames = true;
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);

@@ -29,9 +29,7 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
       random_(options.seed),
       console_(console),
       renderer_(renderer),
-      audio_(std::make_unique<engine::Audio>(assets_dir_, options.audio_device
-                                                              ? engine::AudioDevice::System
-                                                              : engine::AudioDevice::Dummy)),
+      audio_(std::make_unique<engine::Audio>(assets_dir_, options.audio_device)),
       registry_(std::make_unique<ResourceRegistry>(assets_dir_, console_)),
       sprite_frames_(assets_dir_),
       get_global_(std::make_unique<GetGlobal>(*clock_)),

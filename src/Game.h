@@ -27,8 +27,10 @@ struct GameOptions {
   std::uint64_t seed = 0;
   // Null: the real clock.
   std::unique_ptr<engine::Clock> clock;
-  // False: SDL's silent dummy sound driver (headless runs and tests) instead of the real device.
-  bool audio_device = true;
+  // The sound output: the real device; SDL's silent dummy driver for headless runs, whose sounds
+  // end in real time; none for tests, whose voices play until stopped whatever the machine's
+  // speed.
+  engine::AudioDevice audio_device = engine::AudioDevice::System;
   // Argon2id cost of sealing the save file; tests use engine::Argon2Cost::minimum().
   engine::Argon2Cost save_cost = engine::Argon2Cost::interactive();
   // Opens a web address; null: the system browser.

@@ -30,7 +30,7 @@ class FuzzGame final {
     options.assets_dir = build::assets_dir;
     options.seed = 1;
     options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
-    options.audio_device = false;
+    options.audio_device = engine::AudioDevice::None;
     options.save_cost = engine::Argon2Cost::minimum();
     options.fixed_frames = true;
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
