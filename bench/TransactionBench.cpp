@@ -1,22 +1,22 @@
-// One purchase of the shop as the game makes it (the save and the tile inventory written through
-// one transaction, with its intent record), against the same two files written one after the
-// other with no intent, as before transactions.
+// One purchase as the shop makes it (the save and the tile inventory written through one
+// transaction, with its intent record), against the same two files written one after the other
+// with no intent, as before transactions. Both wait for the disk: read them as wall time.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "BuildSettings.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
 #include "CustomResourceScripts/ResourceRegistry.h"
-#include "GUI/ShopCard.h"
-#include "GUI/ShopLayer.h"
 #include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/CellPos.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
@@ -71,25 +71,32 @@ class Shop {
   std::unique_ptr<game::Game> game_;
 };
 
-void BM_PurchaseWithIntent(benchmark::State& state) {
-  Shop shop("purchase-intent");
-  game::ShopCard& card = *shop.find<game::ShopLayer>("ShopLayer").card("MudTilesCard");
-  for (auto _ : state) card._on_buy_button_pressed();
-}
-BENCHMARK(BM_PurchaseWithIntent)->Unit(benchmark::kMicrosecond);
-
-void BM_PurchaseWithoutIntent(benchmark::State& state) {
-  Shop shop("purchase-plain");
+// The steps of a purchase: the price taken and saved, then the bundle stacked (which writes the
+// tile inventory); `with_intent` wraps them in the transaction the shop card opens.
+void purchase(benchmark::State& state, const char* tag, bool with_intent) {
+  Shop shop(tag);
   auto& wallet = shop.find<game::InGameCoinWallet>("CoinWalletInGame");
   auto& grid = shop.find<game::TilesInventoryGrid>("TilesInventoryGrid");
   const auto item =
       shop.game().registry().load_as<game::PlacingObjectTiles>("Catalog/Tiles/MudTiles.json");
   for (auto _ : state) {
+    std::optional<game::FileTransaction> transaction;
+    if (with_intent) {
+      transaction.emplace(shop.game());
+      wallet.keep_in(*transaction);
+      grid.keep_in(*transaction, item);
+    }
     wallet.set_currentcoins(wallet.currentcoins() - static_cast<double>(item->cost));
     shop.game().saveloadmanager().save_game();
     if (!grid.stack_purchase(item, 1, false)) grid.add_item(item, 1, false);
+    if (transaction && !transaction->commit()) state.SkipWithError("the purchase was refused");
   }
 }
-BENCHMARK(BM_PurchaseWithoutIntent)->Unit(benchmark::kMicrosecond);
+
+void BM_PurchaseWithIntent(benchmark::State& state) { purchase(state, "with-intent", true); }
+BENCHMARK(BM_PurchaseWithIntent)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_PurchaseWithoutIntent(benchmark::State& state) { purchase(state, "without-intent", false); }
+BENCHMARK(BM_PurchaseWithoutIntent)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

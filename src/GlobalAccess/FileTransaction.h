@@ -26,8 +26,12 @@ class Saveloadmanager;
 //   FileTransaction t(game);
 //   grid.keep_in(t);    // the slots and their amounts, put back if refused
 //   wallet.keep_in(t);  // the balance shown
+//   t.on_refused([&] { plant.queue_free(); });  // whatever else the action made or moved
 //   ... change them; the grid saves its inventory, the store saves its records ...
 //   if (!t.commit()) return;  // refused: all is as it was
+//
+// An action that writes one file only may use it too: its single file needs no intent, and a
+// refusal is undone the same way.
 //
 // Main loop only. A transaction opened while another is open joins it: its undo steps go to the
 // outer one, its commit() returns true at once, and the outer commit writes everything.

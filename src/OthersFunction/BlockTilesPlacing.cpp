@@ -8,6 +8,7 @@
 #include "CustomResourceScripts/PlacingObjectTiles.h"
 #include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
+#include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
@@ -121,8 +122,7 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
 
   // The inventory and the save take the tile together or not at all.
   FileTransaction transaction(game);
-  if (auto* grid = tree()->find_as<TilesInventoryGrid>("TilesInventoryGrid"))
-    grid->keep_in(transaction);
+  if (auto* grid = map_level::of(*this).tiles_grid.get()) grid->keep_in(transaction);
   const auto earlier = dirt_tiles_by_type.find(stats.terrain_set_index);
   std::vector<engine::Cell> repainted =
       earlier != dirt_tiles_by_type.end() ? to_cells(earlier->second) : std::vector<engine::Cell>{};
