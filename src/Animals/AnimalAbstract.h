@@ -100,7 +100,7 @@ class AnimalAbstract final : public engine::Node {
 
   // Set once a sale is confirmed: the animal then answers no press and the board no button.
   bool is_sold() const { return sold_; }
-  void mark_sold() { sold_ = true; }
+  void set_sold(bool sold) { sold_ = sold; }
   // Removes the animal from the farm (a sale); a carried animal lets go of the drag lock first.
   void remove_from_farm();
 

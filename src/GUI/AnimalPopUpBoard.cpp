@@ -8,6 +8,7 @@
 #include "GUI/Theme.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Saveloadmanager.h"
 #include "Music/AnimalSoundFX.h"
@@ -163,15 +164,25 @@ void AnimalPopUpBoard::confirm_sale() {
   AnimalAbstract* animal = animalsabstract.get();
   // Sold at most once: the coins are paid by the first confirmation alone.
   if (animal == nullptr || animal->is_sold()) return;
-  animal->mark_sold();
   animal->sound().Selling_Sound_Pressed();
-  animal->delete_animal_pop().hide();
+  DeleteAnimalPop& panel = animal->delete_animal_pop();
+  panel.hide();
   const double paid = price();
   Game& game = Game::of(*this);
   const FarmLevelContext* level = map_level::find_context(*this);
+  engine::NodeHandle<AnimalAbstract> sold(animal);
+  // The coins and the record's removal reach the save together or not at all; refused, the
+  // animal is still for sale.
+  FileTransaction transaction(game);
+  if (level != nullptr && level->wallet) level->wallet().keep_in(transaction);
+  transaction.on_refused([sold, &panel] {
+    if (AnimalAbstract* a = sold.get()) a->set_sold(false);
+    panel.show();
+  });
+  animal->set_sold(true);
   if (level != nullptr && level->wallet) level->wallet().add_coins(paid);
   game.saveloadmanager().remove_animal_data(game.get_global().farm_id, animal->unique_id);
-  engine::NodeHandle<AnimalAbstract> sold(animal);
+  if (!transaction.commit()) return;
   tree()->after(removal_delay, [sold, &game] {
     if (AnimalAbstract* a = sold.get()) a->remove_from_farm();
     game.saveloadmanager().save_game();

@@ -8,6 +8,7 @@
 #include "GUI/AnimalsInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/Saveloadmanager.h"
@@ -74,15 +75,26 @@ void AnimalsPlacing::place_animals(const std::shared_ptr<PlacingAnimal>& animals
     game.console().print("Warning: animalstats resource path is empty. Cannot place the animal.");
     return;
   }
+  // The inventory file and the save take the animal together or not at all.
+  FileTransaction transaction(game);
+  if (level.animals_grid) level.animals_grid().keep_in(transaction);
+  transaction.on_refused([this, &blocks, occupied = blocks.occupied_cells] {
+    blocks.occupied_cells = occupied;
+    animal_just_placed = false;
+  });
   auto made = make_animal(animalstats);
   made->unique_id = unique_id(*animalstats);
   made->set_name(made->unique_id);
   made->set_global_position(pointer);
   AnimalAbstract& animal = static_cast<AnimalAbstract&>(add_child(std::move(made)));
+  transaction.on_refused([placed = engine::NodeHandle<AnimalAbstract>(&animal)] {
+    if (AnimalAbstract* a = placed.get()) a->remove_from_farm();
+  });
   reduce_animal_inventory_quantity(*animalstats);
   blocks.occupied_cells.push_back(cell);
   animal_just_placed = true;
   save_animal_data(&animal);
+  transaction.commit();
 }
 
 void AnimalsPlacing::reduce_animal_inventory_quantity(const PlacingAnimal& animalstats) {

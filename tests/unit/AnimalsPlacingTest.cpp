@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 
 #include "AnimalFarmFixture.h"
 #include "GUI/AnimalPopUpBoard.h"
 #include "GUI/AnimalsInventoryGrid.h"
+#include "GUI/DeleteAnimalPop.h"
 #include "GlobalAccess/Inventorymanager.h"
+#include "OthersFunction/InGameCoinWallet.h"
 
 using engine::Vec2;
 using game::AnimalAbstract;
@@ -226,4 +231,75 @@ TEST_F(AnimalPlacing, TheRecordFollowsTheAnimalsCell) {
   ASSERT_EQ(animals().size(), 1u);
   EXPECT_LT(animals()[0]->global_position().distance_to(level().tile_map().cell_center({4, 9})),
             0.5f);
+}
+
+// Files may grow no more than a few bytes while it lives: every write of the data folder fails.
+class FullDisk final {
+ public:
+  FullDisk() {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved_;
+    tiny.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+TEST_F(AnimalPlacing, ARefusedWriteTakesBackAPlacementAndASaleWhole) {
+  auto& store = t.game().inventorymanager();
+  store.shared_animal_inventory = {{"Animals/Chicken/Icon.svg", "Chicken", 3, chicken, 0}};
+  enter();
+  auto& slot = *level().animals_grid().slots()[0];
+  auto def = std::dynamic_pointer_cast<game::PlacingAnimal>(slot.stats());
+  point_at({300.0f, 1100.0f});
+  placer().place_animals(def);
+  placer().animal_just_placed = false;
+  ASSERT_EQ(animals().size(), 1u);
+  AnimalAbstract& hen = *animals()[0];
+  settle(hen);
+
+  auto files = [&] {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      if (e.is_regular_file()) {
+        std::ifstream in(e.path(), std::ios::binary);
+        out[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+      }
+    return out;
+  };
+  const auto on_disk = files();
+  const auto saved = records();
+  const auto occupied = level().block_tiles_placing().occupied_cells;
+  const double coins = level().wallet().currentcoins();
+  {
+    FullDisk full;
+    point_at({400.0f, 1100.0f});
+    placer().place_animals(def);
+    t.frames(1);
+    EXPECT_EQ(animals().size(), 1u) << "the second animal was taken back";
+    EXPECT_EQ(def->quantity, 2);
+    EXPECT_EQ(slot.quantity_label->text(), "2");
+    EXPECT_EQ(level().block_tiles_placing().occupied_cells, occupied);
+    EXPECT_EQ(records(), saved);
+
+    hen.show_pop_up_board_button();
+    hen.pop_up_board().sell_pressed();
+    hen.pop_up_board().confirm_sale();
+    EXPECT_FALSE(hen.is_sold());
+    EXPECT_TRUE(hen.delete_animal_pop().visible()) << "still for sale";
+    EXPECT_DOUBLE_EQ(level().wallet().currentcoins(), coins);
+    EXPECT_EQ(records(), saved);
+    EXPECT_EQ(files(), on_disk);
+  }
+  t.seconds(1.0);
+  ASSERT_EQ(animals().size(), 1u);
+  hen.pop_up_board().confirm_sale();
+  EXPECT_TRUE(hen.is_sold()) << "sold once the disk takes it";
+  EXPECT_DOUBLE_EQ(level().wallet().currentcoins(), coins + 150.0);
 }
