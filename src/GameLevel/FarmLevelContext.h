@@ -15,6 +15,7 @@ class AnimalsInventoryGrid;
 class AnimalsPlacing;
 class BlockTilesPlacing;
 class DecorationsInventoryGrid;
+class FeedsPlacing;
 class InGameCoinWallet;
 class IngameBackgroundFX;
 class IngameSoundFX;
@@ -58,7 +59,7 @@ struct FarmLevelContext {
   LevelPart<PlantsPlacing> plants_placing;
   LevelPart<engine::Node> decorations_placing;
   LevelPart<AnimalsPlacing> animals_placing;
-  LevelPart<engine::Node> feeds_placing;
+  LevelPart<FeedsPlacing> feeds_placing;
   LevelPart<IngameBackgroundFX> background_fx;
   LevelPart<IngameSoundFX> sound_fx;
   LevelPart<InGameCoinWallet> wallet;
