@@ -1,5 +1,6 @@
 #include "Animals/AnimalAbstract.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "engine/core/Timer.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/AnimatedSprite.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TouchArea.h"
 
@@ -142,16 +144,18 @@ void AnimalAbstract::ready() {
   restart_wander(WANDER_TIME_MIN, WANDER_TIME_MAX);
 }
 
-void AnimalAbstract::exit_tree() {
+void AnimalAbstract::let_go() {
+  is_dragging = false;
+  holds_press_ = false;
   if (AnimalsPlacing* p = placer(); p != nullptr && p->global_drag_lock.get() == this)
     p->global_drag_lock.reset();
-  is_dragging = false;
 }
 
+void AnimalAbstract::exit_tree() { let_go(); }
+
 void AnimalAbstract::remove_from_farm() {
-  if (AnimalsPlacing* p = placer(); p != nullptr && p->global_drag_lock.get() == this)
-    p->global_drag_lock.reset();
-  is_dragging = false;
+  // At once, not at the end of the frame: another animal may be picked up before then.
+  let_go();
   queue_free();
 }
 
@@ -269,8 +273,19 @@ void AnimalAbstract::physics_process(double dt) {
   moved_last_step_ = true;
 }
 
+void AnimalAbstract::keep_on_screen(engine::Node& panel, float width) const {
+  // Centred over the animal, but never past the screen's sides.
+  constexpr float margin = 4.0f;
+  const float centred = global_position().x - width * 0.5f;
+  const float x = std::clamp(centred, margin,
+                             static_cast<float>(engine::Renderer::logical_width) - width - margin);
+  panel.set_position({x - global_position().x, panel.position().y});
+}
+
 void AnimalAbstract::process(double dt) {
   sync_from_body();
+  if (board_->visible()) keep_on_screen(*board_, AnimalPopUpBoard::size.x);
+  if (delete_pop_->visible()) keep_on_screen(*delete_pop_, DeleteAnimalPop::size.x);
   const double t = now();
   needs.age(t);
   if (needs.production_ready(t)) show_produce_button();
@@ -429,11 +444,8 @@ void AnimalAbstract::press(engine::Vec2 at) {
 }
 
 void AnimalAbstract::drop() {
-  is_dragging = false;
-  holds_press_ = false;
+  let_go();
   just_dropped = true;
-  if (AnimalsPlacing* p = placer(); p != nullptr && p->global_drag_lock.get() == this)
-    p->global_drag_lock.reset();
   const auto overlaps = body_.overlaps(physics_layers::world);
   if (!overlaps.empty()) move_to(global_position() + overlaps.front().normal * drop_push);
   restart_wander(WANDER_TIME_MIN, WANDER_TIME_MAX);

@@ -149,11 +149,14 @@ class AnimalAbstract final : public engine::Node {
   void wander_timeout();
   bool wall_ahead() const;
   bool ground_ahead() const;
+  void keep_on_screen(engine::Node& panel, float width) const;
   void show_produce_button();
   void update_emoji();
   void emoji_display_ended();
   bool on_pointer(const engine::PointerEvent& p);
   void press(engine::Vec2 at);
+  // Ends a carry and frees the drag lock if this animal holds it.
+  void let_go();
   void drop();
   void tap();
 

@@ -8,6 +8,7 @@
 #include "Game.h"
 #include "GameLevel/PhysicsLayers.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "Music/SoundAssets.h"
 #include "Music/SoundPlayer.h"
 #include "engine/core/SceneTree.h"
@@ -74,7 +75,13 @@ void ResourcesProduceAbstract::add_to_inventory() {
     return;
   }
   ItemCollectedMSGLayer* message = level->item_collected_msg_layer.get();
-  if (!level->resources_grid().stack_resources_purchase(statsresources, quantity, false)) {
+  // A write the disk refuses takes the pieces back out, and the pickup stays to be tapped again.
+  FileTransaction transaction(game);
+  ResourcesInventoryGrid& grid = level->resources_grid();
+  grid.keep_in(transaction, statsresources);
+  const bool taken = grid.stack_resources_purchase(statsresources, quantity, false);
+  if (!transaction.commit()) return;
+  if (!taken) {
     // Nothing is lost: the pickup stays where it lies, to be tapped once there is room.
     if (message != nullptr)
       message->send_note("No room in the inventory for " + statsresources->name + ".");

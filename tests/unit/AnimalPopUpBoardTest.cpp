@@ -153,3 +153,17 @@ TEST_F(AnimalBoard, TheProduceButtonHidesWhileTheBoardOrPanelShows) {
   t.frames(1);
   EXPECT_TRUE(hen.produce_button()->visible());
 }
+
+TEST_F(AnimalBoard, TheBoardAndPanelStayOnScreenBesideTheEdges) {
+  AnimalAbstract& hen = place({20.0f, 1100.0f});
+  settle(hen);
+  hold(hen, 0.1);
+  t.frames(1);
+  // Centred over a chicken at x = 20 they would start 75 and 95 units off the left side.
+  EXPECT_GE(hen.pop_up_board().global_position().x, 0.0f);
+  hen.pop_up_board().sell_pressed();
+  t.frames(1);
+  const float left = hen.delete_animal_pop().global_position().x;
+  EXPECT_GE(left, 0.0f);
+  EXPECT_LE(left + game::DeleteAnimalPop::size.x, 640.0f);
+}

@@ -401,3 +401,14 @@ TEST_F(Animals, DumpTreeShowsTheAnimalsState) {
   animal.direction.x = -2.0f;
   EXPECT_EQ(animal.state_text(), "hunger 100.00 happiness 20.00 day_age 6 direction -2");
 }
+
+TEST_F(Animals, FeedingEmptiesHungerKeepsHappinessAndSaves) {
+  AnimalAbstract& animal = place(spot());
+  animal.needs.hunger = 100.0;
+  animal.needs.happiness = 35.0;
+  animal.feed();
+  EXPECT_DOUBLE_EQ(animal.needs.hunger, 0.0);
+  EXPECT_DOUBLE_EQ(animal.needs.happiness, 35.0);
+  EXPECT_DOUBLE_EQ(record_of(animal)["hunger"].get<double>(), 0.0);
+  EXPECT_DOUBLE_EQ(record_of(animal)["happiness"].get<double>(), 35.0);
+}

@@ -12,8 +12,10 @@
 #include "GUI/AnimalPopUpBoard.h"
 #include "GUI/AnimalsInventoryGrid.h"
 #include "GUI/DeleteAnimalPop.h"
+#include "GUI/ResourcesInventoryGrid.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "OthersFunction/InGameCoinWallet.h"
+#include "ResourcesProduce/ResourcesProduceAbstract.h"
 
 using engine::Vec2;
 using game::AnimalAbstract;
@@ -251,7 +253,7 @@ class FullDisk final {
   rlimit saved_{};
 };
 
-TEST_F(AnimalPlacing, ARefusedWriteTakesBackAPlacementAndASaleWhole) {
+TEST_F(AnimalPlacing, ARefusedWriteTakesBackAPlacementASaleAndAPickupWhole) {
   auto& store = t.game().inventorymanager();
   store.shared_animal_inventory = {{"Animals/Chicken/Icon.svg", "Chicken", 3, chicken, 0}};
   enter();
@@ -295,6 +297,13 @@ TEST_F(AnimalPlacing, ARefusedWriteTakesBackAPlacementAndASaleWhole) {
     EXPECT_TRUE(hen.delete_animal_pop().visible()) << "still for sale";
     EXPECT_DOUBLE_EQ(level().wallet().currentcoins(), coins);
     EXPECT_EQ(records(), saved);
+
+    auto pickup = std::make_unique<game::ResourcesProduceAbstract>();
+    pickup->statsresources = def->producing_normal_scene;
+    auto& egg = static_cast<game::ResourcesProduceAbstract&>(placer().add_child(std::move(pickup)));
+    egg.add_to_inventory();
+    EXPECT_FALSE(egg.collected()) << "it stays to be tapped again";
+    EXPECT_TRUE(level().resources_grid().get_inventory_data().empty());
     EXPECT_EQ(files(), on_disk);
   }
   t.seconds(1.0);
