@@ -23,9 +23,8 @@ namespace {
 
 // Tells the touch area's shape apart from the body's in contact events.
 constexpr int touch_tag = 1;
-// A foot sensor a little narrower than the box, so that a wall beside the feed is no ground.
-constexpr float foot_inset = 0.2f;
-constexpr float foot_height = 4.0f;
+// A touch counts as ground when what it meets lies under the feed: its normal points up.
+constexpr float ground_normal = -0.7f;
 
 }  // namespace
 
@@ -72,12 +71,17 @@ void FoodFedAbstract::ready() {
                  .category = physics_layers::feed_touch,
                  .mask = physics_layers::animals,
                  .tag = touch_tag});
-  body_.add_foot_sensor({box_.x * (1.0f - foot_inset), foot_height}, {0.0f, box_.y * 0.5f}, 0,
-                        physics_layers::world);
   touched_ = body_.contact_began().connect([this](const engine::ContactEvent& e) {
     if (e.tag != touch_tag || !e.sensor) return;
     if (auto* animal = dynamic_cast<AnimalAbstract*>(e.other.get())) touched_by(*animal);
   });
+}
+
+bool FoodFedAbstract::on_ground() const {
+  // Any part of its box resting on a tile counts, even a corner over the edge of a step.
+  for (const engine::Touch& touch : body_.touches())
+    if (touch.normal.y < ground_normal) return true;
+  return false;
 }
 
 void FoodFedAbstract::sync_from_body() {
@@ -87,7 +91,7 @@ void FoodFedAbstract::sync_from_body() {
 void FoodFedAbstract::physics_process(double dt) {
   if (!body_.valid() || removed_) return;
   sync_from_body();
-  if (!feed_has_landed && body_.on_ground()) feed_has_landed = true;
+  if (!feed_has_landed && on_ground()) feed_has_landed = true;
   if (feed_has_landed) {
     // No more gravity: it lies where it landed, whatever happens under it.
     body_.set_velocity({});

@@ -76,6 +76,7 @@ class FoodFedAbstract final : public engine::Node {
   std::string class_name() const override { return "FoodFedAbstract"; }
 
  private:
+  bool on_ground() const;
   void sync_from_body();
   void forget_record();
   void leave();
