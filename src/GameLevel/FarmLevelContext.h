@@ -19,6 +19,7 @@ class DayNightCycle;
 class DecorationPlacing;
 class DecorationsInventoryGrid;
 class FloatingButton;
+class FeedsPlacing;
 class InGameCoinWallet;
 class IngameBackgroundFX;
 class IngameSoundFX;
@@ -69,7 +70,7 @@ struct FarmLevelContext {
   LevelPart<PlantsPlacing> plants_placing;
   LevelPart<DecorationPlacing> decorations_placing;
   LevelPart<AnimalsPlacing> animals_placing;
-  LevelPart<engine::Node> feeds_placing;
+  LevelPart<FeedsPlacing> feeds_placing;
   LevelPart<IngameBackgroundFX> background_fx;
   LevelPart<IngameSoundFX> sound_fx;
   LevelPart<InGameCoinWallet> wallet;

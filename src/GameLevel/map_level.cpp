@@ -13,6 +13,7 @@
 #include "OthersFunction/AnimalsPlacing.h"
 #include "OthersFunction/BlockTilesPlacing.h"
 #include "OthersFunction/DecorationPlacing.h"
+#include "OthersFunction/FeedsPlacing.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "OthersFunction/PlantsPlacing.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -66,7 +67,7 @@ std::unique_ptr<map_level> map_level::create(const engine::TileMapData& data,
   parts.plants_placing.set(level->add<PlantsPlacing>());
   parts.decorations_placing.set(level->add<DecorationPlacing>());
   parts.animals_placing.set(level->add<AnimalsPlacing>());
-  parts.feeds_placing.set(level->add<engine::Node>("FeedsPlacing"));
+  parts.feeds_placing.set(level->add<FeedsPlacing>());
   level->add_sound_and_interface();
   return level;
 }

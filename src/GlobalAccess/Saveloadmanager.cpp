@@ -400,6 +400,23 @@ json Saveloadmanager::get_saved_decoration_data(const std::string& farm_id) cons
   return saved_list("decorations", farm_id);
 }
 
+std::string Saveloadmanager::unused_id(const char* kind, const std::string& name,
+                                       std::int64_t ms) const {
+  const auto lists = save_data.find(kind);
+  auto taken = [&](const std::string& id) {
+    if (lists == save_data.end() || !lists->is_object()) return false;
+    for (const auto& [farm, records] : lists->items()) {
+      if (!records.is_array()) continue;
+      for (const auto& r : records)
+        if (r.is_object() && r.value("id", json()) == id) return true;
+    }
+    return false;
+  };
+  std::string id = name + "_" + std::to_string(ms);
+  while (taken(id)) id = name + "_" + std::to_string(++ms);
+  return id;
+}
+
 void Saveloadmanager::watch_focus(engine::Signal<bool>& focus_changed) {
   focus_tie_ = focus_changed.connect([this](bool gained) { window_focus_changed(gained); });
 }
