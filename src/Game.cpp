@@ -28,6 +28,7 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
       assets_dir_(std::move(options.assets_dir)),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<engine::RealClock>()),
       open_url_(options.open_url ? std::move(options.open_url) : engine::open_url),
+      forced_weather_(std::move(options.weather)),
       random_(options.seed),
       console_(console),
       renderer_(renderer),

@@ -35,6 +35,8 @@ struct GameOptions {
   engine::Argon2Cost save_cost = engine::Argon2Cost::interactive();
   // Opens a web address; null: the system browser.
   std::function<bool(const std::string&)> open_url;
+  // Empty: the weather is drawn. Else the weather every draw gives (scripts and tests).
+  std::string weather;
 };
 
 // The program: owns the singletons, the clock, the random source and the scene tree. Created
@@ -82,6 +84,9 @@ class Game final : public engine::TreeContext {
   // A few particles of `color` bursting from `at` for a quarter of a second, the same way.
   void puff(engine::Vec2 at, engine::Color color);
 
+  // The weather every draw of the farm's weather gives, or empty when it is drawn.
+  const std::string& forced_weather() const { return forced_weather_; }
+
   // Survives a screen change: the main menu opens on the farm list when set.
   bool show_save_file_list = false;
 
@@ -90,6 +95,7 @@ class Game final : public engine::TreeContext {
   std::filesystem::path assets_dir_;
   std::unique_ptr<engine::Clock> clock_;
   std::function<bool(const std::string&)> open_url_;
+  std::string forced_weather_;
   engine::Random random_;
   engine::Console& console_;
   engine::Renderer& renderer_;

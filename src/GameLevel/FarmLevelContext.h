@@ -33,6 +33,7 @@ class SellingPopDialog;
 class SettingInGame;
 class ShopLayer;
 class TilesInventoryGrid;
+class WeatherSystem;
 
 // One part of a farm level, reached by type. The level's tree owns the node; the part only
 // points at it and lives exactly as long as the level.
@@ -67,6 +68,7 @@ struct FarmLevelContext {
   LevelPart<engine::Node> decorations_placing;
   LevelPart<AnimalsPlacing> animals_placing;
   LevelPart<engine::Node> feeds_placing;
+  LevelPart<WeatherSystem> weather_system;
   LevelPart<IngameBackgroundFX> background_fx;
   LevelPart<IngameSoundFX> sound_fx;
   LevelPart<InGameCoinWallet> wallet;
