@@ -69,11 +69,11 @@ void RainDrop::draw(engine::Renderer& renderer) {
   const engine::Vec2 at = global_position();
   const auto half = static_cast<float>(length * scale_ * 0.5);
   const auto w = static_cast<float>(width * scale_);
-  // A pale streak with a brighter head, so the rain reads against a blue sky and green hills.
-  renderer.draw_line({at.x, at.y - half}, {at.x, at.y + half}, engine::Color{200, 225, 250, 150},
+  // A blue-grey streak with a paler head: it reads on the white clouds and on the blue sky.
+  renderer.draw_line({at.x, at.y - half}, {at.x, at.y + half}, engine::Color{120, 150, 190, 170},
                      w);
-  renderer.draw_line({at.x, at.y + half * 0.3f}, {at.x, at.y + half},
-                     engine::Color{235, 245, 255, 220}, w);
+  renderer.draw_line({at.x, at.y + half * 0.4f}, {at.x, at.y + half},
+                     engine::Color{215, 232, 252, 235}, w);
 }
 
 }  // namespace game

@@ -21,8 +21,8 @@ class RainDrop final : public engine::Node {
   static constexpr double watering_radius = 20.0;
   static constexpr double watering_amount = 10.0;
   // The streak at scale 1, logical units; the drop's position is its middle.
-  static constexpr float width = 2.0f;
-  static constexpr float length = 18.0f;
+  static constexpr float width = 3.0f;
+  static constexpr float length = 26.0f;
 
   // The scale is drawn from `random` here, uniform in [min_scale, max_scale].
   explicit RainDrop(engine::Random& random);

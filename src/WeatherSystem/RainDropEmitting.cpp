@@ -22,6 +22,13 @@ void RainDropEmitting::ready() {
     sound_->SoundFX_Button_Menu_Play(sounds::rain_loop, sound_db);
 }
 
+void RainDropEmitting::draw(engine::Renderer& renderer) {
+  const engine::Vec2 at = global_position();
+  renderer.fill_rect({at.x, at.y, static_cast<float>(engine::Renderer::logical_width),
+                      static_cast<float>(engine::Renderer::logical_height)},
+                     engine::Color{50, 62, 85, 60});
+}
+
 void RainDropEmitting::emit_drop() {
   engine::Random& random = Game::of(*this).random();
   const double x = random.randf_range(0.0, engine::Renderer::logical_width);

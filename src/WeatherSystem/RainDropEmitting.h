@@ -24,6 +24,8 @@ class RainDropEmitting final : public engine::Node {
   engine::Timer& emission_timer() const { return *timer_; }
 
   void ready() override;
+  // A grey veil over the visible screen: the sky clouds over while it rains.
+  void draw(engine::Renderer& renderer) override;
   std::string class_name() const override { return "RainDropEmitting"; }
 
  private:

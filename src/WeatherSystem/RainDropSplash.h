@@ -11,7 +11,7 @@ namespace game {
 class RainDropSplash final : public engine::ParticleEmitter {
  public:
   static constexpr double timer_delay = 1.5;
-  static constexpr std::size_t burst_count = 6;
+  static constexpr std::size_t burst_count = 8;
 
   explicit RainDropSplash(std::uint64_t seed);
 

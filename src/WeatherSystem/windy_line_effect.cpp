@@ -22,7 +22,7 @@ windy_line_effect::windy_line_effect(std::uint64_t seed) : Node("windy_line_effe
   const auto height = static_cast<float>(engine::Renderer::logical_height);
   lines_ = &add<engine::ParticleEmitter>(
       "WindLines",
-      engine::ParticleSettings{.rate = 5.0,
+      engine::ParticleSettings{.rate = 7.0,
                                .lifetime = line_life,
                                .angle_degrees = 2.0f,
                                .spread_degrees = 6.0f,
@@ -33,7 +33,7 @@ windy_line_effect::windy_line_effect(std::uint64_t seed) : Node("windy_line_effe
                                .fade = false,
                                .size = 2.0f,
                                .color = engine::Color{255, 255, 255, 255},
-                               .max_particles = 24},
+                               .max_particles = 32},
       seed);
   // Born left of the screen over most of its height; this node draws them as lines.
   lines_->set_position({-line_length, height * 0.45f});
@@ -50,7 +50,7 @@ void windy_line_effect::draw(engine::Renderer& renderer) {
   for (const auto& p : lines_->particles()) {
     const double t = p.age / line_life;
     // In and out softly: a gust, not a blink.
-    const auto alpha = static_cast<std::uint8_t>(std::lround(std::sin(std::numbers::pi * t) * 120));
+    const auto alpha = static_cast<std::uint8_t>(std::lround(std::sin(std::numbers::pi * t) * 170));
     const engine::Color c{255, 255, 255, alpha};
     const auto phase = static_cast<float>(p.age * 5.0 + p.position.y * 0.05);
     engine::Vec2 last = p.position;
@@ -59,7 +59,7 @@ void windy_line_effect::draw(engine::Renderer& renderer) {
       // The tail curls: the wave grows away from the head.
       const engine::Vec2 next{p.position.x - line_length * k,
                               p.position.y + std::sin(phase + k * 4.0f) * 7.0f * k};
-      renderer.draw_line(last, next, c, 2.0f * (1.0f - 0.6f * k));
+      renderer.draw_line(last, next, c, 3.0f * (1.0f - 0.6f * k));
       last = next;
     }
   }

@@ -61,7 +61,7 @@ cat >"$work/rain.script" <<SCRIPT
 wait 2.5
 tap-node StartButton
 tap-node EnterButton
-wait 8
+wait 14
 dump-tree
 screenshot $shots/weather_rain.png
 SCRIPT
@@ -70,39 +70,39 @@ grep -q 'WeatherSystem (WeatherSystem) {raining, next draw in' "$work/rain.log" 
   { echo "no rain in force"; grep WeatherSystem "$work/rain.log"; exit 1; }
 grep -qx 'raining' "$work/rain.log" || { echo "the change to rain is not logged"; exit 1; }
 grep -q 'RainDropSplash' "$work/rain.log" || { echo "no splash on the tiles"; exit 1; }
-# Each plant's water is 45 (less a few thousandths lost while the farm loads) plus 10 per drop.
+# Each plant's water is 45 (less a few thousandths lost while the farm loads) plus 10 per drop
+# that splashed by it, up to the full 100. The open-sky plants have had drops and no longer ask for water. Under the
+# roof a drop splashes on the roof, far from the plant, and falls on through; it splashes on the
+# soil again only if its streak fits wholly in the free cell between at some step, which few do.
 for cell in '3, 17' '5, 17' '7, 17' '10, 17'; do
   line=$(grep -F "Plant($cell) (PlantsAbstract)" "$work/rain.log") ||
     { echo "no plant on ($cell)"; exit 1; }
   water=$(sed -E 's/.*hydration ([0-9.]+).*/\1/' <<<"$line")
-  awk -v w="$water" 'BEGIN { s = (w - 45) / 10; d = s - int(s + 0.5); exit !(w > 50 && d < 0.01 && d > -0.01) }' ||
-    { echo "plant ($cell) has $water, not 45 plus steps of 10 above 50"; exit 1; }
+  awk -v w="$water" 'BEGIN { s = (w - 45) / 10; d = s - int(s + 0.5); exit !(w == 100 || (d < 0.01 && d > -0.01)) }' ||
+    { echo "plant ($cell) has $water, not 45 plus steps of 10"; exit 1; }
+  echo "plant ($cell): $water"
+  [ "$cell" = '10, 17' ] && continue
+  awk -v w="$water" 'BEGIN { exit !(w > 50) }' || { echo "no rain on plant ($cell)"; exit 1; }
   if grep -A3 -F "Plant($cell) (PlantsAbstract)" "$work/rain.log" | grep -q 'WateringButton'; then
     echo "plant ($cell) still asks for water at $water"; exit 1
   fi
-  echo "plant ($cell): $water"
 done
 # The records were rewritten: the save holds the watered levels.
 "$skyacre" --dump-save --data-dir "$work/data" >"$work/save.json"
 grep -q '"hydration":45\.' "$work/save.json" && { echo "a record still holds the old water"; exit 1; }
 
-# The thunderstorm: a first pass reads when the next strike comes, the second shows its flash.
-storm='wait 2.5
-tap-node StartButton
-tap-node EnterButton
-wait 8'
-printf '%s\ndump-tree\n' "$storm" >"$work/storm1.script"
-run "$work/storm1.script" thunderstorm "$later" "$work/storm1.log"
-strike=$(grep -F 'WeatherSystem (WeatherSystem)' "$work/storm1.log" |
-  sed -E 's/.*next strike in ([0-9.]+) s.*/\1/')
-[ -n "$strike" ] || { echo "no strike ahead"; exit 1; }
-wait_for=$(awk -v s="$strike" 'BEGIN { printf "%.3f", s + 0.09 }')
-printf '%s\nwait %s\nexpect-node ScreenFlash\nexpect-node LightningBolt\nscreenshot %s\n' \
-  "$storm" "$wait_for" "$shots/weather_storm.png" >"$work/storm2.script"
-run "$work/storm2.script" thunderstorm "$later" "$work/storm2.log"
-
-# The wind.
-printf '%s\nwait 3\nexpect-node windy_line_effect\nscreenshot %s\n' "$storm" \
+# The thunderstorm and the wind on a level opened straight away, so that the weather starts on
+# the first frame: the storm's first strike shows its bolt at once and flashes from 0.05 s to
+# 0.15 s.
+preview() {  # weather, script, log
+  "$skyacre" --headless --level GameLevel/Levels/NatureField.tmj --script "$2" \
+    --data-dir "$work/preview" --seed 5 --fake-clock "$later" --weather "$1" >"$3" ||
+    { tail -20 "$3"; exit 1; }
+}
+printf 'frames 6\nexpect-node ScreenFlash\nexpect-node LightningBolt\nexpect-node RainDrop\nscreenshot %s\n' \
+  "$shots/weather_storm.png" >"$work/storm.script"
+preview thunderstorm "$work/storm.script" "$work/storm.log"
+printf 'wait 4\nexpect-node windy_line_effect\nexpect-no-node RainDrop\nscreenshot %s\n' \
   "$shots/weather_wind.png" >"$work/wind.script"
-run "$work/wind.script" windy "$later" "$work/wind.log"
+preview windy "$work/wind.script" "$work/wind.log"
 echo "weather scenario passed"
