@@ -15,6 +15,8 @@ class AnimalsInventoryGrid;
 class AnimalsPlacing;
 class BlockTilesPlacing;
 class CancleFunctionContainer;
+class DayNightCycle;
+class DecorationPlacing;
 class DecorationsInventoryGrid;
 class FloatingButton;
 class InGameCoinWallet;
@@ -63,9 +65,10 @@ class LevelPart final {
 struct FarmLevelContext {
   LevelPart<engine::PhysicsWorld> physics_world;
   LevelPart<engine::TileMap> tile_map;
+  LevelPart<DayNightCycle> day_night_cycle;
   LevelPart<BlockTilesPlacing> block_tiles_placing;
   LevelPart<PlantsPlacing> plants_placing;
-  LevelPart<engine::Node> decorations_placing;
+  LevelPart<DecorationPlacing> decorations_placing;
   LevelPart<AnimalsPlacing> animals_placing;
   LevelPart<engine::Node> feeds_placing;
   LevelPart<WeatherSystem> weather_system;

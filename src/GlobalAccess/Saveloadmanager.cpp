@@ -153,8 +153,14 @@ void Saveloadmanager::load_game() {
       // Saves were made before: the inventory files belong to them and must not be overwritten
       // by empty lists.
       load_inventories();
+    } else {
+      inventories_.set_aside_unread_files();
     }
   }
+  std::error_code ec;
+  if (std::filesystem::is_directory(backup_file_, ec))
+    console_.print(std::string("No previous save can be kept: ") + backup_file_name +
+                   " is a folder.");
   // Derive the sealing key now (unless the file lent its own), so that no save pays for it.
   sealer_.prepare();
 }
