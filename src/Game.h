@@ -40,6 +40,8 @@ struct GameOptions {
   // True when frames take no real time (headless runs and tests): work off the main loop is then
   // waited for at a frame fixed by the run, so that a run repeats frame for frame.
   bool fixed_frames = false;
+  // Empty: the weather is drawn. Else the weather every draw gives (scripts and tests).
+  std::string weather;
 };
 
 // The program: owns the singletons, the clock, the random source and the scene tree. Created
@@ -58,6 +60,9 @@ class Game final : public engine::TreeContext {
   engine::SceneTree& tree() { return tree_; }
   engine::Clock& clock() { return *clock_; }
   engine::Random& random() { return random_; }
+  // The sky's own draws (weather, rain, lightning, wind), from the same seed: the weather of a
+  // run never shifts the draws of what lives on the farm.
+  engine::Random& weather_random() { return weather_random_; }
   engine::Console& console() { return console_; }
   engine::Renderer& renderer() { return renderer_; }
   // The sound output with the buses "Music", "BackgroundFX" and "SoundFX".
@@ -89,6 +94,9 @@ class Game final : public engine::TreeContext {
   // See GameOptions::fixed_frames.
   bool fixed_frames() const { return fixed_frames_; }
 
+  // The weather every draw of the farm's weather gives, or empty when it is drawn.
+  const std::string& forced_weather() const { return forced_weather_; }
+
   // Survives a screen change: the main menu opens on the farm list when set.
   bool show_save_file_list = false;
 
@@ -98,7 +106,9 @@ class Game final : public engine::TreeContext {
   std::unique_ptr<engine::Clock> clock_;
   std::function<bool(const std::string&)> open_url_;
   bool fixed_frames_;
+  std::string forced_weather_;
   engine::Random random_;
+  engine::Random weather_random_;
   engine::Console& console_;
   engine::Renderer& renderer_;
   // Declared before the singletons and the tree, which play through it, so it outlives them.

@@ -1,4 +1,5 @@
 // The program: parses the command line, opens the platform, builds the game and runs it.
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -11,6 +12,7 @@
 #include "Game.h"
 #include "GameLevel/LevelPreview.h"
 #include "GlobalAccess/DumpSave.h"
+#include "WeatherSystem/WeatherSystem.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
 #include "engine/io/DataDir.h"
@@ -26,6 +28,12 @@ int main(int argc, char** argv) {
   if (cl->help) {
     std::cout << engine::CommandLine::usage();
     return 0;
+  }
+  if (cl->weather && std::ranges::find(game::WeatherSystem::default_weather_types, *cl->weather) ==
+                         game::WeatherSystem::default_weather_types.end()) {
+    std::cerr << "skyacre: --weather takes clear, windy, raining or thunderstorm, not "
+              << *cl->weather << '\n';
+    return 2;
   }
   engine::Console console;
   if (cl->validate) return game::validate_catalog(build::assets_dir, console);
@@ -59,6 +67,7 @@ int main(int argc, char** argv) {
   options.data_dir = data_dir;
   options.assets_dir = build::assets_dir;
   options.seed = cl->seed.value_or(std::random_device{}());
+  if (cl->weather) options.weather = *cl->weather;
   // A headless run has no sound device: the silent dummy driver keeps every sound rule running.
   options.audio_device = headless ? engine::AudioDevice::Dummy : engine::AudioDevice::System;
   options.fixed_frames = headless;

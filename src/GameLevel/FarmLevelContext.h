@@ -36,6 +36,7 @@ class SellingPopDialog;
 class SettingInGame;
 class ShopLayer;
 class TilesInventoryGrid;
+class WeatherSystem;
 
 // One part of a farm level, reached by type. The level's tree owns the node; the part only
 // points at it and lives exactly as long as the level.
@@ -71,6 +72,7 @@ struct FarmLevelContext {
   LevelPart<DecorationPlacing> decorations_placing;
   LevelPart<AnimalsPlacing> animals_placing;
   LevelPart<FeedsPlacing> feeds_placing;
+  LevelPart<WeatherSystem> weather_system;
   LevelPart<IngameBackgroundFX> background_fx;
   LevelPart<IngameSoundFX> sound_fx;
   LevelPart<InGameCoinWallet> wallet;

@@ -16,6 +16,8 @@
 #include "OthersFunction/FeedsPlacing.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "OthersFunction/PlantsPlacing.h"
+#include "WeatherSystem/WeatherSystem.h"
+#include "WeatherSystem/sunny_shader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/tilemap/TileMap.h"
@@ -68,6 +70,9 @@ std::unique_ptr<map_level> map_level::create(const engine::TileMapData& data,
   parts.decorations_placing.set(level->add<DecorationPlacing>());
   parts.animals_placing.set(level->add<AnimalsPlacing>());
   parts.feeds_placing.set(level->add<FeedsPlacing>());
+  // Over what stands on the farm: the light, then the rain and the lightning in front of it.
+  level->add<sunny_shader>();
+  parts.weather_system.set(level->add<WeatherSystem>());
   level->add_sound_and_interface();
   return level;
 }

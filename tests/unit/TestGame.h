@@ -42,11 +42,13 @@ class TempDir final {
 inline constexpr double default_start_time = 1'780'315'200.0;
 
 // A whole game, headless: its own data folder, a fake clock, a fixed seed, console lines
-// captured, no sound device (voices play until stopped, whatever the machine's speed), and web
-// addresses recorded instead of opened.
+// captured, no sound device (voices play until stopped, whatever the machine's speed), web
+// addresses recorded instead of opened, and a clear sky unless a test asks for drawn `weather`
+// (an empty text), so that no rain waters what a test measures.
 class TestGame {
  public:
-  explicit TestGame(const std::filesystem::path& data_dir, double start_time = default_start_time)
+  explicit TestGame(const std::filesystem::path& data_dir, double start_time = default_start_time,
+                    std::string weather = "clear")
       : renderer_(engine::Renderer::create_headless(SKYACRE_TEST_ASSETS)) {
     renderer_->set_fonts(build::font_path, build::bold_font_path);
     console_.set_capture(true);
@@ -60,6 +62,7 @@ class TestGame {
     options.audio_device = engine::AudioDevice::None;
     options.save_cost = engine::Argon2Cost::minimum();
     options.fixed_frames = true;
+    options.weather = std::move(weather);
     options.open_url = [this](const std::string& url) {
       opened_urls.push_back(url);
       return browser_opens;

@@ -62,14 +62,15 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       }
       cl.fake_clock = t;
     } else if (a == "--script" || a == "--screenshot" || a == "--data-dir" || a == "--level" ||
-               a == "--catalog-sheet") {
-      auto v = value(a == "--data-dir" ? "a folder" : "a file");
+               a == "--catalog-sheet" || a == "--weather") {
+      auto v = value(a == "--data-dir" ? "a folder" : a == "--weather" ? "a weather" : "a file");
       if (!v) return std::nullopt;
       if (a == "--script") cl.script = *v;
       if (a == "--screenshot") cl.screenshot = *v;
       if (a == "--data-dir") cl.data_dir = *v;
       if (a == "--level") cl.level = *v;
       if (a == "--catalog-sheet") cl.catalog_sheet = *v;
+      if (a == "--weather") cl.weather = *v;
     } else {
       error = "unknown option " + a + " (see --help)";
       return std::nullopt;
@@ -91,6 +92,8 @@ std::string CommandLine::usage() {
          "  --dump-save            print the save file of the data folder as JSON\n"
          "  --validate             check the item catalog and every asset the game names\n"
          "  --catalog-sheet FILE   draw every catalog entry into one picture\n"
+         "  --weather NAME         every weather draw gives NAME (clear, windy, raining,\n"
+         "                         thunderstorm)\n"
          "  --help                 this text\n";
 }
 

@@ -18,6 +18,7 @@ struct CommandLine {
   std::optional<double> fake_clock;
   std::optional<std::string> level;
   std::optional<std::string> catalog_sheet;
+  std::optional<std::string> weather;
   bool dump_save = false;
   bool validate = false;
   bool help = false;
