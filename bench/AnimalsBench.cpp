@@ -41,7 +41,7 @@ void BM_FrameOfFarmWithWalkingAnimals(benchmark::State& state) {
     options.assets_dir = SKYACRE_TEST_ASSETS;
     options.seed = 3;
     options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
-    options.audio_device = false;
+    options.audio_device = engine::AudioDevice::Dummy;
     options.save_cost = engine::Argon2Cost::minimum();
     game::Game game(std::move(options), *renderer, console);
     game.get_global().farm_id = "bench-farm";

@@ -53,7 +53,7 @@ void BM_FrameOfNightFarmWith100Lights(benchmark::State& state) {
     options.data_dir = data_dir;
     options.assets_dir = SKYACRE_TEST_ASSETS;
     options.clock = std::make_unique<engine::FakeClock>(nine_in_the_evening());
-    options.audio_device = false;
+    options.audio_device = engine::AudioDevice::Dummy;
     options.save_cost = engine::Argon2Cost::minimum();
     game::Game game(std::move(options), *renderer, console);
     game.get_global().farm_id = farm;

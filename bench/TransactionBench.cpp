@@ -38,7 +38,7 @@ class Shop {
     options.data_dir = dir_;
     options.assets_dir = SKYACRE_TEST_ASSETS;
     options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
-    options.audio_device = false;
+    options.audio_device = engine::AudioDevice::Dummy;
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
     auto& save_data = game_->saveloadmanager().save_data;
     for (int i = 0; i < 500; ++i)

@@ -61,7 +61,9 @@ cat >"$work/rain.script" <<SCRIPT
 wait 2.5
 tap-node StartButton
 tap-node EnterButton
-wait 14
+wait 5
+dump-tree
+wait 9
 dump-tree
 screenshot $shots/weather_rain.png
 SCRIPT
@@ -74,17 +76,21 @@ grep -q 'RainDropSplash' "$work/rain.log" || { echo "no splash on the tiles"; ex
 # that splashed by it, up to the full 100. The open-sky plants have had drops and no longer ask for water. Under the
 # roof a drop splashes on the roof, far from the plant, and falls on through; it splashes on the
 # soil again only if its streak fits wholly in the free cell between at some step, which few do.
+awk '/^root \(/ { last = "" } { last = last $0 "\n" } END { printf "%s", last }' "$work/rain.log" \
+  >"$work/last_dump.log"
 for cell in '3, 17' '5, 17' '7, 17' '10, 17'; do
-  line=$(grep -F "Plant($cell) (PlantsAbstract)" "$work/rain.log") ||
-    { echo "no plant on ($cell)"; exit 1; }
-  water=$(sed -E 's/.*hydration ([0-9.]+).*/\1/' <<<"$line")
-  awk -v w="$water" 'BEGIN { s = (w - 45) / 10; d = s - int(s + 0.5); exit !(w == 100 || (d < 0.01 && d > -0.01)) }' ||
-    { echo "plant ($cell) has $water, not 45 plus steps of 10"; exit 1; }
-  echo "plant ($cell): $water"
+  lines=$(grep -F "Plant($cell) (PlantsAbstract)" "$work/rain.log") || { echo "no plant on ($cell)"; exit 1; }
+  waters=$(sed -E 's/.*hydration ([0-9.]+).*/\1/' <<<"$lines" | tr '\n' ' ')
+  echo "plant ($cell), after 3 and after 12 seconds of rain: $waters"
+  for water in $waters; do
+    awk -v w="$water" 'BEGIN { s = (w - 45) / 10; d = s - int(s + 0.5); exit !(w == 100 || (d < 0.01 && d > -0.01)) }' ||
+      { echo "plant ($cell) has $water, not 45 plus steps of 10"; exit 1; }
+  done
   [ "$cell" = '10, 17' ] && continue
-  awk -v w="$water" 'BEGIN { exit !(w > 50) }' || { echo "no rain on plant ($cell)"; exit 1; }
-  if grep -A3 -F "Plant($cell) (PlantsAbstract)" "$work/rain.log" | grep -q 'WateringButton'; then
-    echo "plant ($cell) still asks for water at $water"; exit 1
+  awk -v w="$(awk '{ print $NF }' <<<"$waters")" 'BEGIN { exit !(w > 50) }' ||
+    { echo "no rain on plant ($cell)"; exit 1; }
+  if grep -A3 -F "Plant($cell) (PlantsAbstract)" "$work/last_dump.log" | grep -q 'WateringButton'; then
+    echo "plant ($cell) still asks for water"; exit 1
   fi
 done
 # The records were rewritten: the save holds the watered levels.

@@ -309,13 +309,15 @@ TEST_F(Weather, ADropWatersEveryPlantWithinTwentyWhenItStartsToOverlapTheTiles) 
 
 TEST_F(Weather, ADropSplashesAgainOnlyWhenItLeavesTheTilesAndEntersThemAnew) {
   enter({"clear"});
-  // A roof two cells over the ground, a free cell between.
-  const std::vector<Cell> roof{{2, 1}};
+  // A roof three cells over the ground, two free cells between: room for the longest streak.
+  const std::vector<Cell> roof{{2, 0}};
   map().paint_terrain(1, roof, 0, 0);
-  ASSERT_TRUE(map().is_solid({2, 1}));
-  RainDrop& drop = drop_at({80.0f, 0.0f});
+  ASSERT_TRUE(map().is_solid({2, 0}));
+  RainDrop& drop = drop_at({80.0f, -30.0f});
   const NodeHandle<RainDrop> handle(&drop);
-  t->seconds(0.2);
+  t->frames(3);
+  EXPECT_EQ(drop.splash_count(), 1);
+  t->seconds(0.25);
   ASSERT_TRUE(handle);
   EXPECT_EQ(drop.splash_count(), 2);
 }
