@@ -224,17 +224,21 @@ void BlockTilesPlacing::load_blocks_data() {
   Game& game = Game::of(*this);
   const nlohmann::json records = get_saved_blocks_data();
   game.console().print("Number of saved blocks: " + std::to_string(records.size()));
+  // All records are painted at once: one outline rebuild for the farm, not one per record.
+  std::vector<engine::TileMap::TerrainPaint> paints;
+  paints.reserve(records.size());
   for (const nlohmann::json& record : records) {
     if (!record.is_object()) continue;
     const CellPos cell = CellPos::from_text(
         Saveloadmanager::position_key(record.value("position", nlohmann::json())));
     game.console().print("Loading block at position: " + cell.text());
     occupied_cells.push_back(cell);
-    if (map != nullptr)
-      map->paint_terrain(whole(record, "tile_layer_index"),
-                         std::vector<engine::Cell>{{cell.x, cell.y}},
-                         whole(record, "terrain_set_index"), whole(record, "terrain_index"));
+    paints.push_back({.layer = whole(record, "tile_layer_index"),
+                      .cell = {cell.x, cell.y},
+                      .terrain_set = whole(record, "terrain_set_index"),
+                      .terrain = whole(record, "terrain_index")});
   }
+  if (map != nullptr) map->paint_terrains(paints);
 }
 
 void BlockTilesPlacing::reduce_tile_inventory_quantity(PlacingObjectTiles& stats) {

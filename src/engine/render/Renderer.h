@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <map>
@@ -98,6 +99,9 @@ class Renderer final {
   TTF_Font* font(int size, bool bold);
   std::shared_ptr<Texture> load(const std::string& asset_path, int width, int height);
   SDL_Surface* read_frame();
+  // A translucent fill as a copy of a frame-sized opaque picture of its colour, at the surface's
+  // own alpha: far cheaper on the software renderer than blending a filled rectangle.
+  bool fill_by_copy(Rect r, Color c);
 
   struct TextKey {
     std::string text;
@@ -113,6 +117,8 @@ class Renderer final {
   std::string font_bold_;
   Color tint_{};
   std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+  // Frame-sized pictures of one colour each (0xRRGGBB), made on the first translucent fill.
+  std::unordered_map<std::uint32_t, std::unique_ptr<Texture>> fills_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   // Rendered text lines in white, tinted per draw; least recently used first.
   std::list<std::pair<TextKey, std::shared_ptr<Texture>>> text_lru_;
