@@ -63,6 +63,13 @@ void BM_EnterFarmWithBlocks(benchmark::State& state) {
       state.SkipWithError("the level does not read");
       return;
     }
+    // Range(1) 1: a farm entered once before, its pictures and sounds already made, so only
+    // the records' share remains; 0: the first entry of the process, as after start-up.
+    if (state.range(1) == 1) {
+      game.tree().change_screen(game::map_level::create(*data, *renderer));
+      game.tree().frame(1.0 / 60.0);
+      game.tree().draw(*renderer);
+    }
     for (auto _ : state) {
       game.tree().change_screen(game::map_level::create(*data, *renderer));
       game.tree().frame(1.0 / 60.0);
@@ -73,10 +80,7 @@ void BM_EnterFarmWithBlocks(benchmark::State& state) {
   std::filesystem::remove_all(data_dir);
 }
 BENCHMARK(BM_EnterFarmWithBlocks)
-    ->Arg(100)
-    ->Arg(400)
-    ->Arg(1600)
-    ->Arg(6400)
+    ->ArgsProduct({{100, 400, 1600, 6400}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/JsonText.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -113,6 +114,22 @@ void BM_SaveGame(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(save_file_size(dir.path()));
 }
 BENCHMARK(BM_SaveGame)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The container's text alone: the library's dump (range 0) and the game's writer (range 1).
+void BM_DumpSaveText(benchmark::State& state) {
+  json save_data;
+  fill(save_data, 200);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = state.range(0) == 0
+                                 ? save_data.dump(-1, ' ', false, json::error_handler_t::replace)
+                                 : engine::dump_json(save_data);
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["text_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_DumpSaveText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Saves the full container into `dir` once and returns the size of the file written.
 std::uintmax_t write_full_save(const std::filesystem::path& dir, int records_per_kind) {

@@ -54,11 +54,14 @@ using Serializer = nlohmann::detail::serializer<nlohmann::json>;
 // Printable ASCII with nothing to escape is written as it is; anything else goes through the
 // library's own escaping and UTF-8 check, so the text is the same as the library's dump.
 bool plain_ascii(std::string_view text) {
+  // No early exit: the loop then runs on whole words at a time.
+  unsigned bad = 0;
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u >= 0x7f || c == '"' || c == '\\') return false;
+    bad |= static_cast<unsigned>(u < 0x20) | static_cast<unsigned>(u >= 0x7f) |
+           static_cast<unsigned>(u == '"') | static_cast<unsigned>(u == '\\');
   }
-  return true;
+  return bad == 0;
 }
 
 void write_string(const std::string& text, std::string& out, Serializer& leaf) {
@@ -66,9 +69,11 @@ void write_string(const std::string& text, std::string& out, Serializer& leaf) {
     leaf.dump(nlohmann::json(text), false, false, 0);
     return;
   }
-  out += '"';
-  out += text;
-  out += '"';
+  const std::size_t at = out.size();
+  out.resize(at + text.size() + 2);
+  out[at] = '"';
+  text.copy(out.data() + at + 1, text.size());
+  out[at + text.size() + 1] = '"';
 }
 
 template <typename Number>
