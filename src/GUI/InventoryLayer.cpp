@@ -82,9 +82,9 @@ void InventoryLayer::ready() {
     b.set_style(theme::wood_button(24));
     b.set_icon(r.texture(tab_icons[i]));
   }
-  // A picture draws far faster than a large rounded shape on the software renderer.
-  panel_->set_texture(
-      r.texture_sized("UI/Panels/Board.svg", static_cast<int>(panel_w), static_cast<int>(panel_h)));
+  // A picture draws far faster than a large rounded shape on the software renderer, and one of
+  // the panel's own size is copied 1:1 rather than scaled each frame.
+  panel_->set_texture(r.texture("UI/Panels/BoardTall.svg"));
   coin_icon_->set_texture(r.texture("UI/Icons/Coin.svg"));
   InGameCoinWallet& wallet = map_level::of(*this).wallet();
   wallet.add_label(*coin_label_);

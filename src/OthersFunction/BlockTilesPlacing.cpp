@@ -245,6 +245,9 @@ void BlockTilesPlacing::load_blocks_data() {
   Game& game = Game::of(*this);
   const nlohmann::json records = get_saved_blocks_data();
   game.console().print("Number of saved blocks: " + std::to_string(records.size()));
+  // All records are painted at once: one outline rebuild for the farm, not one per record.
+  std::vector<engine::TileMap::TerrainPaint> paints;
+  paints.reserve(records.size());
   for (const nlohmann::json& record : records) {
     if (!record.is_object()) continue;
     const CellPos cell = CellPos::from_text(
@@ -260,8 +263,10 @@ void BlockTilesPlacing::load_blocks_data() {
     }
     game.console().print("Loading block at position: " + cell.text());
     occupied_cells.push_back(cell);
-    map->paint_terrain(*layer, std::vector<engine::Cell>{{cell.x, cell.y}}, *set, *terrain);
+    paints.push_back(
+        {.layer = *layer, .cell = {cell.x, cell.y}, .terrain_set = *set, .terrain = *terrain});
   }
+  if (map != nullptr) map->paint_terrains(paints);
 }
 
 void BlockTilesPlacing::reduce_tile_inventory_quantity(PlacingObjectTiles& stats) {

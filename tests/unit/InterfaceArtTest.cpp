@@ -38,6 +38,7 @@ TEST(InterfaceArt, PicturesTheScreensLayOutHaveTheirAgreedSizes) {
       {"UI/Splash/Sprout0.svg", 160, 160},
       {"UI/Splash/Sprout5.svg", 160, 160},
       {"UI/Panels/Board.svg", 600, 760},
+      {"UI/Panels/BoardTall.svg", 600, 800},
       {"UI/Panels/BoardWide.svg", 600, 300},
       {"UI/Panels/EntryCard.svg", 560, 150},
       {"UI/Panels/Loading.svg", 480, 200},

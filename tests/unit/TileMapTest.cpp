@@ -8,6 +8,7 @@
 
 #include "TestGame.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/tilemap/TileMapData.h"
 #include "engine/tilemap/TileSet.h"
@@ -79,6 +80,48 @@ TEST(TileMapPainting, ShapesPickJoinedTilesWhetherPaintedTogetherOrOneByOne) {
     EXPECT_EQ(tiles_of(one_by_one, 0), shape.expected) << shape.name << " painted one by one";
     EXPECT_TRUE(one_by_one.used_cells(1).empty()) << "other layers stay empty";
   }
+}
+
+// A restore paints a farm's records in one batch; the tiles and the solid bodies must be those
+// of painting the records one at a time, in order.
+TEST(TileMapPainting, ABatchPaintEndsAsPaintingEachInOrder) {
+  const auto tiles = test_tiles();
+  using Paint = TileMap::TerrainPaint;
+  const std::vector<Paint> paints{
+      {.layer = 0, .cell = {0, 0}, .terrain_set = 0, .terrain = 0},
+      {.layer = 0, .cell = {1, 0}, .terrain_set = 0, .terrain = 0},
+      {.layer = 0, .cell = {2, 0}, .terrain_set = 0, .terrain = 0},
+      {.layer = 0, .cell = {5, 0}, .terrain_set = 0, .terrain = 0},
+      {.layer = 1, .cell = {1, 1}, .terrain_set = 1, .terrain = 0},
+      {.layer = 1, .cell = {2, 1}, .terrain_set = 1, .terrain = 0},
+      // Painted again later with another terrain: the later paint wins and unjoins (1, 1).
+      {.layer = 1, .cell = {2, 1}, .terrain_set = 1, .terrain = 1},
+      // A bridge of mud joining the row to (5, 0) in one solid region, then a gap in it.
+      {.layer = 0, .cell = {3, 0}, .terrain_set = 0, .terrain = 0},
+      {.layer = 0, .cell = {4, 0}, .terrain_set = 0, .terrain = 0},
+      {.layer = 0, .cell = {1, 0}, .terrain_set = 1, .terrain = 0},
+      // What cannot be painted is skipped, the rest still painted.
+      {.layer = 3, .cell = {7, 7}, .terrain_set = 0, .terrain = 0},
+      {.layer = 0, .cell = {7, 7}, .terrain_set = 0, .terrain = 4},
+      {.layer = 0, .cell = {7, 7}, .terrain_set = 2, .terrain = 0},
+  };
+  engine::PhysicsWorld world_one, world_batch;
+  TileMap one_by_one("map", tiles, 2);
+  TileMap batch("map", tiles, 2);
+  one_by_one.set_physics_world(&world_one);
+  batch.set_physics_world(&world_batch);
+  for (const Paint& p : paints)
+    one_by_one.paint_terrain(p.layer, std::vector<Cell>{p.cell}, p.terrain_set, p.terrain);
+  EXPECT_EQ(batch.paint_terrains(paints), 10u);
+  for (const int layer : {0, 1}) {
+    EXPECT_EQ(tiles_of(batch, layer), tiles_of(one_by_one, layer)) << "layer " << layer;
+    for (const Cell c : batch.used_cells(layer))
+      EXPECT_EQ(batch.terrain(layer, c)->terrain, one_by_one.terrain(layer, c)->terrain);
+  }
+  EXPECT_EQ(batch.tile(1, {1, 1}), 16) << "a plank alone after its neighbour became brick";
+  EXPECT_FALSE(batch.has_tile(0, {7, 7}));
+  EXPECT_EQ(batch.solid_body_count(), one_by_one.solid_body_count());
+  EXPECT_EQ(batch.solid_body_count(), 2u) << "plank at (1, 0) is not solid: two mud regions";
 }
 
 TEST(TileMapPainting, EraseRefitsNeighboursAndOtherTerrainsDoNotJoin) {

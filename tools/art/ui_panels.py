@@ -129,6 +129,8 @@ def build(writer):
     writer.save(out + "Board.svg", wood_board(600, 760, 18, 30, 1), "wooden notice board with a "
                 "cream paper sheet (inset 18 on every side, 564 x 724, room for the 560-wide "
                 "entry cards): farm list and settings menu body")
+    writer.save(out + "BoardTall.svg", wood_board(600, 800, 18, 30, 3), "the same board, 600 x "
+                "800 (paper inset 18): the inventory, drawn at its own size")
     writer.save(out + "BoardWide.svg", wood_board(600, 300, 18, 30, 2), "the same board, low and "
                 "wide (paper inset 18): confirmation, selling and create-farm panels")
     writer.save(out + "EntryCard.svg", entry_card(), "card of one farm entry: white card with a "

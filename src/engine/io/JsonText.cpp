@@ -1,5 +1,6 @@
 #include "engine/io/JsonText.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -48,8 +49,98 @@ std::optional<nlohmann::json> parse_json(std::string_view text, JsonError* error
   }
 }
 
+namespace {
+
+using Serializer = nlohmann::detail::serializer<nlohmann::json>;
+
+// Printable ASCII with nothing to escape is written as it is; anything else goes through the
+// library's own escaping and UTF-8 check, so the text is the same as the library's dump.
+bool plain_ascii(std::string_view text) {
+  // No early exit: the loop then runs on whole words at a time.
+  unsigned bad = 0;
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    bad |= static_cast<unsigned>(u < 0x20) | static_cast<unsigned>(u >= 0x7f) |
+           static_cast<unsigned>(u == '"') | static_cast<unsigned>(u == '\\');
+  }
+  return bad == 0;
+}
+
+void write_string(const std::string& text, std::string& out, Serializer& leaf) {
+  if (!plain_ascii(text)) {
+    leaf.dump(nlohmann::json(text), false, false, 0);
+    return;
+  }
+  const std::size_t at = out.size();
+  out.resize(at + text.size() + 2);
+  out[at] = '"';
+  text.copy(out.data() + at + 1, text.size());
+  out[at + text.size() + 1] = '"';
+}
+
+template <typename Number>
+void write_integer(Number number, std::string& out) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  out.append(digits, end);
+}
+
+void write_value(const nlohmann::json& value, std::string& out, Serializer& leaf) {
+  using Type = nlohmann::json::value_t;
+  switch (value.type()) {
+    case Type::object: {
+      out += '{';
+      bool first = true;
+      for (const auto& [key, item] : value.get_ref<const nlohmann::json::object_t&>()) {
+        if (!first) out += ',';
+        first = false;
+        write_string(key, out, leaf);
+        out += ':';
+        write_value(item, out, leaf);
+      }
+      out += '}';
+      return;
+    }
+    case Type::array: {
+      out += '[';
+      bool first = true;
+      for (const auto& item : value.get_ref<const nlohmann::json::array_t&>()) {
+        if (!first) out += ',';
+        first = false;
+        write_value(item, out, leaf);
+      }
+      out += ']';
+      return;
+    }
+    case Type::string:
+      write_string(value.get_ref<const std::string&>(), out, leaf);
+      return;
+    case Type::number_integer:
+      write_integer(value.get<std::int64_t>(), out);
+      return;
+    case Type::number_unsigned:
+      write_integer(value.get<std::uint64_t>(), out);
+      return;
+    case Type::boolean:
+      out += value.get<bool>() ? "true" : "false";
+      return;
+    case Type::null:
+      out += "null";
+      return;
+    default:
+      leaf.dump(value, false, false, 0);
+      return;
+  }
+}
+
+}  // namespace
+
 std::string dump_json(const nlohmann::json& value) {
-  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string out;
+  Serializer leaf(nlohmann::detail::output_adapter<char>(out), ' ',
+                  nlohmann::json::error_handler_t::replace);
+  write_value(value, out, leaf);
+  return out;
 }
 
 std::optional<int> json_int(const nlohmann::json& value) {

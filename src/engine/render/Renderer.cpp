@@ -6,12 +6,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <vector>
 
 #include "engine/io/AssetPath.h"
 
 namespace engine {
 namespace {
+
+// True when every pixel of the surface is fully covered, so drawing it needs no blending.
+bool opaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (SDL_HasColorKey(surface) || format->palette != nullptr) return false;
+  if (format->Amask == 0) return true;
+  if (format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
+  bool covered = true;
+  for (int y = 0; y < surface->h && covered; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                        static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    for (int x = 0; x < surface->w && covered; ++x)
+      covered = (row[x] & format->Amask) == format->Amask;
+  }
+  SDL_UnlockSurface(surface);
+  return covered;
+}
+
+// False when a draw of `dst` (turned about its centre) cannot touch the logical frame.
+bool on_frame(const Rect& dst, double angle_degrees) {
+  float reach_x = 0.0f;
+  float reach_y = 0.0f;
+  if (angle_degrees != 0.0) {
+    const float half_diagonal = 0.5f * std::hypot(dst.w, dst.h);
+    reach_x = half_diagonal - 0.5f * std::abs(dst.w);
+    reach_y = half_diagonal - 0.5f * std::abs(dst.h);
+  }
+  const float left = std::min(dst.x, dst.x + dst.w) - reach_x;
+  const float top = std::min(dst.y, dst.y + dst.h) - reach_y;
+  const float right = std::max(dst.x, dst.x + dst.w) + reach_x;
+  const float bottom = std::max(dst.y, dst.y + dst.h) + reach_y;
+  return right > 0.0f && bottom > 0.0f && left < static_cast<float>(Renderer::logical_width) &&
+         top < static_cast<float>(Renderer::logical_height);
+}
 
 constexpr std::size_t text_cache_limit = 512;
 constexpr float pi = 3.14159265358979f;
@@ -136,7 +173,7 @@ std::shared_ptr<Texture> Renderer::load(const std::string& asset_path, int width
       SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
       if (tex != nullptr) {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        out = std::make_shared<Texture>(tex, surface->w, surface->h, asset_path);
+        out = std::make_shared<Texture>(tex, surface->w, surface->h, asset_path, opaque(surface));
       }
       SDL_FreeSurface(surface);
     }
@@ -168,8 +205,14 @@ void Renderer::set_clip(std::optional<Rect> r) {
 
 void Renderer::draw_texture(const Texture& tex, Rect dst, std::optional<Rect> src, bool flip_h,
                             Color modulate, double angle_degrees) {
-  SDL_SetTextureColorMod(tex.sdl(), modulate.r, modulate.g, modulate.b);
-  SDL_SetTextureAlphaMod(tex.sdl(), modulate.a);
+  if (!on_frame(dst, angle_degrees)) return;
+  const Color c = modulate;
+  SDL_SetTextureColorMod(tex.sdl(), c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(tex.sdl(), c.a);
+  // Copying an opaque picture is much cheaper than blending it; a turned one has see-through
+  // corners.
+  const bool copy = tex.opaque() && c.a == 255 && angle_degrees == 0.0;
+  SDL_SetTextureBlendMode(tex.sdl(), copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
   SDL_Rect s{};
   if (src)
@@ -318,8 +361,43 @@ void Renderer::multiply(Color c) {
   }
 }
 
+bool Renderer::fill_by_copy(Rect r, Color c) {
+  const int x0 = std::max(0, static_cast<int>(std::lround(r.x)));
+  const int y0 = std::max(0, static_cast<int>(std::lround(r.y)));
+  const int x1 = std::min(logical_width, static_cast<int>(std::lround(r.x + r.w)));
+  const int y1 = std::min(logical_height, static_cast<int>(std::lround(r.y + r.h)));
+  if (x1 <= x0 || y1 <= y0) return true;
+  const std::uint32_t rgb = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+  auto& fill = fills_[rgb];
+  if (!fill) {
+    // The frame's own channel order without alpha: the blit then takes its quickest path.
+    const SDL_PixelFormat* frame = surface_->format;
+    const Uint32 format =
+        SDL_MasksToPixelFormatEnum(32, frame->Rmask, frame->Gmask, frame->Bmask, 0);
+    SDL_PixelFormat* layout = SDL_AllocFormat(format);
+    if (layout == nullptr) return false;
+    const Uint32 pixel = SDL_MapRGB(layout, c.r, c.g, c.b);
+    SDL_FreeFormat(layout);
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, logical_width,
+                                         logical_height);
+    if (tex == nullptr) return false;
+    const std::vector<Uint32> pixels(static_cast<std::size_t>(logical_width) * logical_height,
+                                     pixel);
+    SDL_UpdateTexture(tex, nullptr, pixels.data(), logical_width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    fill = std::make_unique<Texture>(tex, logical_width, logical_height, std::string{}, true);
+  }
+  SDL_SetTextureAlphaMod(fill->sdl(), c.a);
+  const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+  SDL_RenderCopy(renderer_, fill->sdl(), &part, &part);
+  return true;
+}
+
 void Renderer::fill_rect(Rect r, Color c) {
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  const Color t = c;
+  // Large translucent fills (shades over the screen) only; small ones stay exact.
+  if (headless() && t.a > 0 && t.a < 255 && r.w * r.h >= 4096.0f && fill_by_copy(r, t)) return;
+  SDL_SetRenderDrawColor(renderer_, t.r, t.g, t.b, t.a);
   const SDL_FRect f{r.x, r.y, r.w, r.h};
   SDL_RenderFillRectF(renderer_, &f);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <map>
@@ -110,6 +111,9 @@ class Renderer final {
     std::shared_ptr<Texture> texture;
   };
   const Glow* glow(int radius, Color color);
+  // A translucent fill as a copy of a frame-sized opaque picture of its colour, at the surface's
+  // own alpha: far cheaper on the software renderer than blending a filled rectangle.
+  bool fill_by_copy(Rect r, Color c);
 
   struct TextKey {
     std::string text;
@@ -131,6 +135,8 @@ class Renderer final {
     auto operator<=>(const GlowKey&) const = default;
   };
   std::map<GlowKey, Glow> glows_;
+  // Frame-sized pictures of one colour each (0xRRGGBB), made on the first translucent fill.
+  std::unordered_map<std::uint32_t, std::unique_ptr<Texture>> fills_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   // Rendered text lines in white, tinted per draw; least recently used first.
   std::list<std::pair<TextKey, std::shared_ptr<Texture>>> text_lru_;

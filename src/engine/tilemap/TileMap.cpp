@@ -76,19 +76,40 @@ std::vector<Cell> TileMap::used_cells(int layer) const {
 
 bool TileMap::paint_terrain(int layer, std::span<const Cell> cells, int terrain_set, int terrain) {
   if (!valid_layer(layer) || tile_set_->terrain_tile(terrain_set, terrain, 0) < 0) return false;
-  Layer& l = layers_[static_cast<std::size_t>(layer)];
-  CellSet refit;
-  for (const Cell c : cells) {
-    l.cells[c] = Placed{-1, terrain_set, terrain};
-    refit.insert(c);
-  }
-  for (const Cell c : cells)
-    for (const auto& [d, bit] : sides)
-      if (const auto it = l.cells.find(c + d); it != l.cells.end() && it->second.terrain >= 0)
-        refit.insert(c + d);
-  for (const Cell c : refit) fit(l, c);
-  refresh_solidity(refit);
+  std::vector<TerrainPaint> paints;
+  paints.reserve(cells.size());
+  for (const Cell c : cells) paints.push_back({layer, c, terrain_set, terrain});
+  paint_terrains(paints);
   return true;
+}
+
+std::size_t TileMap::paint_terrains(std::span<const TerrainPaint> paints) {
+  std::vector<CellSet> refit(layers_.size());
+  std::size_t painted = 0;
+  for (const TerrainPaint& p : paints) {
+    if (!valid_layer(p.layer) || tile_set_->terrain_tile(p.terrain_set, p.terrain, 0) < 0) continue;
+    const auto index = static_cast<std::size_t>(p.layer);
+    layers_[index].cells[p.cell] = Placed{-1, p.terrain_set, p.terrain};
+    refit[index].insert(p.cell);
+    ++painted;
+  }
+  CellSet changed;
+  for (std::size_t index = 0; index < layers_.size(); ++index) {
+    Layer& l = layers_[index];
+    CellSet& cells = refit[index];
+    std::vector<Cell> neighbours;
+    for (const Cell c : cells)
+      for (const auto& [d, bit] : sides)
+        if (const auto it = l.cells.find(c + d); it != l.cells.end() && it->second.terrain >= 0)
+          neighbours.push_back(c + d);
+    cells.insert(neighbours.begin(), neighbours.end());
+    for (const Cell c : cells) {
+      fit(l, c);
+      changed.insert(c);
+    }
+  }
+  refresh_solidity(changed);
+  return painted;
 }
 
 bool TileMap::set_tile(int layer, Cell cell, int tile) {

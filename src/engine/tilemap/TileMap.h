@@ -55,6 +55,18 @@ class TileMap final : public Node {
   // same terrain, and those neighbours are fitted again to join it. False, changing nothing,
   // when the layer or the terrain does not exist or the terrain set is not an edge set.
   bool paint_terrain(int layer, std::span<const Cell> cells, int terrain_set, int terrain);
+  // One cell of a batch paint.
+  struct TerrainPaint {
+    int layer = 0;
+    Cell cell;
+    int terrain_set = 0;
+    int terrain = 0;
+  };
+  // Paints many cells, each with its own terrain, to the same tiles as paint_terrain called for
+  // each in order (a later paint of a cell wins), but fits each cell once and rebuilds the solid
+  // outline once: a restore of many records costs their number, not its square. Paints naming a
+  // missing layer or terrain are skipped; returns how many were painted.
+  std::size_t paint_terrains(std::span<const TerrainPaint> paints);
   // Puts one tile as it is (no joining); its terrain, if it has one, is remembered for later
   // painting. False for a missing layer or tile.
   bool set_tile(int layer, Cell cell, int tile);
