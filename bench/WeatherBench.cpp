@@ -30,12 +30,13 @@ std::size_t count_nodes(const engine::Node& node) {
 }
 
 // A headless game in a thunderstorm on the Nature Field level: 400 cells of mud in twenty rows
-// of twenty with a free row between each two, so that a drop splashes on every row it falls
-// through, and 200 thirsty pumpkins on the upper ten rows, which the rain waters (and whose
-// records it writes) until they are full.
+// of twenty with a free row between each two, and 200 pumpkins on the upper ten rows. Growing
+// ones lose water all the time, so every drop that falls by one waters it and rewrites the save
+// file; ripe ones at full water keep it (a ripe plant is not updated), so the rain only looks
+// at them: the weather's own cost.
 class StormyFarm {
  public:
-  StormyFarm()
+  explicit StormyFarm(bool ripe)
       : data_dir_(std::filesystem::temp_directory_path() /
                   ("skyacre-bench-weather-" + std::to_string(::getpid()))),
         renderer_(engine::Renderer::create_headless(SKYACRE_TEST_ASSETS)) {
@@ -62,7 +63,8 @@ class StormyFarm {
         if (row >= 10) continue;
         records.push_back(game::CropRecord{.position = {x, y},
                                            .statsplants = "Catalog/Plants/PumpkinSeed.json",
-                                           .hydration = 45.0,
+                                           .hydration = ripe ? 100.0 : 45.0,
+                                           .current_stage = ripe ? 5 : 0,
                                            .planting_time = start_time,
                                            .last_hydration_time = start_time,
                                            .type = "Vegetables"}
@@ -106,13 +108,13 @@ class StormyFarm {
 };
 
 // Ten minutes of thunderstorm in fixed frames of 1/60 s, update and physics only (no drawing):
-// the time per frame (mean, 99th percentile, worst; the worst are frames that write a watered
-// plant's record), and the live node count, sampled every second, which must stay bounded.
+// the time per frame (mean, 99th percentile, worst), and the live node count, sampled every
+// second, which must stay bounded.
 void BM_TenMinutesOfThunderstorm(benchmark::State& state) {
   constexpr int frames = 10 * 60 * 60;
   for (auto _ : state) {
     state.PauseTiming();
-    StormyFarm farm;
+    StormyFarm farm(state.range(0) == 1);
     std::string error;
     if (!farm.enter(error)) {
       state.SkipWithError(error.c_str());
@@ -153,6 +155,11 @@ void BM_TenMinutesOfThunderstorm(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_TenMinutesOfThunderstorm)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Range 0: 200 growing plants, watered and written; range 1: 200 ripe plants at full water.
+BENCHMARK(BM_TenMinutesOfThunderstorm)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

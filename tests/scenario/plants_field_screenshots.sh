@@ -18,7 +18,9 @@ printf '%s' '[{"icon":"Tiles/MudTiles.svg","name":"Mud Tiles","quantity":20,"res
 printf '%s' '[{"icon":"Plants/Lettuce/Seed.svg","name":"Lettuce Seed","quantity":10,"resource_path":"Catalog/Plants/LettuceSeed.json"}]' \
   >"$work/data/shared_plant_inventory.json"
 run() {  # script, seed, clock start
+  # A clear sky: rain would water the plants whose thirst these runs check.
   "$skyacre" --headless --script "$1" --data-dir "$work/data" --seed "$2" --fake-clock "$3" \
+    --weather clear \
     >"$work/run.log" || { tail -20 "$work/run.log"; exit 1; }
 }
 enter='wait 2.5

@@ -14,7 +14,9 @@ shots=${SKYACRE_SHOTS:-$work}
 mkdir -p "$shots"
 start=1780315200
 run() {  # script, seed, clock start, log
+  # A clear sky: rain would water the plants whose thirst these runs check.
   "$skyacre" --headless --script "$1" --data-dir "$work/data" --seed "$2" --fake-clock "$3" \
+    --weather clear \
     >"$4" || { tail -20 "$4"; exit 1; }
 }
 check() {  # a Python expression over the save d and the plant inventory p

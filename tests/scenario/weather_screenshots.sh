@@ -12,6 +12,13 @@ trap 'rm -rf "$work"' EXIT
 shots=${SKYACRE_SHOTS:-$work}
 mkdir -p "$shots"
 start=1780315200
+# A weather the game does not know is refused before anything starts.
+if "$skyacre" --headless --frames 1 --data-dir "$work/refused" --weather hail 2>"$work/refused.err"; then
+  echo "--weather hail was taken"; exit 1
+fi
+grep -q -- '--weather takes clear, windy, raining or thunderstorm, not hail' "$work/refused.err" ||
+  { cat "$work/refused.err"; exit 1; }
+[ ! -e "$work/refused" ] || { echo "a refused run made its data folder"; exit 1; }
 "$skyacre" --headless --script "$here/farm_create.script" --data-dir "$work/data" --seed 1 \
   --fake-clock "$start" --weather clear >/dev/null
 printf '%s' '[{"icon":"Tiles/MudTiles.svg","name":"Mud Tiles","quantity":20,"resource_path":"Catalog/Tiles/MudTiles.json"}]' \
