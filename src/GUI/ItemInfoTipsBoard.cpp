@@ -15,6 +15,8 @@ constexpr float inset = 34.0f;
 constexpr float row_top = 28.0f;
 constexpr float row_height = 36.0f;
 constexpr float gap = 8.0f;
+// The board's corner rivet sits at the end of the row.
+constexpr float rivet_room = 16.0f;
 constexpr int price_size = 26;
 // A price wider than this is drawn smaller, so a name keeps room beside it.
 constexpr float max_price_width = 150.0f;
@@ -64,7 +66,7 @@ void ItemInfoTipsBoard::set_item_value(const ItemDefinition* item) {
 void ItemInfoTipsBoard::lay_out_title_row(engine::Renderer& renderer) {
   // The coin closes the row after the price; the price takes the room its text needs and the
   // name the rest, drawn smaller when it is longer than that.
-  const float right = board_size.x - inset;
+  const float right = board_size.x - inset - rivet_room;
   const engine::Rect coin = coin_->rect();
   coin_->set_position({right - coin.w, coin_->position().y});
   const float price_w = std::min(
