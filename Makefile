@@ -32,10 +32,15 @@ fuzz:
 	@bash scripts/bootstrap fuzz
 	CXX=clang++-14 cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKYACRE_TESTS=OFF -DSKYACRE_FUZZ=ON
 	cmake --build build/fuzz -j$(JOBS)
-	set -e; for f in build/fuzz/tests/fuzz/fuzz_*; do \
+	@# The first sanitizer report stops a target; the input that caused it is kept as
+	@# build/fuzz/artifacts/<target>-crash-<hash>.
+	set -e; mkdir -p build/fuzz/artifacts; for f in build/fuzz/tests/fuzz/fuzz_*; do \
 	  [ -x "$$f" ] || continue; \
 	  mkdir -p "build/fuzz/corpus/$$(basename $$f)"; \
-	  echo "== $$f"; "$$f" -max_total_time=20 "build/fuzz/corpus/$$(basename $$f)"; \
+	  echo "== $$f"; \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=halt_on_error=1 \
+	    "$$f" -max_total_time=20 -artifact_prefix="build/fuzz/artifacts/$$(basename $$f)-" \
+	    "build/fuzz/corpus/$$(basename $$f)"; \
 	done
 
 # Applies .clang-format to the sources; the test build checks it (ctest format_check).

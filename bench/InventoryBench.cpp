@@ -1,42 +1,23 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "BuildSettings.h"
+#include "BenchGame.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
 #include "GUI/TilesInventoryGrid.h"
-#include "Game.h"
 #include "GameLevel/map_level.h"
-#include "Music/IngameSoundFX.h"
-#include "OthersFunction/InGameCoinWallet.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Console.h"
-#include "engine/render/Renderer.h"
+#include "GlobalAccess/Inventorymanager.h"
 
 namespace {
 
 // A game with the farm interface on a bare screen and every tile slot holding an item.
 class Interface {
  public:
-  explicit Interface(const char* tag)
-      : dir_(std::filesystem::temp_directory_path() /
-             (std::string("skyacre-bench-") + tag + "-" + std::to_string(::getpid()))),
-        renderer_(engine::Renderer::create_headless(SKYACRE_TEST_ASSETS)) {
-    std::filesystem::create_directories(dir_);
-    renderer_->set_fonts(build::font_path, build::bold_font_path);
-    console_.set_capture(true);
-    game::GameOptions options;
-    options.data_dir = dir_;
-    options.assets_dir = SKYACRE_TEST_ASSETS;
-    options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
-    options.audio_device = false;
-    game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
-    auto level = game::map_level::create_interface_only();
-    game_->tree().change_screen(std::move(level));
-    auto& grid = *game_->tree().find_as<game::TilesInventoryGrid>("TilesInventoryGrid");
+  Interface() {
+    b_.tree().change_screen(game::map_level::create_interface_only());
+    auto& grid = *b_.tree().find_as<game::TilesInventoryGrid>("TilesInventoryGrid");
     for (int i = 0; i < game::InventoryGrid::slot_count; ++i) {
       auto item = std::make_shared<game::PlacingObjectTiles>();
       item->name = "Tile " + std::to_string(i);
@@ -44,37 +25,26 @@ class Interface {
       grid.tiles_add_item(item, i + 1);
     }
   }
-  ~Interface() {
-    game_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  engine::SceneTree& tree() { return game_->tree(); }
-  engine::Renderer& renderer() { return *renderer_; }
+  engine::SceneTree& tree() { return b_.tree(); }
+  void frame() { b_.frame(); }
 
  private:
-  std::filesystem::path dir_;
-  std::unique_ptr<engine::Renderer> renderer_;
-  engine::Console console_;
-  std::unique_ptr<game::Game> game_;
+  bench::BenchGame b_;
 };
 
 // One frame (update and headless draw) of the farm interface: the inventory closed (range 0),
 // or open on a full tiles tab (range 1). Five grids of 30 slots run their frame update either way.
 void BM_FrameOfTheFarmInterface(benchmark::State& state) {
-  Interface ui("inventory-frame");
+  Interface ui;
   if (state.range(0) == 1) ui.tree().find("InventoryLayer")->show();
-  for (auto _ : state) {
-    ui.tree().frame(1.0 / 60.0);
-    ui.tree().draw(ui.renderer());
-  }
+  for (auto _ : state) ui.frame();
 }
 BENCHMARK(BM_FrameOfTheFarmInterface)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A tap on the farm in use mode: the press and release reach every slot of every grid as
 // pointer events no control took.
 void BM_FarmTapInUseMode(benchmark::State& state) {
-  Interface ui("inventory-tap");
+  Interface ui;
   ui.tree().find("InventoryLayer")->show();
   ui.tree().find_as<game::TilesInventoryGrid>("TilesInventoryGrid")->use_pressed();
   const engine::Vec2 at{320.0f, 300.0f};
@@ -86,5 +56,25 @@ void BM_FarmTapInUseMode(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FarmTapInUseMode)->Unit(benchmark::kMicrosecond);
+
+// Entering a farm whose plant file holds 10,000 records of the 19 plant items, of 50 pieces each
+// (range 50: the grid fill merges them into 19 stacks and writes the file once) or of 99999 each
+// (range 99999: 30 records fill every slot, the rest are kept in a copy of the file).
+void BM_GridFillOf10000Records(benchmark::State& state) {
+  bench::BenchGame b;
+  std::vector<std::string> plants;
+  for (const std::string& path : b.game().registry().catalog_paths())
+    if (path.rfind("Catalog/Plants/", 0) == 0) plants.push_back(path);
+  std::vector<game::InventoryRecord> records;
+  for (std::size_t i = 0; i < 10'000; ++i)
+    records.push_back({"", "", state.range(0), plants[i % plants.size()], 50});
+  for (auto _ : state) {
+    b.game().inventorymanager().shared_plant_inventory = records;
+    b.tree().change_screen(game::map_level::create_interface_only());
+    b.tree().frame(1.0 / 60.0);
+  }
+  state.counters["records"] = static_cast<double>(records.size());
+}
+BENCHMARK(BM_GridFillOf10000Records)->Arg(50)->Arg(99999)->Unit(benchmark::kMillisecond);
 
 }  // namespace

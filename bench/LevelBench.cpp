@@ -1,17 +1,12 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Game.h"
+#include "BenchGame.h"
 #include "GameLevel/map_level.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Console.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Renderer.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/tilemap/TileMapData.h"
 #include "engine/tilemap/TileSet.h"
@@ -67,43 +62,25 @@ BENCHMARK(BM_LastOf200PaintsOneAtATime)->Arg(0)->Arg(1)->Unit(benchmark::kMicros
 // One whole frame (update and draw, headless) of the Ocean View level with 500 block tiles
 // painted in its sky, half mud and half wall, on top of its own ground.
 void BM_FrameOfLevelWith500Tiles(benchmark::State& state) {
-  const auto data_dir = std::filesystem::temp_directory_path() /
-                        ("skyacre-bench-level-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(data_dir);
-  {
-    auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
-    engine::Console console;
-    console.set_capture(true);
-    game::GameOptions options;
-    options.data_dir = data_dir;
-    options.assets_dir = SKYACRE_TEST_ASSETS;
-    options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
-    options.audio_device = false;
-    options.save_cost = engine::Argon2Cost::minimum();
-    game::Game game(std::move(options), *renderer, console);
-    std::string error;
-    auto level = game::map_level::load(SKYACRE_TEST_ASSETS, "GameLevel/Levels/OceanView.tmj",
-                                       *renderer, error);
-    if (!level) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    std::vector<engine::Cell> mud;
-    std::vector<engine::Cell> wall;
-    for (int y = 5; y < 30; ++y)
-      for (int x = 0; x < 20; ++x) (x < 10 ? mud : wall).push_back({x, y});
-    level->tile_map().paint_terrain(block_layer, mud, mud_set, 0);
-    level->tile_map().paint_terrain(block_layer, wall, wall_set, 0);
-    const std::size_t tiles =
-        level->tile_map().used_cells(0).size() + level->tile_map().used_cells(1).size();
-    game.tree().change_screen(std::move(level));
-    for (auto _ : state) {
-      game.tree().frame(1.0 / 60.0);
-      game.tree().draw(*renderer);
-    }
-    state.counters["tiles"] = static_cast<double>(tiles);
+  bench::BenchGame b;
+  std::string error;
+  auto level = game::map_level::load(SKYACRE_TEST_ASSETS, "GameLevel/Levels/OceanView.tmj",
+                                     b.renderer(), error);
+  if (!level) {
+    state.SkipWithError(error.c_str());
+    return;
   }
-  std::filesystem::remove_all(data_dir);
+  std::vector<engine::Cell> mud;
+  std::vector<engine::Cell> wall;
+  for (int y = 5; y < 30; ++y)
+    for (int x = 0; x < 20; ++x) (x < 10 ? mud : wall).push_back({x, y});
+  level->tile_map().paint_terrain(block_layer, mud, mud_set, 0);
+  level->tile_map().paint_terrain(block_layer, wall, wall_set, 0);
+  const std::size_t tiles =
+      level->tile_map().used_cells(0).size() + level->tile_map().used_cells(1).size();
+  b.tree().change_screen(std::move(level));
+  for (auto _ : state) b.frame();
+  state.counters["tiles"] = static_cast<double>(tiles);
 }
 BENCHMARK(BM_FrameOfLevelWith500Tiles)->Unit(benchmark::kMicrosecond);
 

@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "BuildSettings.h"
+#include "BenchGame.h"
 #include "GameLevel/map_level.h"
-#include "engine/render/Renderer.h"
 #include "engine/tilemap/TileMapData.h"
 
 // The loading panel splits a level's load in two: the file read, on a worker thread, and the
@@ -25,8 +24,7 @@ void BM_ReadLevelOnTheWorker(benchmark::State& state) {
 BENCHMARK(BM_ReadLevelOnTheWorker)->Unit(benchmark::kMillisecond);
 
 void BM_BuildLevelOnTheMainLoop(benchmark::State& state) {
-  auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
-  renderer->set_fonts(build::font_path, build::bold_font_path);
+  bench::BenchGame b;
   const auto data = engine::TileMapData::load(SKYACRE_TEST_ASSETS, level_path);
   if (!data) {
     state.SkipWithError("the level does not read");
@@ -34,7 +32,7 @@ void BM_BuildLevelOnTheMainLoop(benchmark::State& state) {
   }
   // Pictures are cached per path after the first build, as they are on a second farm entry.
   for (auto _ : state) {
-    auto level = game::map_level::create(*data, *renderer);
+    auto level = game::map_level::create(*data, b.renderer());
     benchmark::DoNotOptimize(level);
   }
 }

@@ -1,11 +1,11 @@
 // Saving and loading a large save container, against writing and reading as many plain bytes.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BenchGame.h"
 #include "BuildSettings.h"
 #include "GameLevel/CellPos.h"
 #include "GlobalAccess/GetGlobal.h"
@@ -22,22 +22,7 @@ using nlohmann::json;
 constexpr int farms = 5;
 constexpr int records_per_kind = 1000;
 
-class TempFolder final {
- public:
-  TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "skyacre-bench-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using bench::TempFolder;
 
 // The persistence singletons over a folder, as the game creates them at start-up.
 struct Store {

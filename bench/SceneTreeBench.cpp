@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "BenchGame.h"
 #include "engine/core/SceneTree.h"
-#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -22,13 +22,9 @@ std::unique_ptr<engine::Node> plain_tree(int count) {
 // per node (items_per_second inverted).
 void BM_FrameOfPlainNodes(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
-  engine::SceneTree tree;
-  tree.change_screen(plain_tree(count));
-  for (auto _ : state) {
-    tree.frame(1.0 / 60.0);
-    tree.draw(*renderer);
-  }
+  bench::BenchGame b;
+  b.tree().change_screen(plain_tree(count));
+  for (auto _ : state) b.frame();
   state.SetItemsProcessed(state.iterations() * count);
   state.counters["ns_per_node"] =
       benchmark::Counter(static_cast<double>(state.iterations()) * count,

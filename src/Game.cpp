@@ -28,12 +28,11 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
       assets_dir_(std::move(options.assets_dir)),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<engine::RealClock>()),
       open_url_(options.open_url ? std::move(options.open_url) : engine::open_url),
+      fixed_frames_(options.fixed_frames),
       random_(options.seed),
       console_(console),
       renderer_(renderer),
-      audio_(std::make_unique<engine::Audio>(assets_dir_, options.audio_device
-                                                              ? engine::AudioDevice::System
-                                                              : engine::AudioDevice::Dummy)),
+      audio_(std::make_unique<engine::Audio>(assets_dir_, options.audio_device)),
       registry_(std::make_unique<ResourceRegistry>(assets_dir_, console_)),
       sprite_frames_(assets_dir_),
       get_global_(std::make_unique<GetGlobal>(*clock_)),

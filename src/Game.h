@@ -30,12 +30,17 @@ struct GameOptions {
   std::uint64_t seed = 0;
   // Null: the real clock.
   std::unique_ptr<engine::Clock> clock;
-  // False: SDL's silent dummy sound driver (headless runs and tests) instead of the real device.
-  bool audio_device = true;
+  // The sound output: the real device; SDL's silent dummy driver for headless runs, whose sounds
+  // end in real time; none for tests, whose voices play until stopped whatever the machine's
+  // speed.
+  engine::AudioDevice audio_device = engine::AudioDevice::System;
   // Argon2id cost of sealing the save file; tests use engine::Argon2Cost::minimum().
   engine::Argon2Cost save_cost = engine::Argon2Cost::interactive();
   // Opens a web address; null: the system browser.
   std::function<bool(const std::string&)> open_url;
+  // True when frames take no real time (headless runs and tests): work off the main loop is then
+  // waited for at a frame fixed by the run, so that a run repeats frame for frame.
+  bool fixed_frames = false;
 };
 
 // The program: owns the singletons, the clock, the random source and the scene tree. Created
@@ -82,6 +87,8 @@ class Game final : public engine::TreeContext {
   void answer(engine::Vec2 at, std::string text, engine::Color color);
   // A few particles of `color` bursting from `at` for a quarter of a second, the same way.
   void puff(engine::Vec2 at, engine::Color color);
+  // See GameOptions::fixed_frames.
+  bool fixed_frames() const { return fixed_frames_; }
 
   // Survives a screen change: the main menu opens on the farm list when set.
   bool show_save_file_list = false;
@@ -94,6 +101,7 @@ class Game final : public engine::TreeContext {
   std::filesystem::path assets_dir_;
   std::unique_ptr<engine::Clock> clock_;
   std::function<bool(const std::string&)> open_url_;
+  bool fixed_frames_;
   engine::Random random_;
   engine::Console& console_;
   engine::Renderer& renderer_;

@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
   options.assets_dir = build::assets_dir;
   options.seed = cl->seed.value_or(std::random_device{}());
   // A headless run has no sound device: the silent dummy driver keeps every sound rule running.
-  options.audio_device = !headless;
+  options.audio_device = headless ? engine::AudioDevice::Dummy : engine::AudioDevice::System;
+  options.fixed_frames = headless;
   engine::FakeClock* fake_clock = nullptr;
   if (cl->fake_clock) {
     auto clock = std::make_unique<engine::FakeClock>(*cl->fake_clock);

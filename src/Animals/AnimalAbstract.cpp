@@ -133,9 +133,10 @@ void AnimalAbstract::ready() {
                                 .fixed_rotation = true,
                                 .gravity_scale = 0.0f,
                                 .owner = this});
-    body_.add_box(
-        box_, {},
-        {.friction = 0.0f, .category = physics_layers::animals, .mask = physics_layers::world});
+    body_.add_box(box_, {},
+                  {.friction = 0.0f,
+                   .category = physics_layers::animals,
+                   .mask = physics_layers::world | physics_layers::feed_touch});
     body_.add_foot_sensor({box_.x * (1.0f - foot_inset), foot_height}, {0.0f, box_.y * 0.5f}, 0,
                           physics_layers::world);
   }

@@ -24,13 +24,6 @@ namespace {
 constexpr std::array<std::string_view, 2> animal_animations = {"Idle", "Walking"};
 constexpr std::array<std::string_view, 2> decoration_animations = {"ON", "OFF"};
 
-// Which feed each animal type eats; "Bugs" eats none and "Bugs Feed" feeds none.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> eats = {{
-    {"Coops Animal", "Coops Feed"},
-    {"Barns Animal", "Barns Feed"},
-    {"Others Animal", "Other Feed"},
-}};
-
 bool is_seed(const PlacingPlants& d) {
   return d.type == "Vegetables" || d.type == "Fruits" || d.type == "Flowers";
 }
@@ -142,9 +135,10 @@ void CatalogValidator::check_catalog() {
   registry_console_.clear_captured();
 
   for (const auto& [path, feedtype] : feeds) {
-    const bool fed = std::any_of(eats.begin(), eats.end(), [&, &type = feedtype](const auto& pair) {
-      return pair.second == type && animal_types.contains(std::string(pair.first));
-    });
+    const bool fed = std::any_of(animal_types.begin(), animal_types.end(),
+                                 [&type = feedtype](const auto& animal) {
+                                   return ResourcesProduce::is_eaten_by(type, animal);
+                                 });
     if (!fed)
       problem(path, "feedtype " + in_quotes(feedtype) + " is eaten by no animal of the catalog");
   }

@@ -43,6 +43,17 @@ std::shared_ptr<ItemDefinition> ResourceRegistry::load(std::string_view load_pat
   return d;
 }
 
+std::shared_ptr<ItemDefinition> ResourceRegistry::load_unshared(std::string_view load_path) {
+  const std::string key = catalog_key(load_path);
+  if (key.empty()) return nullptr;
+  const auto text = engine::read_file(assets_dir_ / key);
+  if (!text) return nullptr;
+  std::string problem;
+  auto d = parse(key, *text, problem);
+  if (!d && !problem.empty()) console_.print(problem);
+  return d;
+}
+
 std::shared_ptr<ItemDefinition> ResourceRegistry::load_entry(const std::string& key,
                                                              std::string& problem) {
   if (const auto it = loaded_.find(key); it != loaded_.end()) {

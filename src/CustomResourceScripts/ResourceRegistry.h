@@ -34,6 +34,9 @@ class ResourceRegistry final {
   // outside the catalog folder or the assets folder, not a .json file, no such file), silently;
   // null also for a faulty entry, which prints one line naming the file and the field.
   std::shared_ptr<ItemDefinition> load(std::string_view load_path);
+  // A definition of its own for that path, read afresh and shared with no one: a second
+  // inventory stack of one item. Null as for load().
+  std::shared_ptr<ItemDefinition> load_unshared(std::string_view load_path);
   template <class T>
   std::shared_ptr<T> load_as(std::string_view load_path) {
     return std::dynamic_pointer_cast<T>(load(load_path));

@@ -10,6 +10,11 @@ void ResourcesProduce::used_block() {
   if (std::find(std::begin(types), std::end(types), type) != std::end(types)) used_planting.emit();
 }
 
+bool ResourcesProduce::is_eaten_by(std::string_view feedtype, std::string_view animal_type) {
+  return std::find(eaten_by.begin(), eaten_by.end(), std::pair(animal_type, feedtype)) !=
+         eaten_by.end();
+}
+
 std::shared_ptr<ResourcesProduce> ResourcesProduce::from_catalog(CatalogFields& f) {
   auto d = std::make_shared<ResourcesProduce>();
   d->read_common(f, types);

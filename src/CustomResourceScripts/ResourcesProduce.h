@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "CustomResourceScripts/ItemDefinition.h"
 #include "engine/core/Signal.h"
@@ -15,6 +18,14 @@ class ResourcesProduce final : public ItemDefinition {
   static constexpr std::string_view feedtypes[] = {"Coops Feed", "Barns Feed", "Other Feed",
                                                    "Bugs Feed"};
   static constexpr std::string_view sizetypes[] = {"Normal Resourced", "Large Resourced"};
+  // Which feed each animal type eats (animal type, feedtype); "Bugs" eats none and "Bugs Feed"
+  // feeds none. The catalog validator and the placed feed both go by it.
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> eaten_by{{
+      {"Coops Animal", "Coops Feed"},
+      {"Barns Animal", "Barns Feed"},
+      {"Others Animal", "Other Feed"},
+  }};
+  static bool is_eaten_by(std::string_view feedtype, std::string_view animal_type);
 
   // Picture of the inventory slot, the placed feed and the produce pickup.
   std::string producing_item_texture;

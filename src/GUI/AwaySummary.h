@@ -25,7 +25,6 @@ class AwaySummary final : public engine::CanvasLayer {
   static constexpr double shown_seconds = 8.0;
   static constexpr float board_width = 560.0f;
 
-  // The feed placer tells FeedExpired as it restores feed whose time ran out.
   enum class Happening {
     CropMatured,
     PlantDried,

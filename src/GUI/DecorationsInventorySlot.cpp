@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "CustomResourceScripts/PlacingDecoration.h"
+#include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
+#include "OthersFunction/DecorationPlacing.h"
 
 namespace game {
 namespace {
@@ -12,6 +15,32 @@ constexpr std::array<std::string_view, 3> shown{"Lights", "Fences", "Furnitures"
 }  // namespace
 
 std::span<const std::string_view> DecorationsInventorySlot::shown_types() const { return shown; }
+
+DecorationPlacing* DecorationsInventorySlot::placer() const {
+  FarmLevelContext* level = map_level::find_context(*this);
+  return level == nullptr ? nullptr : level->decorations_placing.get();
+}
+
+void DecorationsInventorySlot::place(ItemDefinition& item) {
+  // The placer keeps the definition on the decoration: hand it the slot's shared one.
+  auto decoration = std::dynamic_pointer_cast<PlacingDecoration>(stats());
+  if (DecorationPlacing* p = placer(); p != nullptr && decoration.get() == &item)
+    p->place_decorations(decoration);
+}
+
+void DecorationsInventorySlot::remove() {
+  if (DecorationPlacing* p = placer()) p->remove_decorations();
+}
+
+bool* DecorationsInventorySlot::just_placed_flag() {
+  DecorationPlacing* p = placer();
+  return p == nullptr ? nullptr : &p->decorations_just_placed;
+}
+
+bool* DecorationsInventorySlot::just_removed_flag() {
+  DecorationPlacing* p = placer();
+  return p == nullptr ? nullptr : &p->decorations_just_removed;
+}
 
 void DecorationsInventorySlot::play_use_sound(IngameSoundFX& sound) { sound.Play_Block_Placing(); }
 

@@ -4,8 +4,10 @@
 
 namespace game {
 
-// A slot of the decoration inventory: lights, fences and furniture, and the hammer that takes
-// decorations away.
+class DecorationPlacing;
+
+// A slot of the decoration inventory: lights, fences and furniture, set by the decoration
+// placer, and the hammer that takes decorations away.
 class DecorationsInventorySlot : public InventorySlot {
  public:
   DecorationsInventorySlot(std::string name, int index) : InventorySlot(std::move(name), index) {}
@@ -18,7 +20,16 @@ class DecorationsInventorySlot : public InventorySlot {
  protected:
   std::span<const std::string_view> shown_types() const override;
   std::string_view removal_tool() const override { return "HammerRemove"; }
+  // The decoration placer's calls; on a level without one they do nothing and the marks are
+  // null.
+  void place(ItemDefinition& item) override;
+  void remove() override;
+  bool* just_placed_flag() override;
+  bool* just_removed_flag() override;
   void play_use_sound(IngameSoundFX& sound) override;
+
+ private:
+  DecorationPlacing* placer() const;
 };
 
 }  // namespace game

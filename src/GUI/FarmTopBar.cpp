@@ -21,7 +21,8 @@ FarmTopBar::FarmTopBar(engine::Node& shown_with)
       bar_->add<engine::Panel>("TopBarWallet", engine::Rect{356, 12, 212, 64}, theme::cream, 18.0f);
   wallet.set_border(theme::wood_dark, 4.0f);
   wallet.set_mouse_filter(engine::Control::MouseFilter::Ignore);
-  wallet.add<engine::TextureRect>("TopBarCoinIcon", nullptr, engine::Rect{10, 9, 46, 46});
+  coin_icon_ =
+      &wallet.add<engine::TextureRect>("TopBarCoinIcon", nullptr, engine::Rect{10, 9, 46, 46});
   coin_label_ = &wallet.add<engine::Label>("TopBarCoinLabel", "", engine::Rect{62, 6, 142, 52}, 28,
                                            theme::text_dark);
   coin_label_->set_bold(true);
@@ -32,11 +33,9 @@ void FarmTopBar::ready() {
   Game& game = Game::of(*this);
   engine::Renderer& r = game.renderer();
   bar_->set_texture(r.texture("UI/Panels/BoardWide.svg"));
-  static_cast<engine::TextureRect&>(*find("TopBarCoinIcon"))
-      .set_texture(r.texture("UI/Icons/Coin.svg"));
+  coin_icon_->set_texture(r.texture("UI/Icons/Coin.svg"));
   name_label_->set_text_fitted(r, game.get_global().farm_name);
-  if (FarmLevelContext* level = map_level::find_context(*this); level && level->wallet)
-    level->wallet().add_label(*coin_label_);
+  map_level::of(*this).wallet().add_label(*coin_label_);
 }
 
 void FarmTopBar::process(double /*dt*/) {

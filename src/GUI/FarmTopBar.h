@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/TextureRect.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ class FarmTopBar final : public engine::CanvasLayer {
   engine::Panel* bar_;
   engine::Label* name_label_;
   engine::Label* coin_label_;
+  engine::TextureRect* coin_icon_;
 };
 
 }  // namespace game

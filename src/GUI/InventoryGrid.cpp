@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
+#include <unordered_map>
 
+#include "CustomResourceScripts/ResourceRegistry.h"
 #include "GUI/CancleFunctionContainer.h"
 #include "GUI/InventoryLayer.h"
 #include "GUI/InventorySlot.h"
@@ -114,11 +117,15 @@ bool InventoryGrid::is_full_by_weight(std::int64_t additional_weight) const {
   return sum + additional_weight > weight_cap;
 }
 
-bool InventoryGrid::has_room_for(const ItemDefinition& stats, std::int64_t amount) const {
-  if (is_full_by_weight(amount)) return false;
-  if (const InventorySlot* same = first_with_name(stats.name))
-    return same->stats()->quantity < stack_limit;
-  return !is_full();
+std::string InventoryGrid::room_refusal(const ItemDefinition& stats, std::int64_t amount) const {
+  if (is_full_by_weight(amount))
+    return "Weight limit reached: the inventory holds at most " + std::to_string(weight_cap) +
+           " g!";
+  if (const InventorySlot* same = first_with_name(stats.name)) {
+    if (same->stats()->quantity < stack_limit) return {};
+    return "Stack full: " + stats.name + " is at " + std::to_string(stack_limit) + "!";
+  }
+  return is_full() ? "No empty slot available!" : std::string();
 }
 
 InventorySlot* InventoryGrid::first_with_name(const std::string& name) const {
@@ -314,34 +321,83 @@ void InventoryGrid::keep_in(FileTransaction& transaction,
   });
 }
 
+bool InventoryGrid::restore(const std::shared_ptr<ItemDefinition>& item,
+                            const InventoryRecord& record) {
+  const bool crop = is_weighed(*item);
+  const std::int64_t amount = crop ? record.weight : record.quantity;
+  const auto set_record_amounts = [&](ItemDefinition& to, std::int64_t stack_amount) {
+    to.quantity = crop ? record.quantity : stack_amount;
+    if (!rules_.weight_capped.empty())
+      item_stack::set_weight(to, crop ? stack_amount : record.weight);
+  };
+  std::shared_ptr<ItemDefinition> rest_item = item;
+  std::int64_t rest = amount;
+  if (InventorySlot* same = first_with_name(item->name)) {
+    ItemDefinition& held = *same->stats();
+    const std::int64_t have = crop ? item_stack::weight(held) : held.quantity;
+    // A record of nothing or less joins whole, as an add would; a file may hold any number.
+    const std::int64_t joined =
+        amount <= 0 ? amount : std::min(amount, std::max<std::int64_t>(0, stack_limit - have));
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(have, joined, &sum))
+      sum = joined < 0 ? std::numeric_limits<std::int64_t>::min()
+                       : std::numeric_limits<std::int64_t>::max();
+    set_amount(held, sum, crop);
+    same->show_amount_text();
+    rest = amount - joined;
+    if (rest <= 0) return true;
+  }
+  InventorySlot* empty = first_empty();
+  if (empty == nullptr) return false;
+  // What passes the stack limit takes a slot of its own, which needs a definition of its own
+  // when this one already has a slot.
+  const bool held_already = std::any_of(slots_.begin(), slots_.end(),
+                                        [&](const InventorySlot* s) { return s->stats() == item; });
+  if (held_already) rest_item = Game::of(*this).registry().load_unshared(record.resource_path);
+  if (!rest_item) return false;
+  set_record_amounts(*rest_item, rest);
+  empty->set_stats(rest_item);
+  empty->show_amount_text();
+  return true;
+}
+
 void InventoryGrid::load_inventory() {
   Game& game = Game::of(*this);
-  // A copy: each add rewrites the store's list.
-  const std::vector<InventoryRecord> records = game.inventorymanager().*store_.records;
-  const std::string_view missing_prefix = store_.missing_prefix;
+  Inventorymanager& store = game.inventorymanager();
+  const std::vector<InventoryRecord> records = store.*store_.records;
+  // One look-up per path: a file of many records of few items must not read the catalog each time.
+  std::unordered_map<std::string, std::shared_ptr<ItemDefinition>> definitions;
+  std::vector<std::string> unknown_paths;
+  std::size_t left_out = 0;
   for (const InventoryRecord& record : records) {
-    const std::shared_ptr<ItemDefinition> item = load_of_kind(record.resource_path);
+    auto [known, fresh] = definitions.try_emplace(record.resource_path);
+    if (fresh) known->second = load_of_kind(record.resource_path);
+    const std::shared_ptr<ItemDefinition>& item = known->second;
     if (!item) {
-      if (!missing_prefix.empty())
-        game.console().print(std::string(missing_prefix) + record.resource_path);
+      if (fresh) unknown_paths.push_back(record.resource_path);
+      ++left_out;
       continue;
     }
-    // A second record of a definition already held joins its stack instead of overwriting
-    // the amounts the first record restored.
-    const bool held = std::any_of(slots_.begin(), slots_.end(),
-                                  [&](const InventorySlot* s) { return s->stats() == item; });
-    const bool crop = is_weighed(*item);
-    if (!held) {
-      item->quantity = record.quantity;
-      if (!rules_.weight_capped.empty()) item_stack::set_weight(*item, record.weight);
+    // Records already kept are restored whole: the weight cap limits only what is added later.
+    if (!restore(item, record)) {
+      ++left_out;
+      continue;
     }
     if (!record.icon.empty()) {
       const auto file = engine::resolve_asset_path(game.assets_dir(), record.icon);
       std::error_code ec;
       if (file && std::filesystem::is_regular_file(*file, ec)) item->icon = record.icon;
     }
-    add_item(item, crop ? record.weight : record.quantity, crop);
   }
+  if (!unknown_paths.empty() && !store_.missing_prefix.empty()) {
+    std::string line = std::string(store_.missing_prefix) + unknown_paths.front();
+    if (unknown_paths.size() > 1)
+      line += " (and " + std::to_string(unknown_paths.size() - 1) + " more paths)";
+    game.console().print(line);
+  }
+  if (left_out > 0) store.keep_unrestored_copy(store_.records, records, left_out);
+  // One write at the end, and none when the slots hold just what the file does.
+  if (get_inventory_data() != records) save_inventory();
 }
 
 }  // namespace game

@@ -83,7 +83,12 @@ class InventoryGrid : public engine::Control {
   // True when `amount` more pieces of `stats` can be taken in now: the weight cap allows them, and
   // the stack of that name is below the stack limit or, when there is none, a slot is empty. The
   // shop asks it before it takes the price.
-  bool has_room_for(const ItemDefinition& stats, std::int64_t amount) const;
+  bool has_room_for(const ItemDefinition& stats, std::int64_t amount) const {
+    return room_refusal(stats, amount).empty();
+  }
+  // Why has_room_for answers no, as the console line a refused purchase prints; empty when it
+  // answers yes.
+  std::string room_refusal(const ItemDefinition& stats, std::int64_t amount) const;
   // The add operation: needs an empty slot even to join a stack; amounts over the stack limit
   // are discarded. `is_crop`: the amount is grams of a weighed item.
   void add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t amount, bool is_crop);
@@ -101,8 +106,12 @@ class InventoryGrid : public engine::Control {
   // `joining` (an item about to enter), if its writes are refused. The grid must outlive it.
   void keep_in(FileTransaction& transaction,
                const std::shared_ptr<ItemDefinition>& joining = nullptr);
-  // The grid fill from the store's list: each record's definition gets its amounts and icon, then
-  // is added as a newly arrived item. Runs once, when the grid enters the level.
+  // The grid fill from the store's list, in file order: each record's definition gets its amounts
+  // and icon and joins the stack of its name or takes the first empty slot. Records are restored
+  // whole (no weight cap); what a join would put past the stack limit takes the next empty slot.
+  // Records that find no definition or no slot are kept in a copy of the file. The file is written
+  // once at the end, and only when the slots differ from it. Runs once, when the grid enters the
+  // level.
   void load_inventory();
 
   // The button handlers (they act on press-down).
@@ -133,6 +142,8 @@ class InventoryGrid : public engine::Control {
   InventorySlot* first_with_name(const std::string& name) const;
   InventorySlot* first_empty() const;
   void set_amount(ItemDefinition& item, std::int64_t amount, bool is_crop);
+  // One record of the grid fill; false when it found no room.
+  bool restore(const std::shared_ptr<ItemDefinition>& item, const InventoryRecord& record);
 
   GridRules rules_;
   GridStore store_;

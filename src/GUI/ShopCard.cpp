@@ -49,14 +49,6 @@ void fit_font(engine::Renderer& r, engine::Label& label, std::initializer_list<i
   }
 }
 
-// Each way an inventory can be too full, in its own words.
-std::string no_room_reason(const InventoryGrid& grid, std::int64_t quantity) {
-  if (grid.is_full_by_weight(quantity)) return "Too heavy for the inventory!";
-  // A refusal with a slot free means the item's own stack is at its limit.
-  if (!grid.is_full()) return "That item's stack is full!";
-  return "No empty slot available!";
-}
-
 }  // namespace
 
 ShopCard::ShopCard(std::string name, std::int64_t quantity, bool quantity_in_name,
@@ -151,9 +143,9 @@ void ShopCard::purchase() {
   }
   // Room is tested before the price is taken, so a bundle that cannot be delivered costs nothing.
   InventoryGrid& grid = receiving_grid();
-  if (!grid.has_room_for(*item, quantity)) {
-    if (reports_failures_) game.console().print("No empty slot available!");
-    game.toast().show_message(no_room_reason(grid, quantity));
+  if (const std::string refusal = grid.room_refusal(*item, quantity); !refusal.empty()) {
+    if (reports_failures_) game.console().print(refusal);
+    game.toast().show_message(refusal);
     return;
   }
 

@@ -16,8 +16,11 @@ class AnimalsPlacing;
 class AwaySummary;
 class BlockTilesPlacing;
 class CancleFunctionContainer;
+class DayNightCycle;
+class DecorationPlacing;
 class DecorationsInventoryGrid;
 class FloatingButton;
+class FeedsPlacing;
 class InGameCoinWallet;
 class IngameBackgroundFX;
 class IngameSoundFX;
@@ -63,11 +66,12 @@ class LevelPart final {
 struct FarmLevelContext {
   LevelPart<engine::PhysicsWorld> physics_world;
   LevelPart<engine::TileMap> tile_map;
+  LevelPart<DayNightCycle> day_night_cycle;
   LevelPart<BlockTilesPlacing> block_tiles_placing;
   LevelPart<PlantsPlacing> plants_placing;
-  LevelPart<engine::Node> decorations_placing;
+  LevelPart<DecorationPlacing> decorations_placing;
   LevelPart<AnimalsPlacing> animals_placing;
-  LevelPart<engine::Node> feeds_placing;
+  LevelPart<FeedsPlacing> feeds_placing;
   LevelPart<IngameBackgroundFX> background_fx;
   LevelPart<IngameSoundFX> sound_fx;
   LevelPart<InGameCoinWallet> wallet;

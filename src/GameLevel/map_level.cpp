@@ -6,11 +6,14 @@
 
 #include "GUI/FarmInterface.h"
 #include "GameLevel/Background.h"
+#include "GameLevel/DayNightCycle.h"
 #include "GameLevel/WallBody.h"
 #include "Music/IngameBackgroundFX.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/AnimalsPlacing.h"
 #include "OthersFunction/BlockTilesPlacing.h"
+#include "OthersFunction/DecorationPlacing.h"
+#include "OthersFunction/FeedsPlacing.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "OthersFunction/PlantsPlacing.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -55,13 +58,16 @@ std::unique_ptr<map_level> map_level::create(const engine::TileMapData& data,
   level->add<Background>(renderer, sky_picture(level->type), ground);
   parts.tile_map.set(static_cast<engine::TileMap&>(level->add_child(std::move(map))));
   level->add<WallBody>();
+  // Before the placers: the decorations read the hour it has read.
+  parts.day_night_cycle.set(
+      level->add<DayNightCycle>(data.property(DayNightCycle::gradient_property)));
   // The block placer must start before the animal and feed placers, which add to its
   // occupancy list as they restore.
   parts.block_tiles_placing.set(level->add<BlockTilesPlacing>());
   parts.plants_placing.set(level->add<PlantsPlacing>());
-  parts.decorations_placing.set(level->add<engine::Node>("DecorationsPlacing"));
+  parts.decorations_placing.set(level->add<DecorationPlacing>());
   parts.animals_placing.set(level->add<AnimalsPlacing>());
-  parts.feeds_placing.set(level->add<engine::Node>("FeedsPlacing"));
+  parts.feeds_placing.set(level->add<FeedsPlacing>());
   level->add_sound_and_interface();
   return level;
 }

@@ -19,7 +19,8 @@ struct TileMapData;
 namespace game {
 
 // The farm level: the screen on which one farm is played. It holds, by name: "PhysicsWorld",
-// "Background", the tile grid "TileMapLevel" (group "TileMapGroup"), "WallBody", the placers
+// "Background", the tile grid "TileMapLevel" (group "TileMapGroup"), "WallBody",
+// "DayNightCycle" (before the placers, so decorations find the hour read), the placers
 // "BlockTilesPlacing", "PlantsPlacing", "DecorationsPlacing", "AnimalsPlacing" and
 // "FeedsPlacing", and the sound players "IngameBackgroundFX" and "InGameSoundFX". Game code
 // reaches these parts by type through `of(node)`; the names are for scripts and tests. `type` is

@@ -1,5 +1,6 @@
 #include "GlobalAccess/Inventorymanager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -48,7 +49,9 @@ const std::array<Inventorymanager::Store, Inventorymanager::count> Inventorymana
 
 Inventorymanager::Inventorymanager(std::filesystem::path data_dir, engine::Console& console,
                                    const engine::Clock& clock)
-    : data_dir_(std::move(data_dir)), console_(console), clock_(clock) {}
+    : data_dir_(std::move(data_dir)), console_(console), clock_(clock) {
+  for (const Store& store : stores) engine::remove_stale_temporaries(data_dir_ / store.file);
+}
 
 void Inventorymanager::save_shared_tile_inventory() { save(tiles); }
 void Inventorymanager::save_shared_plant_inventory() { save(plants); }
@@ -93,6 +96,44 @@ std::optional<std::vector<InventoryRecord>> Inventorymanager::read_records(std::
                        text_of(o, "resource_path"), whole_number(o, "weight")});
   }
   return records;
+}
+
+void Inventorymanager::keep_unrestored_copy(std::vector<InventoryRecord> Inventorymanager::*list,
+                                            const std::vector<InventoryRecord>& records,
+                                            std::size_t left_out) {
+  const auto store =
+      std::find_if(stores.begin(), stores.end(), [&](const Store& s) { return s.list == list; });
+  if (store == stores.end()) return;
+  const std::string base = std::string(store->file) + ".unrestored-" +
+                           std::to_string(static_cast<long>(clock_.unix_time()));
+  std::string name = base;
+  std::error_code ec;
+  for (int n = 1; std::filesystem::exists(data_dir_ / name, ec); ++n)
+    name = base + "-" + std::to_string(n);
+  if (!engine::write_file_atomic(data_dir_ / name, file_text(records, store->with_weight))) {
+    console_.print(std::string("Could not keep a copy of ") + store->file + ": " +
+                   std::to_string(left_out) + " records could not be restored.");
+    return;
+  }
+  console_.print(std::to_string(left_out) + " records of " + store->file +
+                 " could not be restored; the file as it was is kept as " + name + ".");
+}
+
+void Inventorymanager::set_aside_unread_files() {
+  for (std::size_t which = 0; which < stores.size(); ++which) {
+    const auto file = data_dir_ / stores[which].file;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) continue;
+    const auto moved =
+        engine::set_file_aside(file, "unread", static_cast<long>(clock_.unix_time()));
+    if (!moved) {
+      // Then the first write must try again, and refuse while it cannot.
+      unreadable_in_place_[which] = true;
+      continue;
+    }
+    console_.print(std::string("Set aside ") + stores[which].file +
+                   ", found without a save file, as " + moved->filename().string() + ".");
+  }
 }
 
 bool Inventorymanager::set_aside_if_pending(Inventory which) {

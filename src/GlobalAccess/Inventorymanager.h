@@ -40,7 +40,8 @@ struct InventoryRecord {
 // replaced. While a FileTransaction is open, saves are held for it.
 class Inventorymanager final {
  public:
-  // `console` and `clock` (the time that names set-aside files) must outlive this.
+  // `console` and `clock` (the time that names set-aside files) must outlive this. Removes the
+  // temporary files that killed writes left (no other process writes these files).
   Inventorymanager(std::filesystem::path data_dir, engine::Console& console,
                    const engine::Clock& clock);
   Inventorymanager(const Inventorymanager&) = delete;
@@ -66,6 +67,17 @@ class Inventorymanager final {
   void load_shared_animal_inventory();
   void load_shared_resource_inventory();
   void load_shared_decoration_inventory();
+
+  // Writes `records` (the list as the grid fill found it) beside the file of `list`, as
+  // "<file>.unrestored-<unix seconds>", and says so: `left_out` of them found no definition or no
+  // slot, and the next write of the list will leave them out.
+  void keep_unrestored_copy(std::vector<InventoryRecord> Inventorymanager::*list,
+                            const std::vector<InventoryRecord>& records, std::size_t left_out);
+
+  // At a true first start (no save, no backup) the inventory files belong to no save this game
+  // can read: each one present is renamed to "<file>.unread-<unix seconds>", with a line, before
+  // anything could write over it.
+  void set_aside_unread_files();
 
   // The file form: one compact array, keys in alphabetical order, numbers as integers; "weight"
   // only `with_weight`.

@@ -153,8 +153,14 @@ void Saveloadmanager::load_game() {
       // Saves were made before: the inventory files belong to them and must not be overwritten
       // by empty lists.
       load_inventories();
+    } else {
+      inventories_.set_aside_unread_files();
     }
   }
+  std::error_code ec;
+  if (std::filesystem::is_directory(backup_file_, ec))
+    console_.print(std::string("No previous save can be kept: ") + backup_file_name +
+                   " is a folder.");
   // Derive the sealing key now (unless the file lent its own), so that no save pays for it.
   sealer_.prepare();
 }
@@ -392,6 +398,23 @@ json Saveloadmanager::get_saved_feed_data(const std::string& farm_id) const {
 }
 json Saveloadmanager::get_saved_decoration_data(const std::string& farm_id) const {
   return saved_list("decorations", farm_id);
+}
+
+std::string Saveloadmanager::unused_id(const char* kind, const std::string& name,
+                                       std::int64_t ms) const {
+  const auto lists = save_data.find(kind);
+  auto taken = [&](const std::string& id) {
+    if (lists == save_data.end() || !lists->is_object()) return false;
+    for (const auto& [farm, records] : lists->items()) {
+      if (!records.is_array()) continue;
+      for (const auto& r : records)
+        if (r.is_object() && r.value("id", json()) == id) return true;
+    }
+    return false;
+  };
+  std::string id = name + "_" + std::to_string(ms);
+  while (taken(id)) id = name + "_" + std::to_string(++ms);
+  return id;
 }
 
 void Saveloadmanager::watch_focus(engine::Signal<bool>& focus_changed) {

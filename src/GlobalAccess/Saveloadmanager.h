@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -98,6 +99,9 @@ class Saveloadmanager final {
   nlohmann::json get_saved_animal_data(const std::string& farm_id) const;
   nlohmann::json get_saved_feed_data(const std::string& farm_id) const;
   nlohmann::json get_saved_decoration_data(const std::string& farm_id) const;
+  // `name`, "_" and `ms`, counted on while a record in any farm's list of `kind` ("animals",
+  // "feeds") has that id: another run or another farm may have used the same count.
+  std::string unused_id(const char* kind, const std::string& name, std::int64_t ms) const;
 
   // Saves once on each loss of window focus: ties this to the tree's focus notification.
   void watch_focus(engine::Signal<bool>& focus_changed);

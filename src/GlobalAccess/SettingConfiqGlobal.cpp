@@ -45,6 +45,13 @@ SettingConfiqGlobal::read_volumes() const {
 
 void SettingConfiqGlobal::load_audio_settings() {
   std::error_code ec;
+  if (std::filesystem::is_directory(settings_file_path_, ec)) {
+    // A folder of the player's own is neither read nor moved; volumes then last one run.
+    for (const auto name : bus_names) bus_volumes_.insert_or_assign(std::string(name), 1.0);
+    console_.print("The audio settings file " + settings_file_path_.string() +
+                   " is a folder; default volumes are used and changes are not kept.");
+    return;
+  }
   const bool exists = std::filesystem::exists(settings_file_path_, ec);
   if (exists) {
     if (const auto volumes = read_volumes()) {

@@ -247,8 +247,8 @@ void AddFarmSlot::create_farm() {
     globals.create_time = date;
   });
   wallet_->set_currentcoins(wallet_->currentcoins() - creation_cost);
-  const std::string device = engine::device_id(game.data_dir(), game.random(),
-                                               static_cast<long>(game.clock().unix_time()));
+  const std::string device = engine::device_id(
+      game.data_dir(), game.random(), static_cast<long>(game.clock().unix_time()), game.console());
   globals.farm_id = new_farm_id(device, game.clock().ticks_ms(), game.saveloadmanager().save_data);
   globals.create_time = game.clock().local_datetime().date_text();
   // The balance after the cost and the FarmRecord reach the disk in one save, so that no crash

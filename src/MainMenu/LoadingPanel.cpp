@@ -44,6 +44,7 @@ void LoadingPanel::start_loading(const std::string& farm_id, const std::string& 
   Game& game = Game::of(*this);
   GetGlobal& globals = game.get_global();
   shown_ = 0.0;
+  frames_loading_ = 0;
   failed_ = false;
   farm_id_ = farm_id;
   globals.create_time = create_time;
@@ -70,14 +71,22 @@ void LoadingPanel::set_percent() {
 
 void LoadingPanel::process(double dt) {
   if (!task_) return;
+  ++frames_loading_;
   if (shown_ < 1.0) {
-    shown_ = std::min(1.0, shown_ + shown_speed * dt);
+    shown_ += shown_speed * dt;
+    // 120 steps of 1/120 add up to a hair under 1: the 2 s mark must land on its own frame.
+    if (shown_ > 1.0 - 1e-9) shown_ = 1.0;
     set_percent();
   }
-  // With nothing new to show, lend the worker a few milliseconds of this frame. In a window the
-  // frame would idle anyway; a headless run, whose frames take no real time, thus lets the load
-  // keep pace with the game's time instead of racing past it.
-  if (shown_ >= task_->progress() && !task_->done()) task_->wait_for(lent_time);
+  if (!task_->done()) {
+    // Frames of no real time wait for the read on the first frame, so it ends at a frame fixed
+    // by the run, whatever the machine's load. In a window, the frame lends the worker a few
+    // milliseconds it would idle anyway.
+    if (Game::of(*this).fixed_frames())
+      task_->wait();
+    else if (shown_ >= task_->progress())
+      task_->wait_for(lent_time);
+  }
   const double real = task_->progress();
   if (task_->done() && !read_) {
     try {
@@ -108,6 +117,8 @@ void LoadingPanel::finish() {
     return;
   }
   const GetGlobal& globals = game.get_global();
+  game.console().print("Entering farm " + globals.farm_id + " after " +
+                       std::to_string(frames_loading_) + " frames of loading.");
   game.saveloadmanager().save_farm_data(globals.farm_id, globals.farm_name,
                                         nlohmann::json::object(), globals.create_time);
   game.tree().change_screen(std::move(level));

@@ -16,7 +16,9 @@ namespace game {
 // The panel shown while a farm's level loads. The level file is read on a worker thread; the
 // level's pictures and nodes are made on the main loop once it is read. The shown progress rises
 // at 50 % a second but never passes the real load, so the panel stays at least two seconds.
-// Then the FarmRecord is written and the screen switches to the level.
+// Then the FarmRecord is written and the screen switches to the level. With fixed frames (see
+// GameOptions) the read is waited for on the panel's first frame, so the level comes at the
+// 2 s mark exactly.
 class LoadingPanel final : public engine::Control {
  public:
   static constexpr double shown_speed = 0.5;  // shown progress per second
@@ -56,6 +58,8 @@ class LoadingPanel final : public engine::Control {
   std::optional<LevelRead> read_;
   std::string farm_id_;
   double shown_ = 0.0;
+  // Frames the panel has run since start_loading, for the trace line on entering.
+  long frames_loading_ = 0;
   bool failed_ = false;
   engine::Label* title_label_ = nullptr;
   engine::Label* percent_label_ = nullptr;

@@ -25,18 +25,6 @@ bool holds(const std::vector<CellPos>& cells, const CellPos& c) {
   return std::find(cells.begin(), cells.end(), c) != cells.end();
 }
 
-// True when an animal record of any farm has this id.
-bool id_taken(const nlohmann::json& save_data, const std::string& id) {
-  const auto lists = save_data.find("animals");
-  if (lists == save_data.end() || !lists->is_object()) return false;
-  for (const auto& [farm, records] : lists->items()) {
-    if (!records.is_array()) continue;
-    for (const auto& r : records)
-      if (r.is_object() && r.value("id", nlohmann::json()) == id) return true;
-  }
-  return false;
-}
-
 // What the catch-up of a restored animal found, each with the moment it happened.
 void tell_away(AwaySummary& away, const AnimalRecord& record, const AnimalNeeds& caught_up,
                double now) {
@@ -58,12 +46,7 @@ void AnimalsPlacing::ready() { load_animals_data(); }
 
 std::string AnimalsPlacing::unique_id(const PlacingAnimal& animalstats) const {
   Game& game = Game::of(*this);
-  const nlohmann::json& save = game.saveloadmanager().save_data;
-  std::int64_t ms = game.clock().ticks_ms();
-  std::string id = animalstats.name + "_" + std::to_string(ms);
-  // Another run (or another farm) may have placed an animal at the same count.
-  while (id_taken(save, id)) id = animalstats.name + "_" + std::to_string(++ms);
-  return id;
+  return game.saveloadmanager().unused_id("animals", animalstats.name, game.clock().ticks_ms());
 }
 
 std::unique_ptr<AnimalAbstract> AnimalsPlacing::make_animal(

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
 
 #include "Animals/AnimalAbstract.h"
 #include "CustomResourceScripts/PlacingDecoration.h"
@@ -18,6 +20,8 @@
 #include "OthersFunction/PlantsPlacing.h"
 #include "Plants/PlantsAbstract.h"
 #include "engine/core/SceneTree.h"
+#include "engine/io/JsonText.h"
+#include "engine/render/Renderer.h"
 #include "engine/tilemap/TileMap.h"
 
 namespace game {
@@ -45,9 +49,15 @@ void answer_on(engine::TileMap& map, const CellPos& cell, const char* text, engi
   game.puff(at, color);
 }
 
-int whole(const nlohmann::json& record, const char* key) {
+// A missing key reads as 0; a value that is no number fitting an int reads as none.
+std::optional<int> whole(const nlohmann::json& record, const char* key) {
   const auto it = record.find(key);
-  return it != record.end() && it->is_number() ? static_cast<int>(it->get<double>()) : 0;
+  return it == record.end() ? std::optional<int>(0) : engine::json_int(*it);
+}
+
+// A catalog index as an int; -1 (no such index) when it does not fit one.
+int fitted(std::int64_t index) {
+  return index >= 0 && index <= std::numeric_limits<int>::max() ? static_cast<int>(index) : -1;
 }
 
 }  // namespace
@@ -123,15 +133,16 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
     return;
   }
   if (holds(occupied_cells, cell) || holds(environment_cells, cell)) return;
-  const int layer = static_cast<int>(stats.tile_layer_index);
-  const int set = static_cast<int>(stats.terrain_set_index);
-  const int terrain = static_cast<int>(stats.terrain_index);
+  const int layer = fitted(stats.tile_layer_index);
+  const int set = fitted(stats.terrain_set_index);
+  const int terrain = fitted(stats.terrain_index);
   // An item naming a layer or terrain the grid lacks would take a tile and paint nothing.
-  if (layer >= map->layer_count() || !map->tile_set().has_terrain(set, terrain) ||
+  if (layer < 0 || layer >= map->layer_count() || !map->tile_set().has_terrain(set, terrain) ||
       map->tile_set().terrain_tile(set, terrain, 0) < 0) {
-    game.console().print("Cannot place block: the tile grid has no layer " + std::to_string(layer) +
-                         " with terrain " + std::to_string(terrain) + " of set " +
-                         std::to_string(set) + ".");
+    game.console().print("Cannot place block: the tile grid has no layer " +
+                         std::to_string(stats.tile_layer_index) + " with terrain " +
+                         std::to_string(stats.terrain_index) + " of set " +
+                         std::to_string(stats.terrain_set_index) + ".");
     game.toast().show_message("This block cannot be placed on this farm");
     return;
   }
@@ -219,6 +230,16 @@ nlohmann::json BlockTilesPlacing::get_saved_blocks_data() const {
   return game.saveloadmanager().get_saved_blocks_data(game.get_global().farm_id);
 }
 
+bool BlockTilesPlacing::inside_level(const CellPos& cell) const {
+  const engine::TileMap* map = tile_map();
+  if (map == nullptr) return false;
+  const engine::Cell first = map->cell_at({0.0f, 0.0f});
+  const engine::Cell last =
+      map->cell_at({static_cast<float>(engine::Renderer::logical_width) - 1.0f,
+                    static_cast<float>(engine::Renderer::logical_height) - 1.0f});
+  return cell.x >= first.x && cell.x <= last.x && cell.y >= first.y && cell.y <= last.y;
+}
+
 void BlockTilesPlacing::load_blocks_data() {
   engine::TileMap* map = tile_map();
   Game& game = Game::of(*this);
@@ -228,12 +249,18 @@ void BlockTilesPlacing::load_blocks_data() {
     if (!record.is_object()) continue;
     const CellPos cell = CellPos::from_text(
         Saveloadmanager::position_key(record.value("position", nlohmann::json())));
+    const auto layer = whole(record, "tile_layer_index");
+    const auto set = whole(record, "terrain_set_index");
+    const auto terrain = whole(record, "terrain_index");
+    // Such a record cannot come from this level; it stays in the save, untouched.
+    if (!inside_level(cell) || !layer || !set || !terrain) {
+      game.console().print("Passed over the block record at " + cell.text() +
+                           ": outside the level or with an index out of range.");
+      continue;
+    }
     game.console().print("Loading block at position: " + cell.text());
     occupied_cells.push_back(cell);
-    if (map != nullptr)
-      map->paint_terrain(whole(record, "tile_layer_index"),
-                         std::vector<engine::Cell>{{cell.x, cell.y}},
-                         whole(record, "terrain_set_index"), whole(record, "terrain_index"));
+    map->paint_terrain(*layer, std::vector<engine::Cell>{{cell.x, cell.y}}, *set, *terrain);
   }
 }
 

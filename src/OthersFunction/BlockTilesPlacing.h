@@ -54,8 +54,11 @@ class BlockTilesPlacing final : public engine::Node {
   // With an item, saves the BlockRecord of `position`; without, removes the farm's records there.
   void save_block_data(const CellPos& position, const PlacingObjectTiles* stats);
   nlohmann::json get_saved_blocks_data() const;
-  // Repaints the farm's recorded cells, each alone with its own layer and terrain.
+  // Repaints the farm's recorded cells, each alone with its own layer and terrain. A record whose
+  // cell lies outside the level or whose numbers do not fit an int is passed over with a line.
   void load_blocks_data();
+  // True when the cell lies on the level's screen frame (false without a tile grid).
+  bool inside_level(const CellPos& cell) const;
   // Takes one of `stats` from the tile inventory and writes the tile inventory file.
   void reduce_tile_inventory_quantity(PlacingObjectTiles& stats);
 

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <regex>
-#include <thread>
 
 #include "GUI/Toast.h"
 #include "GameLevel/map_level.h"
@@ -61,25 +59,15 @@ class AddFarmSlotTest : public ::testing::Test {
     t.tap_node("CreateButton");
   }
 
-  // Frames until the screen is a level, the loading panel having stayed up all along; the
-  // worker runs in real time, so the frames wait for it a little each. Seconds of game time.
-  double frames_until_level() {
-    for (int i = 0; i < 3000; ++i) {
-      if (dynamic_cast<game::map_level*>(t.tree().current_screen()) != nullptr) return i / 60.0;
+  // Frames until the screen is a level. The game's frames are fixed, so the panel waits for its
+  // read on its first frame and the count is exact whatever the machine's load.
+  int frames_until_level() {
+    for (int i = 0; i < 600; ++i) {
+      if (dynamic_cast<game::map_level*>(t.tree().current_screen()) != nullptr) return i;
       t.frames(1);
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     ADD_FAILURE() << "the level never came";
     return 0;
-  }
-
-  // Frames, each waiting a little for the worker, until the load has failed.
-  bool frames_until_failure(game::LoadingPanel& panel) {
-    for (int i = 0; i < 3000 && !panel.has_failed(); ++i) {
-      t.frames(1);
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
-    return panel.has_failed();
   }
 
   void add_farm(const std::string& id, const std::string& name,
@@ -119,7 +107,11 @@ TEST_F(AddFarmSlotTest, ExactlyTheCostBuysAFarmWhoseRecordIsSavedWithThePayment)
   EXPECT_FALSE(t.find("CreateButton")->is_visible_in_tree());
   EXPECT_FALSE(t.find("BackToListButton")->is_visible_in_tree());
 
-  EXPECT_GE(frames_until_level(), 2.0) << "the panel shows at least two seconds";
+  // The press started the load and ran its first frame; the level comes on the 120th: two
+  // seconds to the frame.
+  EXPECT_EQ(2 + frames_until_level(), 120);
+  EXPECT_TRUE(
+      t.console().has_line("Entering farm " + globals().farm_id + " after 120 frames of loading."));
   ASSERT_EQ(store().save_data["farms"].size(), 1u);
   const json& farm = store().save_data["farms"][0];
   EXPECT_EQ(farm["farm_name"], "Sunny Acres");
@@ -298,8 +290,9 @@ TEST_F(AddFarmSlotTest, ALevelThatCannotLoadSendsThePlayerBackAndRefundsANewFarm
     globals().coinscurrency = 8500;
     game::AddFarmSlot& layer = open_list();
     t.tap_node("EnterButton");
-    EXPECT_TRUE(frames_until_failure(layer.loading_panel())) << c.what;
-    EXPECT_LT(layer.loading_panel().shown_progress(), 0.5) << c.what << ": told at once";
+    // Told at once: on the frame of the press.
+    EXPECT_TRUE(layer.loading_panel().has_failed()) << c.what;
+    EXPECT_LT(layer.loading_panel().shown_progress(), 0.02) << c.what;
     EXPECT_EQ(t.find("LoadingPanel/TitleLabel")->shown_text(),
               "This farm's map could not be loaded.");
     t.seconds(game::AddFarmSlot::failure_pause + 0.2);
@@ -316,7 +309,7 @@ TEST_F(AddFarmSlotTest, ALevelThatCannotLoadSendsThePlayerBackAndRefundsANewFarm
   t.console().clear_captured();
   create("Unlucky", "");
   ASSERT_TRUE(layer.loading_panel().visible());
-  ASSERT_TRUE(frames_until_failure(layer.loading_panel()));
+  ASSERT_TRUE(layer.loading_panel().has_failed());
   // Saved twice: the balance after the cost, then after the refund.
   EXPECT_EQ(std::count(t.console().captured().begin(), t.console().captured().end(),
                        "Game saved successfully."),

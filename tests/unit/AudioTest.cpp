@@ -155,11 +155,10 @@ TEST(AudioDummy, OneShotVoicesEndByThemselvesLoopsDoNot) {
   const auto once = audio.play(sound, "SoundFX", 0.0, false);
   const auto looping = audio.play(sound, "SoundFX", 0.0, true);
   EXPECT_TRUE(audio.is_playing(once));
-  // The dummy driver consumes sound in real time; allow a slow machine plenty of it.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (audio.is_playing(once) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_FALSE(audio.is_playing(once));
+  // The dummy driver consumes sound in real time, as fast as the machine lets it: wait for the
+  // end however long it takes (a voice that never ends hangs here, and ctest's timeout reports
+  // it), never against a deadline.
+  while (audio.is_playing(once)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_TRUE(audio.is_playing(looping));
 }
 

@@ -45,7 +45,8 @@ TEST(BackgroundTaskTest, ProgressReachesOneOnlyWhenTheResultIsThere) {
   EXPECT_LT(task.progress(), 1.0f);
   EXPECT_FALSE(task.wait_for(std::chrono::milliseconds(1)));
   finish.open();
-  EXPECT_TRUE(task.wait_for(std::chrono::seconds(30)));
+  task.wait();
+  EXPECT_TRUE(task.done());
   EXPECT_EQ(task.progress(), 1.0f);
   EXPECT_EQ(task.take(), "level");
 }

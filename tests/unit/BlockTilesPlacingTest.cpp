@@ -277,3 +277,37 @@ TEST_F(BlockPlacing, ThePickaxeSparesPlantsAndTerrainAndClearsTheRest) {
   EXPECT_FALSE(map().has_tile(0, {5, 2}));
   EXPECT_EQ(records().size(), 1u);
 }
+
+TEST_F(BlockPlacing, RecordsOffTheLevelOrWithIndicesBeyondAnIntArePassedOverAndStayInTheSave) {
+  const nlohmann::json crafted = nlohmann::json::parse(R"j([
+    {"position":"(20000000, 3)","terrain_index":0,"terrain_set_index":0,"tile_layer_index":1},
+    {"position":"(-1, 2)","terrain_index":0,"terrain_set_index":0,"tile_layer_index":1},
+    {"position":"(4, 45)","terrain_index":0,"terrain_set_index":0,"tile_layer_index":1},
+    {"position":"(3, 1)","terrain_index":0,"terrain_set_index":0,"tile_layer_index":1e300},
+    {"position":"(3, 2)","terrain_index":0,"terrain_set_index":3000000000,"tile_layer_index":1},
+    {"position":"(4, 2)","terrain_index":-1e19,"terrain_set_index":0,"tile_layer_index":1},
+    {"position":"(5, 1)","terrain_index":0,"terrain_set_index":0,"tile_layer_index":"1"},
+    {"position":"(4, 1)","terrain_index":0,"terrain_set_index":0,"tile_layer_index":1.0}
+  ])j");
+  for (const auto& record : crafted) t->game().saveloadmanager().save_block_data(farm, record);
+  // A fresh start reads them from the sealed file.
+  t.reset();
+  t = std::make_unique<test::TestGame>(dir.path());
+  t->game().get_global().farm_id = farm;
+  enter();
+
+  EXPECT_EQ(placer().occupied_cells, (std::vector<CellPos>{{4, 1}}));
+  EXPECT_EQ(map().tile(1, {4, 1}), 0);
+  for (const Cell c : {Cell{3, 1}, Cell{3, 2}, Cell{4, 2}, Cell{5, 1}})
+    EXPECT_FALSE(map().has_tile(1, c));
+  EXPECT_TRUE(
+      logged("Passed over the block record at (20000000, 3): outside the level or with an "
+             "index out of range."));
+
+  // The next write keeps every record as it was read.
+  auto mud = item("Mud Tiles", mud_set, 0);
+  place(*mud, {6, 1});
+  EXPECT_EQ(records().size(), crafted.size() + 1);
+  EXPECT_EQ(records()[0], crafted[0]);
+  EXPECT_EQ(records()[3], crafted[3]);
+}

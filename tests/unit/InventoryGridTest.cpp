@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "GUI/InventoryLayer.h"
+#include "GUI/InventorySlot.h"
 #include "GUI/ItemInfoTipsBoard.h"
+#include "GUI/ItemStack.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "GUI/ResourcesInventoryGrid.h"
 #include "GUI/TilesInventoryGrid.h"
@@ -197,10 +199,17 @@ TEST_F(GridFillTest, RestoresInFileOrderSkipsTheUnknownAndRewritesTheFile) {
       {"", "", 1, "Catalog/Tiles/MudTiles.json", 0},                     // not a plant
   };
   enter();
+  EXPECT_TRUE(
+      t.console().has_line("Error: Resource path for PlacingPlants not found: "
+                           "Catalog/Plants/NoSuchSeed.json (and 1 more paths)"));
   EXPECT_TRUE(t.console().has_line(
-      "Error: Resource path for PlacingPlants not found: Catalog/Plants/NoSuchSeed.json"));
-  EXPECT_TRUE(t.console().has_line(
-      "Error: Resource path for PlacingPlants not found: Catalog/Tiles/MudTiles.json"));
+      "2 records of shared_plant_inventory.json could not be restored; the file as it was is "
+      "kept as shared_plant_inventory.json.unrestored-1780315200."));
+  const auto kept = game::Inventorymanager::read_records(
+      file("shared_plant_inventory.json.unrestored-1780315200"));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->size(), 5u);
+  EXPECT_EQ((*kept)[1].resource_path, "Catalog/Plants/NoSuchSeed.json");
   const auto& slots = plants().slots();
   ASSERT_TRUE(slots[0]->stats() && slots[1]->stats());
   EXPECT_EQ(slots[0]->quantity_label->text(), "350g");
@@ -225,6 +234,118 @@ TEST_F(GridFillTest, RecordsBeyondTheCapacityAreLeftOut) {
   EXPECT_EQ(tiles().slots()[2]->stats()->name, "Pickaxe");
   EXPECT_TRUE(tiles().is_full());
   EXPECT_EQ(store.shared_tile_inventory.size(), 30u);
+}
+
+// The store's list as a file holds it, read back the way the game starts.
+class FileFillTest : public GridFillTest {
+ protected:
+  // Names and icons filled in from the catalog, as the game writes them.
+  void put_plant_file(std::vector<game::InventoryRecord> records) {
+    for (auto& r : records) {
+      const auto item = t.game().registry().load(r.resource_path);
+      ASSERT_TRUE(item) << r.resource_path;
+      r.icon = item->icon;
+      r.name = item->name;
+    }
+    ASSERT_TRUE(engine::write_file_atomic(dir.path() / "shared_plant_inventory.json",
+                                          game::Inventorymanager::file_text(records, true)));
+    t.game().inventorymanager().load_shared_plant_inventory();
+  }
+  std::vector<game::InventoryRecord> plant_file() {
+    return game::Inventorymanager::read_records(file("shared_plant_inventory.json"))
+        .value_or(std::vector<game::InventoryRecord>{});
+  }
+  int plant_writes() {
+    int n = 0;
+    for (const auto& line : t.console().captured())
+      if (line.rfind("Saved shared_plant_inventory.json", 0) == 0) ++n;
+    return n;
+  }
+  static constexpr const char* seed = "Catalog/Plants/CarrotSeed.json";
+  static constexpr const char* lettuce = "Catalog/Plants/LettuceCrop.json";
+};
+
+TEST_F(FileFillTest, RecordsPastTheWeightCapAreRestoredWholeAndAnUnchangedFileIsNotWritten) {
+  put_plant_file({{"", "", 0, lettuce, 99999}, {"", "", 12345, seed, 0}});
+  const auto records = plant_file();
+  t.console().clear_captured();
+  enter();
+  ASSERT_TRUE(plants().slots()[1]->stats());
+  EXPECT_EQ(plants().slots()[0]->stats()->resource_path, lettuce);
+  EXPECT_EQ(plants().slots()[0]->quantity_label->text(), "99999g");
+  EXPECT_EQ(plants().slots()[1]->stats()->quantity, 12345);
+  EXPECT_EQ(plant_writes(), 0);
+  // Only what is added heeds the cap.
+  EXPECT_FALSE(plants().stack_plants_purchase(plants().slots()[1]->stats(), 1));
+  EXPECT_EQ(plants().slots()[1]->stats()->quantity, 12345);
+  EXPECT_EQ(plant_file(), records);
+}
+
+TEST_F(FileFillTest, MergedRecordsKeepEachStackWithinTheLimitAndTheFileIsWrittenOnce) {
+  struct Case {
+    const char* name;
+    std::vector<game::InventoryRecord> records;
+    std::vector<std::int64_t> stacks;  // the amounts of the slots, in order
+    int writes;
+  };
+  const std::vector<Case> cases{
+      {"two counted records",
+       {{"", "", 99998, seed, 0}, {"", "", 70000, seed, 0}},
+       {99999, 69999},
+       1},
+      {"two crop records",
+       {{"", "", 0, lettuce, 60000}, {"", "", 0, lettuce, 50000}},
+       {99999, 10001},
+       1},
+      {"a record over the limit on its own stays whole",
+       {{"", "", 150000, seed, 0}, {"", "", 5, seed, 0}},
+       {150000, 5},
+       0},
+      {"a record below nothing joins whole",
+       {{"", "", 99999, seed, 0}, {"", "", -5, seed, 0}},
+       {99994},
+       1},
+      {"25 records of one item",
+       std::vector<game::InventoryRecord>(25, {"", "", 7, seed, 0}),
+       {175},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    put_plant_file(c.records);
+    t.console().clear_captured();
+    enter();
+    std::vector<std::int64_t> stacks;
+    for (const auto* slot : plants().slots())
+      if (slot->stats())
+        stacks.push_back(slot->stats()->type == "HarvestCrops"
+                             ? game::item_stack::weight(*slot->stats())
+                             : slot->stats()->quantity);
+    EXPECT_EQ(stacks, c.stacks);
+    EXPECT_EQ(plant_writes(), c.writes);
+    EXPECT_EQ(plant_file().size(), c.stacks.size());
+    // Entering again finds the file as it left it: nothing to write.
+    t.console().clear_captured();
+    enter();
+    EXPECT_EQ(plant_writes(), 0);
+  }
+}
+
+TEST_F(FileFillTest, RecordsBeyondEverySlotAreKeptInACopyAndTheRestLoaded) {
+  put_plant_file(
+      std::vector<game::InventoryRecord>(InventoryGrid::slot_count + 2, {"", "", 99999, seed, 0}));
+  const auto records = plant_file();
+  t.console().clear_captured();
+  enter();
+  EXPECT_TRUE(plants().is_full());
+  EXPECT_EQ(plant_file().size(), static_cast<std::size_t>(InventoryGrid::slot_count));
+  EXPECT_EQ(plant_writes(), 1);
+  EXPECT_TRUE(t.console().has_line(
+      "2 records of shared_plant_inventory.json could not be restored; the file as it was is "
+      "kept as shared_plant_inventory.json.unrestored-1780315200."));
+  EXPECT_EQ(game::Inventorymanager::read_records(
+                file("shared_plant_inventory.json.unrestored-1780315200")),
+            records);
 }
 
 }  // namespace

@@ -89,10 +89,14 @@ TEST(SaveCrash, EveryKillLeavesTheLastSaveOrTheOneBefore) {
       save_forever(dir.path(), fds[1]);
     }
     ::close(fds[1]);
-    // Mostly among the saves; every fourth kill may land in the start-up load as well.
+    // Mostly among the saves: three kills in four wait for the first save to begin, however long
+    // the child takes to get there; the fourth may land in the start-up load as well.
     std::string reports;
-    char ready[2];
-    if (round % 4 != 0 && ::read(fds[0], ready, sizeof ready) == 2) reports.assign(ready, 2);
+    if (round % 4 != 0) {
+      char c = 0;
+      while (reports.find("\nS") == std::string::npos && ::read(fds[0], &c, 1) == 1)
+        reports.push_back(c);
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(pause_us(rng)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -119,7 +123,7 @@ TEST(SaveCrash, EveryKillLeavesTheLastSaveOrTheOneBefore) {
     }
     on_disk = *found;
   }
-  EXPECT_GT(rounds_with_saves, 140) << "the kills should mostly land among saves";
+  EXPECT_GE(rounds_with_saves, 150) << "three kills in four wait for a save to begin";
 
   int leftovers = 0;
   for (const auto& e : std::filesystem::directory_iterator(dir.path())) {

@@ -89,6 +89,32 @@ TEST_F(SaveStore, FirstStartHasNoFarmsAndTheStartingBalanceAndWritesNothing) {
   EXPECT_EQ(engine::read_file(path("save_game.json"))->find("coinscurrency"), std::string::npos);
 }
 
+TEST_F(SaveStore, InventoryFilesFoundWithoutASaveAreSetAsideBeforeAnyWrite) {
+  const std::string seeds =
+      R"([{"icon":"","name":"Carrot Seed","quantity":12,"resource_path":"Catalog/Plants/CarrotSeed.json","weight":0}])";
+  ASSERT_TRUE(engine::write_file_atomic(path("shared_plant_inventory.json"), seeds));
+  ASSERT_TRUE(engine::write_file_atomic(path("shared_tile_inventory.json"), "[]"));
+  restart();
+  EXPECT_TRUE(
+      console.has_line("Set aside shared_plant_inventory.json, found without a save file, "
+                       "as shared_plant_inventory.json.unread-1780315200."));
+  EXPECT_TRUE(
+      console.has_line("Set aside shared_tile_inventory.json, found without a save file, "
+                       "as shared_tile_inventory.json.unread-1780315200."));
+  EXPECT_TRUE(inventories->shared_plant_inventory.empty());
+
+  // The first write makes a new file; the old one is still whole under its new name.
+  inventories->shared_plant_inventory = {{"", "Corn Seed", 1, "Catalog/Plants/CornSeed.json", 0}};
+  inventories->save_shared_plant_inventory();
+  EXPECT_EQ(engine::read_file(path("shared_plant_inventory.json.unread-1780315200")), seeds);
+  EXPECT_NE(engine::read_file(path("shared_plant_inventory.json")), seeds);
+  // With a save now in place, the next start reads the files and sets nothing aside.
+  store->save_game();
+  restart();
+  EXPECT_EQ(inventories->shared_plant_inventory.size(), 1u);
+  EXPECT_FALSE(exists("shared_plant_inventory.json.unread-1780315200-1"));
+}
+
 TEST_F(SaveStore, ASaveComesBackAtTheNextStart) {
   globals->coinscurrency = 1234.5;
   globals->selected_map = "Levels/BeachVilla.tmj";
@@ -313,11 +339,23 @@ TEST_F(SaveStore, LeftoverTemporariesAreRemovedAtStart) {
   std::ofstream(path("save_game.json.tmp-1-2")) << "half";
   std::ofstream(path("save_game.json.bak.tmp-3")) << "link";
   std::ofstream(path("shared_tile_inventory.json")) << "[]";
+  std::ofstream(path("shared_plant_inventory.json.tmp-4-5")) << "[{";
   restart();
   EXPECT_FALSE(exists("save_game.json.tmp-1-2"));
   EXPECT_FALSE(exists("save_game.json.bak.tmp-3"));
+  EXPECT_FALSE(exists("shared_plant_inventory.json.tmp-4-5"));
   EXPECT_TRUE(exists("save_game.json"));
   EXPECT_TRUE(exists("shared_tile_inventory.json"));
+}
+
+TEST_F(SaveStore, AFolderWhereTheBackupGoesIsReported) {
+  store->save_game();
+  std::filesystem::create_directory(path("save_game.json.bak"));
+  restart();
+  EXPECT_TRUE(console.has_line("No previous save can be kept: save_game.json.bak is a folder."));
+  EXPECT_TRUE(std::filesystem::is_directory(path("save_game.json.bak")));
+  store->save_game();
+  EXPECT_EQ(saves(), 1) << "the save itself still works";
 }
 
 TEST_F(SaveStore, SavesOnceOnEachLossOfFocus) {

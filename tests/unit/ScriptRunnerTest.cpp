@@ -67,6 +67,8 @@ TEST(ScriptRunner, StopsAtTheFirstFailureNamingItsLine) {
       {"clock +60\n", "script:1: clock needs --fake-clock"},
       {"expect-text Caption \"Other\"\n", "script:1: no visible node Caption"},
       {"wait -1\n", "script:1: wait needs a number that is not negative"},
+      {"wait 1e300\n", "script:1: wait runs at most 1e9 frames"},
+      {"frames 1e10\n", "script:1: frames runs at most 1e9 frames"},
   };
   for (const auto& c : cases) {
     Host host;

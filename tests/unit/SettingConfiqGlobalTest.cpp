@@ -105,6 +105,20 @@ TEST_F(Settings, ADamagedFileIsSetAsideAndReplacedByTheDefaults) {
   }
 }
 
+TEST_F(Settings, AFolderWhereTheFileGoesIsReportedAndLeftAlone) {
+  std::filesystem::create_directory(file());
+  auto settings = load();
+  EXPECT_EQ(settings.bus_volumes(), all_at_one);
+  EXPECT_EQ(console.captured(),
+            std::vector<std::string>{"The audio settings file " + file().string() +
+                                     " is a folder; default volumes are used and changes are "
+                                     "not kept."});
+  EXPECT_TRUE(std::filesystem::is_directory(file()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
 TEST_F(Settings, UpdateVolumeSetsTheBusAndWritesAtOnce) {
   auto settings = load();
   settings.update_volume("Music", 0.0);

@@ -263,12 +263,12 @@ TEST_F(ShopTest, APurchaseWithNoRoomKeepsTheCoins) {
          crop->type = "HarvestCrops";
          s.plants().plants_add_item(crop, InventoryGrid::weight_cap, true);
        },
-       "No empty slot available!"},
+       "Weight limit reached: the inventory holds at most 99999 g!"},
       {"its stack at the limit",
        [](ShopTest& s, game::ShopCard& c) {
          s.plants().plants_add_item(c.stats(), InventoryGrid::stack_limit);
        },
-       "No empty slot available!"},
+       "Stack full: Carrot Seed is at 99999!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -147,8 +147,11 @@ TEST_F(SoundPlayers, EveryOperationPlaysItsSound) {
 }
 
 TEST_F(SoundPlayers, EveryNamedSoundLoads) {
+  // The game's own output has no device in tests; this one decodes.
+  engine::Audio decoding(SKYACRE_TEST_ASSETS, engine::AudioDevice::Dummy);
+  ASSERT_EQ(decoding.device(), engine::AudioDevice::Dummy);
   for (const auto path : game::sounds::all) {
-    const auto sound = audio().sound(std::string(path));
+    const auto sound = decoding.sound(std::string(path));
     ASSERT_NE(sound, nullptr) << path;
     EXPECT_GT(sound->duration(), 0.05) << path;
   }

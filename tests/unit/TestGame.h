@@ -42,7 +42,8 @@ class TempDir final {
 inline constexpr double default_start_time = 1'780'315'200.0;
 
 // A whole game, headless: its own data folder, a fake clock, a fixed seed, console lines
-// captured, the silent sound driver, and web addresses recorded instead of opened.
+// captured, no sound device (voices play until stopped, whatever the machine's speed), and web
+// addresses recorded instead of opened.
 class TestGame {
  public:
   explicit TestGame(const std::filesystem::path& data_dir, double start_time = default_start_time)
@@ -56,8 +57,9 @@ class TestGame {
     auto clock = std::make_unique<engine::FakeClock>(start_time);
     clock_ = clock.get();
     options.clock = std::move(clock);
-    options.audio_device = false;
+    options.audio_device = engine::AudioDevice::None;
     options.save_cost = engine::Argon2Cost::minimum();
+    options.fixed_frames = true;
     options.open_url = [this](const std::string& url) {
       opened_urls.push_back(url);
       return browser_opens;

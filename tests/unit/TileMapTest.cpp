@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "TestGame.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/tilemap/TileMapData.h"
 #include "engine/tilemap/TileSet.h"
@@ -187,6 +190,12 @@ TEST(TiledFiles, DamagedTileSetsAreRefusedWithAReason) {
                         "wangtiles":[{"tileid":0,"wangid":[3,0,0,0,0,0,0,0]}]}]})"},
       {"wrong type",
        R"({"columns":"one","image":"a.png","tilewidth":32,"tileheight":32,"tilecount":1})"},
+      {"a size past an int",
+       R"({"columns":1,"image":"a.png","tilewidth":1e300,"tileheight":32,"tilecount":1})"},
+      {"a colour past an int",
+       R"({"columns":1,"image":"a.png","tilewidth":32,"tileheight":32,"tilecount":1,
+           "wangsets":[{"name":"s","type":"edge","colors":[{"name":"c","tile":0}],
+                        "wangtiles":[{"tileid":0,"wangid":[-1e19,0,0,0,0,0,0,0]}]}]})"},
   };
   for (const auto& [name, text] : cases) {
     std::string error;
@@ -196,4 +205,32 @@ TEST(TiledFiles, DamagedTileSetsAreRefusedWithAReason) {
   std::string error;
   EXPECT_FALSE(TileSet::load(SKYACRE_TEST_DATA, "../outside.tsj", &error));
   EXPECT_FALSE(TileMapData::load(SKYACRE_TEST_DATA, "tiles/missing.tmj", &error));
+}
+
+TEST(TiledFiles, MapNumbersPastTheirRangeAreRefusedWithAReason) {
+  const test::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "tiles");
+  std::filesystem::copy_file(std::filesystem::path(SKYACRE_TEST_DATA) / "tiles/TestTiles.tsj",
+                             dir.path() / "tiles/TestTiles.tsj");
+  const auto map = [](const std::string& size, const std::string& layer, const std::string& gid) {
+    return R"({"orientation":"orthogonal","infinite":false,"tilewidth":32,"tileheight":32,)" +
+           size +
+           R"(,"tilesets":[{"firstgid":1,"source":"TestTiles.tsj"}],"layers":[{"type":"tilelayer",)" +
+           layer + R"("data":[)" + gid + "]}]}";
+  };
+  const std::vector<std::pair<const char*, std::string>> cases{
+      {"a width past an int", map(R"("width":1e300,"height":1)", "", "1")},
+      {"a layer width past an int", map(R"("width":1,"height":1)", R"("width":5e9,)", "1")},
+      {"a tile id below zero", map(R"("width":1,"height":1)", "", "-1")},
+      {"a tile id past 32 bits", map(R"("width":1,"height":1)", "", "1e300")},
+  };
+  const std::string good = map(R"("width":1,"height":1)", "", "1");
+  ASSERT_TRUE(engine::write_file_atomic(dir.path() / "tiles/Map.tmj", good));
+  std::string error;
+  ASSERT_TRUE(TileMapData::load(dir.path(), "tiles/Map.tmj", &error)) << error;
+  for (const auto& [name, text] : cases) {
+    ASSERT_TRUE(engine::write_file_atomic(dir.path() / "tiles/Map.tmj", text));
+    EXPECT_FALSE(TileMapData::load(dir.path(), "tiles/Map.tmj", &error)) << name;
+    EXPECT_NE(error.find("out of range"), std::string::npos) << name << ": " << error;
+  }
 }

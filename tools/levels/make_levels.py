@@ -20,16 +20,22 @@ WIDTH, HEIGHT = 20, 45
 TOP, RIGHT, BOTTOM, LEFT = 1, 2, 4, 8
 WANG_EDGES = ((0, TOP), (2, RIGHT), (4, BOTTOM), (6, LEFT))
 
-# name, file, terrain set, top row of the ground per column (rows below it are ground too)
+# name, file, terrain set, top row of the ground per column (rows below it are ground too),
+# day-night gradient: the colour the world is multiplied by, from midnight (0) through dusk and
+# dawn (0.5, 06:00 and 18:00) to noon (1), as "OFFSET:#RRGGBB" stops
 LEVELS = [
     ("Ocean View", "OceanView", "Grass Soil",
-     [36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 37, 37, 37, 37, 38, 38, 38, 38]),
+     [36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 36, 37, 37, 37, 37, 38, 38, 38, 38],
+     "0:#4a5ca0 0.3:#5a64a8 0.44:#a06c98 0.5:#f09a6c 0.58:#ffd2a0 0.75:#fff4e4 1:#ffffff"),
     ("Beach Villa", "BeachVilla", "Sand",
-     [37, 37, 36, 36, 36, 37, 37, 38, 38, 38, 38, 38, 37, 37, 37, 38, 38, 39, 39, 39]),
+     [37, 37, 36, 36, 36, 37, 37, 38, 38, 38, 38, 38, 37, 37, 37, 38, 38, 39, 39, 39],
+     "0:#4c5c9c 0.3:#5e62a4 0.44:#b06a8c 0.5:#ff9060 0.58:#ffcc90 0.75:#fff2da 1:#fffaf0"),
     ("Nature Field", "NatureField", "Meadow",
-     [38, 38, 38, 37, 37, 36, 35, 35, 35, 35, 36, 36, 37, 37, 38, 38, 38, 38, 38, 38]),
+     [38, 38, 38, 37, 37, 36, 35, 35, 35, 35, 36, 36, 37, 37, 38, 38, 38, 38, 38, 38],
+     "0:#46609a 0.3:#56669e 0.44:#9a7088 0.5:#f0a060 0.58:#ffd898 0.75:#fbf6df 1:#f8fff2"),
     ("Mountain Green", "MountainGreen", "Mountain Rock",
-     [33, 33, 33, 34, 34, 34, 35, 35, 35, 36, 36, 36, 37, 37, 37, 37, 38, 38, 38, 38]),
+     [33, 33, 33, 34, 34, 34, 35, 35, 35, 36, 36, 36, 37, 37, 37, 37, 38, 38, 38, 38],
+     "0:#44549e 0.3:#5660aa 0.44:#9c6aa6 0.5:#ec8e80 0.58:#ffd0b4 0.75:#f4f2f6 1:#f4f8ff"),
 ]
 
 
@@ -67,14 +73,15 @@ def main():
     with open(TILESET) as f:
         tileset = json.load(f)
     os.makedirs(OUT_DIR, exist_ok=True)
-    for (name, file_name, set_name, profile) in LEVELS:
+    for (name, file_name, set_name, profile, gradient) in LEVELS:
         assert len(profile) == WIDTH
         level = {
             "compressionlevel": -1, "height": HEIGHT, "infinite": False,
             "layers": [tile_layer(1, "Ground", ground_layer(tiles_by_mask(tileset, set_name), profile)),
                        tile_layer(2, "Blocks", [0] * (WIDTH * HEIGHT))],
             "nextlayerid": 3, "nextobjectid": 1, "orientation": "orthogonal",
-            "properties": [{"name": "type", "type": "string", "value": name}],
+            "properties": [{"name": "day_night_gradient", "type": "string", "value": gradient},
+                           {"name": "type", "type": "string", "value": name}],
             "renderorder": "right-down", "tiledversion": "1.10.2", "tileheight": 32,
             "tilesets": [{"firstgid": 1, "source": "../Tiles/FarmTiles.tsj"}],
             "tilewidth": 32, "type": "map", "version": "1.10", "width": WIDTH,

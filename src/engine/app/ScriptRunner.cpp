@@ -200,8 +200,14 @@ bool ScriptRunner::run_frames(const Words& w, std::string& why) {
     why = w[0] + " needs a number that is not negative";
     return false;
   }
-  host_.run_frames(w[0] == "wait" ? static_cast<long>(std::ceil(v * 60.0 - 1e-9))
-                                  : static_cast<long>(v));
+  // About 190 days of frames; a larger count would not fit the cast below.
+  constexpr double most_frames = 1e9;
+  const double frames = w[0] == "wait" ? std::ceil(v * 60.0 - 1e-9) : v;
+  if (!(frames <= most_frames)) {
+    why = w[0] + " runs at most 1e9 frames";
+    return false;
+  }
+  host_.run_frames(static_cast<long>(frames));
   return true;
 }
 

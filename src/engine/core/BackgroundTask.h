@@ -46,6 +46,11 @@ class BackgroundTask final {
     std::unique_lock lock(mutex_);
     return ended_.wait_for(lock, most, [this] { return done(); });
   }
+  // Blocks the caller until the work has ended.
+  void wait() {
+    std::unique_lock lock(mutex_);
+    ended_.wait(lock, [this] { return done(); });
+  }
   // The result, once, after done(); rethrows what the work threw.
   T take() {
     if (error_) std::rethrow_exception(error_);

@@ -117,6 +117,9 @@ class Node {
   virtual void physics_process(double /*dt*/) {}
   // Draws this node alone (children draw themselves), at global coordinates.
   virtual void draw(Renderer& /*renderer*/) {}
+  // True for a light: drawn after everything else of its canvas layer and outside the world
+  // tint, so that it adds onto the tinted picture below it.
+  virtual bool draws_over_tint() const { return false; }
   // An event no control took; return true to stop it going further.
   virtual bool unhandled_input(const InputEvent& /*event*/) { return false; }
 

@@ -285,12 +285,27 @@ std::vector<Node*> SceneTree::visible_nodes_in_draw_order() const {
 
 void SceneTree::draw(Renderer& renderer) {
   draw_order(*root_, draw_items_);
+  // At the end of each layer: the world's tint over what the world drew, then the layer's
+  // lights adding onto it.
   int layer = -1;
   std::optional<Rect> clip;
+  const auto end_layer = [&] {
+    if (clip) {
+      clip.reset();
+      renderer.set_clip(std::nullopt);
+    }
+    if (layer == 0) renderer.multiply(world_tint_);
+    for (Node* light : lights_) light->draw(renderer);
+    lights_.clear();
+  };
   for (const auto& i : draw_items_) {
     if (i.layer != layer) {
+      end_layer();
       layer = i.layer;
-      renderer.set_tint(layer == 0 ? world_tint_ : Color{});
+    }
+    if (i.node->draws_over_tint()) {
+      lights_.push_back(i.node);
+      continue;
     }
     if (i.clip != clip) {
       clip = i.clip;
@@ -298,8 +313,7 @@ void SceneTree::draw(Renderer& renderer) {
     }
     i.node->draw(renderer);
   }
-  renderer.set_tint(Color{});
-  renderer.set_clip(std::nullopt);
+  end_layer();
 }
 
 }  // namespace engine

@@ -62,7 +62,8 @@ class SceneTree final {
   bool screen_change_pending() const { return pending_screen_ != nullptr; }
 
   void frame(double dt);
-  // Draws the visible tree: layers in order, the world (layer 0) under the world tint.
+  // Draws the visible tree: layers in order, the world (layer 0) under the world tint; the
+  // lights of a layer (draws_over_tint) after the rest of it, untinted.
   void draw(Renderer& renderer);
 
   // Queues an event for the next frame's input step.
@@ -161,6 +162,7 @@ class SceneTree final {
   bool quit_requested_ = false;
   // Reused by draw() from frame to frame.
   std::vector<DrawItem> draw_items_;
+  std::vector<Node*> lights_;
 };
 
 }  // namespace engine

@@ -87,6 +87,9 @@ void remove_stale_temporaries(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> read_file(const std::filesystem::path& file) {
+  // A folder opens as a stream of no bytes; it is no file.
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream out;

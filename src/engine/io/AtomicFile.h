@@ -20,7 +20,7 @@ bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes
 // its folder. Only while no other process may be writing that file.
 void remove_stale_temporaries(const std::filesystem::path& file);
 
-// The whole file, or none when it cannot be opened or read.
+// The whole file, or none when it cannot be opened or read (a folder included).
 std::optional<std::string> read_file(const std::filesystem::path& file);
 
 // Moves an unreadable file aside, in the same folder, to "<name>.<suffix>-<unix seconds>" (a

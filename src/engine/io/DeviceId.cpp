@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "engine/core/Console.h"
 #include "engine/core/Random.h"
 #include "engine/io/AtomicFile.h"
 
@@ -20,7 +21,8 @@ bool well_formed(const std::string& id) {
 
 }  // namespace
 
-std::string device_id(const std::filesystem::path& data_dir, Random& random, long unix_seconds) {
+std::string device_id(const std::filesystem::path& data_dir, Random& random, long unix_seconds,
+                      Console& console) {
   const std::filesystem::path file = data_dir / device_id_file_name;
   std::error_code ec;
   if (std::filesystem::exists(file, ec)) {
@@ -29,7 +31,13 @@ std::string device_id(const std::filesystem::path& data_dir, Random& random, lon
       while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back())) != 0) id.pop_back();
       if (well_formed(id)) return id;
     }
-    set_file_aside(file, "damaged", unix_seconds);
+    if (const auto aside = set_file_aside(file, "damaged", unix_seconds))
+      console.print(std::string("The file ") + device_id_file_name +
+                    " held no device id; it is kept as " + aside->filename().string() +
+                    " and a new id is made.");
+    else
+      console.print(std::string("The file ") + device_id_file_name +
+                    " holds no device id and cannot be moved aside; a new id is used.");
   }
   const std::uint64_t bits = (static_cast<std::uint64_t>(random.randi()) << 32) | random.randi();
   char id[id_length + 1];

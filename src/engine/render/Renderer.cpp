@@ -23,6 +23,21 @@ void init_media() {
   static_cast<void>(IMG_Init(IMG_INIT_PNG));
 }
 
+// Byte arithmetic only (a wrapped sum is below either part), so it stays in byte-wide lanes.
+std::uint8_t saturated_sum(std::uint8_t a, std::uint8_t b) {
+  const auto s = static_cast<std::uint8_t>(a + b);
+  return static_cast<std::uint8_t>(s | -static_cast<std::uint8_t>(s < a));
+}
+
+// dst[i] = min(255, dst[i] + add[i]), in fixed runs of 16 the compiler turns into vector code.
+void add_saturated(std::uint8_t* dst, const std::uint8_t* add, std::size_t n) {
+  constexpr std::size_t span = 16;
+  std::size_t i = 0;
+  for (; i + span <= n; i += span)
+    for (std::size_t k = 0; k < span; ++k) dst[i + k] = saturated_sum(dst[i + k], add[i + k]);
+  for (; i < n; ++i) dst[i] = saturated_sum(dst[i], add[i]);
+}
+
 bool ends_with(const std::string& s, std::string_view suffix) {
   return s.size() >= suffix.size() &&
          s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -63,6 +78,7 @@ std::unique_ptr<Renderer> Renderer::create_for_window(SDL_Window* window,
 }
 
 Renderer::~Renderer() {
+  glows_.clear();
   text_index_.clear();
   text_lru_.clear();
   textures_.clear();
@@ -152,9 +168,8 @@ void Renderer::set_clip(std::optional<Rect> r) {
 
 void Renderer::draw_texture(const Texture& tex, Rect dst, std::optional<Rect> src, bool flip_h,
                             Color modulate, double angle_degrees) {
-  const Color c = modulate * tint_;
-  SDL_SetTextureColorMod(tex.sdl(), c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(tex.sdl(), c.a);
+  SDL_SetTextureColorMod(tex.sdl(), modulate.r, modulate.g, modulate.b);
+  SDL_SetTextureAlphaMod(tex.sdl(), modulate.a);
   const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
   SDL_Rect s{};
   if (src)
@@ -175,9 +190,136 @@ void Renderer::draw_texture_tiled_h(const Texture& tex, float offset_x, float y,
     draw_texture(tex, {x, y, w, h}, std::nullopt, false, modulate);
 }
 
+const Renderer::Glow* Renderer::glow(int radius, Color color) {
+  const GlowKey key{radius, color.r, color.g, color.b, color.a};
+  if (auto it = glows_.find(key); it != glows_.end()) return &it->second;
+  const int side = 2 * radius;
+  // What the glow adds at each pixel, in the frame's byte order (R, G, B, A): the colour times
+  // its alpha times (1 - d^2)^2, which falls smoothly to 0 at the rim with no visible edge.
+  Glow g;
+  g.side = side;
+  g.added.resize(static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const float dx =
+          (static_cast<float>(x) + 0.5f - static_cast<float>(radius)) / static_cast<float>(radius);
+      const float dy =
+          (static_cast<float>(y) + 0.5f - static_cast<float>(radius)) / static_cast<float>(radius);
+      const float k = std::max(0.0f, 1.0f - (dx * dx + dy * dy));
+      const float strength = k * k * static_cast<float>(color.a) / 255.0f;
+      std::uint8_t* px = &g.added[(static_cast<std::size_t>(y) * side + x) * 4];
+      px[0] = static_cast<std::uint8_t>(std::lround(color.r * strength));
+      px[1] = static_cast<std::uint8_t>(std::lround(color.g * strength));
+      px[2] = static_cast<std::uint8_t>(std::lround(color.b * strength));
+      px[3] = 0;
+    }
+  }
+  // Each row's run of pixels that add anything: the square's corners add nothing.
+  g.rows.resize(static_cast<std::size_t>(side));
+  for (int y = 0; y < side; ++y) {
+    const std::uint8_t* row = &g.added[static_cast<std::size_t>(y) * side * 4];
+    int first = side;
+    int last = -1;
+    for (int x = 0; x < side; ++x) {
+      if (row[x * 4] == 0 && row[x * 4 + 1] == 0 && row[x * 4 + 2] == 0) continue;
+      first = std::min(first, x);
+      last = x;
+    }
+    g.rows[static_cast<std::size_t>(y)] = {first, last + 1};
+  }
+  if (surface_ == nullptr) {
+    // A window's renderer adds the same as a picture: opaque, the colour already multiplied in.
+    if (SDL_Surface* pic =
+            SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32)) {
+      for (int y = 0; y < side; ++y) {
+        auto* row = static_cast<std::uint8_t*>(pic->pixels) + y * pic->pitch;
+        const std::uint8_t* from = &g.added[static_cast<std::size_t>(y) * side * 4];
+        for (int i = 0; i < side * 4; i += 4) {
+          row[i] = from[i];
+          row[i + 1] = from[i + 1];
+          row[i + 2] = from[i + 2];
+          row[i + 3] = 255;
+        }
+      }
+      if (SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, pic)) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+        g.texture = std::make_shared<Texture>(tex, side, side, std::string{});
+      }
+      SDL_FreeSurface(pic);
+    }
+    g.added.clear();
+  }
+  return &glows_.emplace(key, std::move(g)).first->second;
+}
+
+void Renderer::draw_light(Vec2 center, float radius, Color color) {
+  const int r = static_cast<int>(std::lround(radius));
+  if (r <= 0 || color.a == 0) return;
+  const Glow* g = glow(r, color);
+  const int left = static_cast<int>(std::lround(center.x)) - r;
+  const int top = static_cast<int>(std::lround(center.y)) - r;
+  if (surface_ == nullptr) {
+    if (!g->texture) return;
+    const SDL_FRect d{static_cast<float>(left), static_cast<float>(top),
+                      static_cast<float>(g->side), static_cast<float>(g->side)};
+    SDL_RenderCopyF(renderer_, g->texture->sdl(), nullptr, &d);
+    return;
+  }
+  // Headless: added byte by byte into the frame. SDL's software blitter has no fast path for
+  // additive blending into this format and would cost several times the rest of a frame.
+  SDL_RenderFlush(renderer_);
+  const int x0 = std::max(left, 0);
+  const int y0 = std::max(top, 0);
+  const int x1 = std::min(left + g->side, surface_->w);
+  const int y1 = std::min(top + g->side, surface_->h);
+  for (int y = y0; y < y1; ++y) {
+    const auto [first, end] = g->rows[static_cast<std::size_t>(y - top)];
+    const int from = std::max(x0, left + first);
+    const int to = std::min(x1, left + end);
+    if (from >= to) continue;
+    auto* dst = static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch + from * 4;
+    const std::uint8_t* add =
+        &g->added[(static_cast<std::size_t>(y - top) * g->side + (from - left)) * 4];
+    add_saturated(dst, add, static_cast<std::size_t>(to - from) * 4);
+  }
+}
+
+void Renderer::multiply(Color c) {
+  if (c == Color{}) return;
+  if (surface_ == nullptr) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
+  // Headless: one pass over the frame's bytes, many times faster than the software renderer's
+  // modulating fill. (v * f + 255) >> 8 is v * f / 255 within one step, exact at 0 and 255.
+  SDL_RenderFlush(renderer_);
+  // Four pixels' factors side by side: a fixed inner loop the compiler turns into vector code.
+  constexpr int span = 16;
+  std::uint16_t factor[span];
+  for (int i = 0; i < span; i += 4) {
+    factor[i] = c.r;
+    factor[i + 1] = c.g;
+    factor[i + 2] = c.b;
+    factor[i + 3] = 255;
+  }
+  const auto scale = [](std::uint8_t v, std::uint16_t f) {
+    return static_cast<std::uint8_t>((v * f + 255) >> 8);
+  };
+  for (int y = 0; y < surface_->h; ++y) {
+    auto* px = static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    const int n = surface_->w * 4;
+    int i = 0;
+    for (; i + span <= n; i += span)
+      for (int k = 0; k < span; ++k) px[i + k] = scale(px[i + k], factor[k]);
+    for (; i < n; ++i) px[i] = scale(px[i], factor[i % 4]);
+  }
+}
+
 void Renderer::fill_rect(Rect r, Color c) {
-  const Color t = c * tint_;
-  SDL_SetRenderDrawColor(renderer_, t.r, t.g, t.b, t.a);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   const SDL_FRect f{r.x, r.y, r.w, r.h};
   SDL_RenderFillRectF(renderer_, &f);
 }
@@ -271,10 +413,9 @@ void Renderer::fill_polygon(const std::vector<Vec2>& points, Color c) {
 
 void Renderer::fill_triangles(const std::vector<Vec2>& vertices, Color c) {
   if (vertices.size() < 3) return;
-  const Color t = c * tint_;
   std::vector<SDL_Vertex> v(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i)
-    v[i] = SDL_Vertex{{vertices[i].x, vertices[i].y}, to_sdl(t), {0.0f, 0.0f}};
+    v[i] = SDL_Vertex{{vertices[i].x, vertices[i].y}, to_sdl(c), {0.0f, 0.0f}};
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
@@ -282,9 +423,8 @@ void Renderer::fill_triangles(const std::vector<ColoredVertex>& vertices) {
   if (vertices.size() < 3) return;
   std::vector<SDL_Vertex> v(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i)
-    v[i] = SDL_Vertex{{vertices[i].position.x, vertices[i].position.y},
-                      to_sdl(vertices[i].color * tint_),
-                      {0.0f, 0.0f}};
+    v[i] = SDL_Vertex{
+        {vertices[i].position.x, vertices[i].position.y}, to_sdl(vertices[i].color), {0.0f, 0.0f}};
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 

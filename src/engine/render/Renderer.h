@@ -54,15 +54,17 @@ class Renderer final {
   // Cuts every draw to this rectangle (logical units) until reset; none draws everywhere.
   void set_clip(std::optional<Rect> r);
 
-  // Multiplies every draw by this colour until reset (the world tint).
-  void set_tint(Color c) { tint_ = c; }
-  Color tint() const { return tint_; }
+  // Multiplies what the frame holds so far by `c`, channel by channel (the world tint).
+  void multiply(Color c);
 
   void draw_texture(const Texture& tex, Rect dst, std::optional<Rect> src = std::nullopt,
                     bool flip_h = false, Color modulate = {}, double angle_degrees = 0.0);
   // Repeats a picture across the whole frame width, starting at x = offset (wrapped).
   void draw_texture_tiled_h(const Texture& tex, float offset_x, float y, float scale = 1.0f,
                             Color modulate = {});
+  // A soft round glow of `radius` units around `center`, added onto what is drawn (brightening,
+  // never darkening): `color` at the centre, scaled by its alpha, fading to nothing at the rim.
+  void draw_light(Vec2 center, float radius, Color color);
   void fill_rect(Rect r, Color c);
   void draw_rect(Rect r, Color c, float width = 1.0f);
   void fill_rounded_rect(Rect r, float radius, Color c);
@@ -98,6 +100,16 @@ class Renderer final {
   TTF_Font* font(int size, bool bold);
   std::shared_ptr<Texture> load(const std::string& asset_path, int width, int height);
   SDL_Surface* read_frame();
+  struct Glow {
+    int side = 0;
+    // Headless: the bytes added at each pixel, row by row, and each row's columns [first, end)
+    // that add anything.
+    std::vector<std::uint8_t> added;
+    std::vector<std::pair<int, int>> rows;
+    // In a window: the same as a picture drawn additively.
+    std::shared_ptr<Texture> texture;
+  };
+  const Glow* glow(int radius, Color color);
 
   struct TextKey {
     std::string text;
@@ -111,8 +123,14 @@ class Renderer final {
   std::filesystem::path assets_dir_;
   std::string font_regular_;
   std::string font_bold_;
-  Color tint_{};
   std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+  // Glow pictures by whole radius and colour, made on first use.
+  struct GlowKey {
+    int radius;
+    std::uint8_t r, g, b, a;
+    auto operator<=>(const GlowKey&) const = default;
+  };
+  std::map<GlowKey, Glow> glows_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   // Rendered text lines in white, tinted per draw; least recently used first.
   std::list<std::pair<TextKey, std::shared_ptr<Texture>>> text_lru_;

@@ -4,6 +4,7 @@
 
 #include "engine/io/AssetPath.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/JsonText.h"
 
 namespace engine {
 namespace {
@@ -24,22 +25,22 @@ bool read_frame(const json& doc, const std::filesystem::path& assets_dir, const 
                 TileMapData& map, unsigned& first_gid, std::string* error) {
   if (doc.value("orientation", std::string()) != "orthogonal" || doc.value("infinite", false))
     return fail(error, path, "only finite orthogonal maps are supported");
-  map.width = doc.at("width").get<int>();
-  map.height = doc.at("height").get<int>();
+  map.width = json_int_checked(doc.at("width"));
+  map.height = json_int_checked(doc.at("height"));
   if (map.width <= 0 || map.height <= 0 || map.width > max_map_side || map.height > max_map_side)
     return fail(error, path, "map size out of range");
   const auto& tilesets = doc.at("tilesets");
   if (!tilesets.is_array() || tilesets.size() != 1)
     return fail(error, path, "needs exactly one tile set");
-  first_gid = tilesets[0].at("firstgid").get<unsigned>();
+  first_gid = json_uint32_checked(tilesets[0].at("firstgid"));
   const std::string source = tilesets[0].at("source").get<std::string>();
   const std::string set_path =
       (std::filesystem::path(path).parent_path() / source).lexically_normal().generic_string();
   std::string why;
   auto set = TileSet::load(assets_dir, set_path, &why);
   if (!set) return fail(error, path, why);
-  if (doc.at("tilewidth").get<int>() != set->tile_width() ||
-      doc.at("tileheight").get<int>() != set->tile_height())
+  if (json_int_checked(doc.at("tilewidth")) != set->tile_width() ||
+      json_int_checked(doc.at("tileheight")) != set->tile_height())
     return fail(error, path, "tile size differs from the tile set's");
   map.tile_set = std::make_shared<const TileSet>(std::move(*set));
   return true;
@@ -52,14 +53,16 @@ bool read_layer(const json& layer, const std::string& path, unsigned first_gid, 
   if (data == layer.end() || !data->is_array() || layer.contains("encoding") ||
       layer.contains("chunks"))
     return fail(error, path, "tile data must be a plain array");
-  const int lw = layer.value("width", map.width);
-  const int lh = layer.value("height", map.height);
+  const auto lw_it = layer.find("width");
+  const auto lh_it = layer.find("height");
+  const int lw = lw_it == layer.end() ? map.width : json_int_checked(*lw_it);
+  const int lh = lh_it == layer.end() ? map.height : json_int_checked(*lh_it);
   if (lw != map.width || lh != map.height ||
       data->size() != static_cast<std::size_t>(lw) * static_cast<std::size_t>(lh))
     return fail(error, path, "layer size differs from the map's");
   TileMapData::Layer out{layer.value("name", std::string()), layer.value("visible", true), {}};
   for (std::size_t i = 0; i < data->size(); ++i) {
-    const unsigned gid = (*data)[i].get<unsigned>() & ~gid_flag_bits;
+    const unsigned gid = json_uint32_checked((*data)[i]) & ~gid_flag_bits;
     if (gid == 0) continue;
     const long tile = static_cast<long>(gid) - static_cast<long>(first_gid);
     if (tile < 0 || !map.tile_set->has_tile(static_cast<int>(tile)))

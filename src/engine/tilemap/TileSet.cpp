@@ -5,6 +5,7 @@
 
 #include "engine/io/AssetPath.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/JsonText.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,7 @@ bool fail(std::string* error, std::string message) {
 
 int int_field(const json& obj, const char* key, int fallback) {
   const auto it = obj.find(key);
-  return it == obj.end() ? fallback : it->get<int>();
+  return it == obj.end() ? fallback : json_int_checked(*it);
 }
 
 std::string string_field(const json& obj, const char* key) {
@@ -158,7 +159,7 @@ bool TileSet::read_wang_tile(const json& wt, int set_index, const TerrainSet& ts
   std::array<int, 9> votes{};
   std::array<int, 4> edge_colour{};
   for (std::size_t e = 0; e < wang_edges.size(); ++e) {
-    const int colour = wangid.at(static_cast<std::size_t>(wang_edges[e].first)).get<int>();
+    const int colour = json_int_checked(wangid.at(static_cast<std::size_t>(wang_edges[e].first)));
     if (colour < 0 || colour > colour_count || colour > 8)
       return fail(error, "wang colour out of range in terrain set " + ts.name);
     edge_colour[e] = colour;

@@ -1,0 +1,171 @@
+#include "OthersFunction/DecorationPlacing.h"
+
+#include <algorithm>
+
+#include "CustomResourceScripts/PlacingDecoration.h"
+#include "GUI/DecorationsInventoryGrid.h"
+#include "Game.h"
+#include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
+#include "OtherObject/DecorationAbstract.h"
+#include "engine/core/SceneTree.h"
+#include "engine/tilemap/TileMap.h"
+
+namespace game {
+namespace {
+
+bool holds(const std::vector<CellPos>& cells, const CellPos& c) {
+  return std::find(cells.begin(), cells.end(), c) != cells.end();
+}
+
+}  // namespace
+
+DecorationPlacing::DecorationPlacing() : Node(node_name) {}
+DecorationPlacing::~DecorationPlacing() = default;
+
+std::string DecorationPlacing::decoration_name(const CellPos& cell) {
+  return "Decoration" + cell.text();
+}
+
+CellPos DecorationPlacing::cell_under_pointer() const {
+  const engine::Cell c = map_level::of(*this).tile_map().cell_at(tree()->pointer_position());
+  return {c.x, c.y};
+}
+
+CellPos DecorationPlacing::cell_of(const engine::Node& decoration) const {
+  const engine::Cell c = map_level::of(*this).tile_map().cell_at(decoration.global_position());
+  return {c.x, c.y};
+}
+
+void DecorationPlacing::ready() { load_decorations_data(); }
+
+DecorationAbstract& DecorationPlacing::add_decoration(std::shared_ptr<PlacingDecoration> stats,
+                                                      const CellPos& cell) {
+  auto decoration = std::make_unique<DecorationAbstract>(decoration_name(cell));
+  decoration->statsdecorations = std::move(stats);
+  decoration->set_position(map_level::of(*this).tile_map().standing_point({cell.x, cell.y}) -
+                           global_position());
+  // Its start step runs as it enters the level.
+  return static_cast<DecorationAbstract&>(add_child(std::move(decoration)));
+}
+
+DecorationAbstract* DecorationPlacing::decoration_at(const CellPos& cell) const {
+  for (const auto& child : children()) {
+    auto* decoration = dynamic_cast<DecorationAbstract*>(child.get());
+    if (decoration != nullptr && !decoration->is_queued_for_deletion() &&
+        cell_of(*decoration) == cell)
+      return decoration;
+  }
+  return nullptr;
+}
+
+bool DecorationPlacing::place_decorations(
+    const std::shared_ptr<PlacingDecoration>& decorationstats) {
+  if (!decorationstats || decorationstats->quantity <= 0) return false;
+  if (decorations_just_placed) return false;
+  const CellPos cell = cell_under_pointer();
+  if (holds(occupied_cells, cell)) return false;
+  const engine::TileMap& map = map_level::of(*this).tile_map();
+  const int layer = static_cast<int>(decorationstats->tile_layer_index);
+  // Decorations stand only where seeds could be planted.
+  if (!map.has_tile(layer, {cell.x, cell.y}) ||
+      !map.tile_bool(layer, {cell.x, cell.y}, "can_place_plants"))
+    return false;
+
+  // The inventory and the save take the decoration together or not at all.
+  FileTransaction transaction(Game::of(*this));
+  map_level::of(*this).decorations_grid().keep_in(transaction);
+  transaction.on_refused([this, occupied = occupied_cells, placed = decorations_just_placed] {
+    occupied_cells = occupied;
+    decorations_just_placed = placed;
+  });
+  DecorationAbstract& decoration = add_decoration(decorationstats, cell);
+  transaction.on_refused(
+      [set = engine::NodeHandle<DecorationAbstract>(&decoration)] { set->queue_free(); });
+  reduce_decoration_inventory_quantity(*decorationstats);
+  occupied_cells.push_back(cell);
+  decorations_just_placed = true;
+  write_placement(cell, decoration);
+  return transaction.commit();
+}
+
+bool DecorationPlacing::remove_decorations() {
+  const CellPos cell = cell_under_pointer();
+  if (decorations_just_removed) return false;
+  if (!holds(occupied_cells, cell)) return false;
+  DecorationAbstract* decoration = decoration_at(cell);
+  if (decoration == nullptr) return false;
+  FileTransaction transaction(Game::of(*this));
+  transaction.on_refused([this, occupied = occupied_cells, removed = decorations_just_removed] {
+    occupied_cells = occupied;
+    decorations_just_removed = removed;
+  });
+  occupied_cells.erase(std::find(occupied_cells.begin(), occupied_cells.end(), cell));
+  remove_decoration_data(cell);
+  decorations_just_removed = true;
+  // It leaves the level only once its record is gone from the disk.
+  if (!transaction.commit()) return false;
+  decoration->queue_free();
+  return true;
+}
+
+void DecorationPlacing::reduce_decoration_inventory_quantity(const PlacingDecoration& stats) {
+  DecorationsInventoryGrid& grid = map_level::of(*this).decorations_grid();
+  for (decorations_drag_and_drop* slot : grid.decorations_inventory_slots) {
+    if (!slot->stats() || slot->stats()->name != stats.name) continue;
+    slot->stats()->quantity -= 1;
+    if (slot->stats()->quantity <= 0)
+      slot->clear_slot();
+    else
+      slot->show_amount_text();
+    break;
+  }
+}
+
+void DecorationPlacing::write_placement(const CellPos& position,
+                                        const DecorationAbstract& decoration) {
+  Inventorymanager& store = Game::of(*this).inventorymanager();
+  store.shared_decoration_inventory = map_level::of(*this).decorations_grid().get_inventory_data();
+  store.save_shared_decoration_inventory();
+  save_decoration_data(position, decoration);
+}
+
+void DecorationPlacing::save_decoration_data(const CellPos& position,
+                                             const DecorationAbstract& decoration) {
+  Game& game = Game::of(*this);
+  const PlacingDecoration* stats = decoration.statsdecorations.get();
+  const DecorationRecord record{.position = position,
+                                .statsdecorations = stats != nullptr ? stats->resource_path : "",
+                                .type = stats != nullptr ? stats->type : ""};
+  game.saveloadmanager().save_decoration_data(game.get_global().farm_id, record.to_json());
+}
+
+void DecorationPlacing::remove_decoration_data(const CellPos& position) {
+  Game& game = Game::of(*this);
+  game.saveloadmanager().remove_decoration_data(game.get_global().farm_id, position);
+}
+
+nlohmann::json DecorationPlacing::get_saved_decorations_data() const {
+  Game& game = Game::of(*this);
+  return game.saveloadmanager().get_saved_decoration_data(game.get_global().farm_id);
+}
+
+void DecorationPlacing::load_decorations_data() {
+  Game& game = Game::of(*this);
+  for (const nlohmann::json& stored : get_saved_decorations_data()) {
+    const auto record = DecorationRecord::from_json(stored);
+    if (!record) {
+      game.console().print(
+          "A decoration record without a text position, statsdecorations and "
+          "type is passed over.");
+      continue;
+    }
+    if (record->statsdecorations.empty()) continue;
+    auto stats = game.registry().load_as<PlacingDecoration>(record->statsdecorations);
+    if (!stats) continue;
+    add_decoration(std::move(stats), record->position);
+    occupied_cells.push_back(record->position);
+  }
+}
+
+}  // namespace game

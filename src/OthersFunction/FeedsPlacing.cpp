@@ -1,0 +1,168 @@
+#include "OthersFunction/FeedsPlacing.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "CustomResourceScripts/ResourcesProduce.h"
+#include "GUI/AwaySummary.h"
+#include "GUI/ResourcesInventoryGrid.h"
+#include "Game.h"
+#include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
+#include "GlobalAccess/GetGlobal.h"
+#include "GlobalAccess/Inventorymanager.h"
+#include "GlobalAccess/Saveloadmanager.h"
+#include "OthersFunction/BlockTilesPlacing.h"
+#include "ResourcesProduce/FoodFedAbstract.h"
+#include "engine/core/SceneTree.h"
+#include "engine/tilemap/TileMap.h"
+
+namespace game {
+namespace {
+
+bool holds(const std::vector<CellPos>& cells, const CellPos& c) {
+  return std::find(cells.begin(), cells.end(), c) != cells.end();
+}
+
+std::string seconds_text(double seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", seconds);
+  return text;
+}
+
+}  // namespace
+
+FeedsPlacing::FeedsPlacing() : Node("FeedsPlacing") {}
+
+void FeedsPlacing::ready() { load_feed_data(); }
+
+std::string FeedsPlacing::food_unique_id(const ResourcesProduce& statsfeed) const {
+  Game& game = Game::of(*this);
+  return game.saveloadmanager().unused_id("feeds", statsfeed.name, game.clock().ticks_ms());
+}
+
+std::unique_ptr<FoodFedAbstract> FeedsPlacing::make_feed(
+    std::shared_ptr<ResourcesProduce> statsfeed) const {
+  auto feed = std::make_unique<FoodFedAbstract>();
+  feed->statsfeed = std::move(statsfeed);
+  return feed;
+}
+
+void FeedsPlacing::place_foods(const std::shared_ptr<ResourcesProduce>& statsfeed) {
+  if (!statsfeed || statsfeed->quantity <= 0 || food_just_placed) return;
+  FarmLevelContext& level = map_level::of(*this);
+  const engine::Vec2 pointer = tree()->pointer_position();
+  const engine::Cell at = level.tile_map().cell_at(pointer);
+  const CellPos cell{at.x, at.y};
+  BlockTilesPlacing& blocks = level.block_tiles_placing();
+  if (holds(blocks.occupied_cells, cell) || holds(blocks.environment_cells, cell)) return;
+
+  // The inventory file and the save take the feed together or not at all.
+  FileTransaction transaction(Game::of(*this));
+  if (level.resources_grid) level.resources_grid().keep_in(transaction);
+  transaction.on_refused([this, &blocks, occupied = blocks.occupied_cells] {
+    blocks.occupied_cells = occupied;
+    food_just_placed = false;
+  });
+  auto made = make_feed(statsfeed);
+  made->feedtype = statsfeed->feedtype;
+  made->food_unique_id = food_unique_id(*statsfeed);
+  made->set_name(made->food_unique_id);
+  made->set_global_position(pointer);
+  auto& feed = static_cast<FoodFedAbstract&>(add_child(std::move(made)));
+  // Gone at once, before a step of this frame could land it or feed it to an animal.
+  transaction.on_refused([this, placed = engine::NodeHandle<FoodFedAbstract>(&feed)] {
+    if (FoodFedAbstract* f = placed.get()) remove_child(*f);
+  });
+  reduce_feed_inventory_quantity(*statsfeed);
+  blocks.occupied_cells.push_back(cell);
+  food_just_placed = true;
+  save_feed_data(&feed);
+  transaction.commit();
+}
+
+void FeedsPlacing::reduce_feed_inventory_quantity(const ResourcesProduce& statsfeed) {
+  const FarmLevelContext& level = map_level::of(*this);
+  if (!level.resources_grid) return;
+  ResourcesInventoryGrid& grid = level.resources_grid();
+  for (resources_inventory_drag_and_drop* slot : grid.resources_inventory_slots) {
+    if (!slot->stats() || slot->stats()->name != statsfeed.name) continue;
+    slot->stats()->quantity -= 1;
+    if (slot->stats()->quantity <= 0)
+      slot->clear_slot();
+    else
+      slot->show_amount_text();
+    break;
+  }
+  Inventorymanager& store = Game::of(*this).inventorymanager();
+  store.shared_resource_inventory = grid.get_inventory_data();
+  store.save_shared_resource_inventory();
+}
+
+FeedRecord FeedsPlacing::record_of(const FoodFedAbstract& feed) const {
+  engine::Cell cell{0, 0};
+  if (const FarmLevelContext* level = map_level::find_context(*this); level && level->tile_map)
+    cell = level->tile_map().cell_at(feed.global_position());
+  return FeedRecord{
+      .id = feed.food_unique_id,
+      .position = {cell.x, cell.y},
+      .feedstats = feed.statsfeed ? feed.statsfeed->resource_path : std::string(),
+      .type = feed.feedtype,
+      .despawn_time = feed.despawn_time,
+      .placed_time = feed.placed_time,
+  };
+}
+
+void FeedsPlacing::save_feed_data(const FoodFedAbstract* feed) {
+  Game& game = Game::of(*this);
+  if (feed == nullptr) {
+    game.console().print("No feed instance found to save.");
+    return;
+  }
+  // An eaten or expired feed's record is gone for good; a late save must not bring it back.
+  if (feed->is_removed()) return;
+  game.saveloadmanager().save_feed_data(game.get_global().farm_id, record_of(*feed).to_json());
+}
+
+nlohmann::json FeedsPlacing::get_saved_feed_data() const {
+  Game& game = Game::of(*this);
+  return game.saveloadmanager().get_saved_feed_data(game.get_global().farm_id);
+}
+
+void FeedsPlacing::load_feed_data() {
+  Game& game = Game::of(*this);
+  const FarmLevelContext& level = map_level::of(*this);
+  const double now = game.clock().unix_time();
+  AwaySummary* away = level.away_summary.get();
+  // The list as read: expired records leave the store during the pass.
+  for (const nlohmann::json& saved : get_saved_feed_data()) {
+    const std::optional<FeedRecord> record = FeedRecord::from_json(saved, now);
+    if (!record || record->feedstats.empty()) continue;
+    auto statsfeed = game.registry().load_as<ResourcesProduce>(record->feedstats);
+    if (!statsfeed) continue;
+    auto feed = make_feed(std::move(statsfeed));
+    feed->set_global_position(
+        level.tile_map().cell_center({record->position.x, record->position.y}));
+    feed->food_unique_id = record->id;
+    feed->set_name(record->id);
+    // The record's own type, for this feed alone: the shared definition keeps its own.
+    feed->feedtype = record->type;
+    feed->despawn_time = record->despawn_time;
+    feed->placed_time = record->placed_time;
+    const double elapsed = now - record->placed_time;
+    if (away != nullptr) away->seen_at(record->placed_time);
+    if (elapsed >= record->despawn_time) {
+      game.console().print("Feed expired while away: " + record->id);
+      if (away != nullptr)
+        away->note(AwaySummary::Happening::FeedExpired, record->placed_time + record->despawn_time);
+      game.saveloadmanager().remove_feed_data(game.get_global().farm_id, record->id);
+      continue;
+    }
+    // Its despawn timer starts as it enters, with the lifetime left; its cell stays free.
+    add_child(std::move(feed));
+    game.console().print("Feed restored: " + record->id + ", " +
+                         seconds_text(record->despawn_time - elapsed) + " s left");
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/SceneTree.h"
+#include "engine/render/AnimatedSprite.h"
+#include "engine/render/Gradient.h"
+#include "engine/render/PointLight.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrames.h"
+
+using engine::Color;
+using engine::Gradient;
+using engine::Vec2;
+
+namespace {
+
+TEST(Gradient, ReadsStopsInRisingOrderAndRefusesAnythingElse) {
+  std::string error;
+  const auto g = Gradient::parse("  0:#102030 0.25:#ff000080   1:#FFFFFF ", error);
+  ASSERT_TRUE(g) << error;
+  ASSERT_EQ(g->stops().size(), 3u);
+  EXPECT_EQ(g->stops()[1].offset, 0.25f);
+  EXPECT_EQ(g->stops()[1].color, (Color{255, 0, 0, 128}));
+  EXPECT_EQ(g->stops()[2].color, Color::rgb(0xffffff));
+
+  const struct {
+    const char* text;
+    const char* why;
+  } faulty[] = {
+      {"", "no stop"},
+      {"   ", "no stop"},
+      {"0.5", "is not OFFSET:#RRGGBB"},
+      {"x:#000000", "no offset"},
+      {"1.5:#000000", "no offset"},
+      {"-0.1:#000000", "no offset"},
+      {"nan:#000000", "no offset"},
+      {"0:#00000", "no colour"},
+      {"0:000000", "no colour"},
+      {"0:#00000g", "no colour"},
+      {"0:#+00000", "no colour"},
+      {"0.6:#000000 0.4:#ffffff", "rising order"},
+  };
+  for (const auto& c : faulty) {
+    std::string why;
+    EXPECT_FALSE(Gradient::parse(c.text, why)) << c.text;
+    EXPECT_NE(why.find(c.why), std::string::npos) << c.text << " -> " << why;
+  }
+}
+
+TEST(Gradient, BlendsBetweenNeighboursClampsAndKeepsHardEdges) {
+  std::string error;
+  const auto g = Gradient::parse("0.2:#000000 0.6:#c86400 0.6:#0000ff 1:#0000ff", error);
+  ASSERT_TRUE(g) << error;
+  EXPECT_EQ(g->sample(-3.0f), Color::rgb(0x000000)) << "before the first stop";
+  EXPECT_EQ(g->sample(0.2f), Color::rgb(0x000000));
+  EXPECT_EQ(g->sample(0.4f), Color::rgb(0x643200)) << "half way";
+  EXPECT_EQ(g->sample(0.6f), Color::rgb(0xc86400)) << "the edge belongs to the stop below";
+  EXPECT_EQ(g->sample(0.61f), Color::rgb(0x0000ff));
+  EXPECT_EQ(g->sample(7.0f), Color::rgb(0x0000ff));
+  EXPECT_EQ(Gradient{}.sample(0.5f), Color{}) << "no stops: white";
+  EXPECT_EQ(engine::color_text(Color::rgb(0x0a0b0c)), "#0a0b0c");
+  EXPECT_EQ(engine::color_text(Color{1, 2, 3, 4}), "#01020304");
+}
+
+// A rectangle of one colour, for drawing tests.
+class Box final : public engine::Node {
+ public:
+  Box(engine::Rect r, Color c) : r_(r), c_(c) {}
+  void draw(engine::Renderer& renderer) override { renderer.fill_rect(r_, c_); }
+
+ private:
+  engine::Rect r_;
+  Color c_;
+};
+
+// Channels within 2 of each other (the glow's rounding).
+void expect_near(Color got, Color want, const char* where) {
+  EXPECT_LE(std::abs(got.r - want.r), 2) << where;
+  EXPECT_LE(std::abs(got.g - want.g), 2) << where;
+  EXPECT_LE(std::abs(got.b - want.b), 2) << where;
+}
+
+TEST(PointLight, AddsOntoTheTintedWorldAfterItsLayerAndUnderTheInterface) {
+  auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
+  ASSERT_TRUE(renderer);
+  engine::SceneTree tree;
+  const Color tint{64, 96, 160, 255};
+  tree.set_world_tint(tint);
+  auto& world = tree.root();
+  // The light comes first in the tree and the world's picture after it: it still lands on top.
+  auto& light = world.add<engine::PointLight>("Lamp", Color{200, 150, 40, 255}, 50.0f, 1.0f);
+  light.set_position({200.0f, 300.0f});
+  world.add<Box>(engine::Rect{0, 0, 640, 1424}, Color{});
+  auto& ui = world.add<engine::CanvasLayer>("Interface", 1);
+  ui.add<Box>(engine::Rect{200, 300, 100, 100}, Color{10, 200, 30, 255});
+
+  const auto frame = [&] {
+    renderer->clear(Color{0, 0, 0, 255});
+    tree.draw(*renderer);
+  };
+  frame();
+  expect_near(renderer->read_pixel(400, 900), tint, "far from the light: the tint alone");
+  expect_near(renderer->read_pixel(199, 299), Color{255, 246, 200, 255},
+              "at the centre: the light added onto the tint, untinted");
+  const Color half = renderer->read_pixel(175, 299);
+  EXPECT_GT(half.b, tint.b) << "half way out it still brightens";
+  EXPECT_LT(half.b, 200) << "but less than at the centre";
+  expect_near(renderer->read_pixel(149, 299), tint, "beyond its radius nothing is added");
+  EXPECT_EQ(renderer->read_pixel(210, 310), (Color{10, 200, 30, 255}))
+      << "the interface covers the light and is not tinted";
+
+  light.set_enabled(false);
+  frame();
+  expect_near(renderer->read_pixel(199, 299), tint, "switched off");
+  light.set_enabled(true);
+  light.hide();
+  frame();
+  expect_near(renderer->read_pixel(199, 299), tint, "hidden");
+}
+
+TEST(AnimatedSprite, PlaysNamedAnimationsAtTheirRateAndLoops) {
+  auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
+  std::string error;
+  auto set = engine::SpriteFrames::parse(R"({"animations": [
+      {"name": "ON", "frames": ["Decorations/LampPost/On0.svg", "Decorations/LampPost/On1.svg"],
+       "fps": 2, "loop": true},
+      {"name": "ONCE", "frames": ["Decorations/LampPost/On0.svg", "Decorations/LampPost/On1.svg"],
+       "fps": 4, "loop": false},
+      {"name": "OFF", "frames": ["Decorations/LampPost/Off0.svg"], "fps": 1, "loop": true}]})",
+                                         error);
+  ASSERT_TRUE(set) << error;
+  engine::AnimatedSprite sprite("Sprite");
+  sprite.set_sprite_frames(std::make_shared<engine::SpriteFrames>(*set), *renderer);
+
+  sprite.play("ON");
+  EXPECT_EQ(sprite.frame_texture()->path(), "Decorations/LampPost/On0.svg");
+  sprite.process(0.49);
+  EXPECT_EQ(sprite.frame(), 0);
+  sprite.process(0.02);
+  EXPECT_EQ(sprite.frame(), 1);
+  sprite.process(0.5);
+  EXPECT_EQ(sprite.frame(), 0) << "loops";
+  sprite.process(0.3);
+  sprite.play("ON");
+  sprite.process(0.25);
+  EXPECT_EQ(sprite.frame(), 1) << "playing it again does not restart it";
+
+  sprite.play("Walking");
+  EXPECT_EQ(sprite.animation(), "ON") << "an unknown name changes nothing";
+  sprite.play("ONCE");
+  sprite.process(10.0);
+  EXPECT_EQ(sprite.frame(), 1) << "stops on its last frame";
+  EXPECT_FALSE(sprite.is_playing());
+
+  sprite.play("OFF");
+  sprite.set_scale(0.5f);
+  sprite.set_position({100.0f, 200.0f});
+  EXPECT_EQ(sprite.screen_rect(), (engine::Rect{92.0f, 184.0f, 16.0f, 32.0f}))
+      << "the 32 x 64 picture, halved, centred on the point";
+}
+
+}  // namespace
