@@ -8,6 +8,7 @@
 
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
+#include "GUI/AwaySummary.h"
 #include "GUI/ItemInfoTipsBoard.h"
 #include "GUI/SellingPopDialog.h"
 #include "GameLevel/map_level.h"
@@ -95,6 +96,21 @@ class TextLayoutTest : public ::testing::Test {
     t.find(name)->show();
     t.frames(1);
   }
+  // The farm after an hour away, each kind of news on the board at once.
+  void away_with_every_kind_of_news() {
+    t.tree().change_screen(std::make_unique<engine::Node>("Elsewhere"));
+    t.frames(1);
+    t.clock().jump(3600.0);
+    auto level = game::map_level::create_interface_only();
+    auto& away = game::map_level::of(*level).away_summary();
+    using H = game::AwaySummary::Happening;
+    for (const H h : {H::CropMatured, H::PlantDried, H::PlantDied, H::AnimalAged, H::ProduceWaiting,
+                      H::FeedExpired})
+      for (int i = 0; i < 12; ++i) away.note(h, t.game().clock().unix_time());
+    t.tree().change_screen(std::move(level));
+    t.frames(2);
+    ASSERT_TRUE(away.visible());
+  }
   void tips_for(const char* catalog_path) {
     farm();
     show("InventoryLayer");
@@ -125,6 +141,7 @@ TEST_F(TextLayoutTest, NoTextRunsPastItsBoxOrOverAnotherOnAnyScreen) {
       {"farm", [&] { farm(); }},
       {"selection layer", [&] { farm(), t.tap_node("FloatingButton"); }},
       {"farm settings", [&] { farm(), show("SettingsLayer"); }},
+      {"away summary", [&] { away_with_every_kind_of_news(); }},
       {"tips for a long name", [&] { tips_for("Catalog/Tiles/WallBackground.json"); }},
       {"tips for the cow", [&] { tips_for("Catalog/Animals/Cow.json"); }},
       {"selling dialog",
