@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "CustomResourceScripts/ResourceRegistry.h"
@@ -99,6 +100,9 @@ class Game final : public engine::TreeContext {
 
   // Survives a screen change: the main menu opens on the farm list when set.
   bool show_save_file_list = false;
+  // Survives a screen change: Unix seconds at which each farm (by farm_id) was last left in
+  // this run, so a quick return is no absence.
+  std::map<std::string, double> farm_left_at;
 
  private:
   std::filesystem::path data_dir_;

@@ -1,5 +1,6 @@
 #include "GUI/FarmInterface.h"
 
+#include "GUI/AwaySummary.h"
 #include "GUI/FarmMenus.h"
 #include "GUI/FarmTopBar.h"
 #include "GUI/FloatingButton.h"
@@ -26,6 +27,7 @@ void FarmInterface::build(engine::Node& level, FarmLevelContext& parts) {
   auto& buttons = level.add<engine::CanvasLayer>("FloatingButtonLayer", 25);
   level.add<FarmTopBar>(parts.floating_button.set(buttons.add<FloatingButton>()));
   parts.add_item_function.set(level.add<AddItemFunction>());
+  parts.away_summary.set(level.add<AwaySummary>());
 }
 
 }  // namespace game

@@ -30,6 +30,9 @@ class ItemInfoTipsBoard final : public engine::Panel {
   std::string class_name() const override { return "ItemInfoTipsBoard"; }
 
  private:
+  // Name, price and coin in one row, each clear of the next, however long the texts.
+  void lay_out_title_row(engine::Renderer& renderer);
+
   engine::Label* name_;
   engine::TextureRect* coin_;
   engine::Label* price_;

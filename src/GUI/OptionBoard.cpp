@@ -15,27 +15,30 @@ namespace game {
 
 namespace {
 
+// One size for the four, that of the longest word beside its icon.
+constexpr int label_size = 25;
+
 std::array<theme::ButtonEntry, 4> board_buttons() {
   return {{
       {"ShopButton",
        "Shop",
        "GUI/Assets/WheelShop.svg",
-       theme::green_button(30),
+       theme::green_button(label_size),
        {34, 42, 240, 100}},
       {"InventoryButton",
        "Inventory",
        "GUI/Assets/WheelInventory.svg",
-       theme::blue_button(25),
+       theme::blue_button(label_size),
        {286, 42, 240, 100}},
       {"SettingButton",
        "Setting",
        "GUI/Assets/WheelSettings.svg",
-       theme::gold_button(28),
+       theme::gold_button(label_size),
        {34, 158, 240, 100}},
       {"CloseButton",
        "Close",
        "GUI/Assets/WheelClose.svg",
-       theme::red_button(30),
+       theme::red_button(label_size),
        {286, 158, 240, 100}},
   }};
 }

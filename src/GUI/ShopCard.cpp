@@ -68,10 +68,11 @@ ShopCard::ShopCard(std::string name, std::int64_t quantity, bool quantity_in_nam
   name_label_->set_vcenter(true);
   name_label_->set_autowrap(true);
   cost_label_ =
-      &add<engine::Label>("CostLabel", "$:-", engine::Rect{20, 184, 80, 44}, 21, theme::text_dark);
+      &add<engine::Label>("CostLabel", "$:-", engine::Rect{16, 184, 78, 44}, 21, theme::text_dark);
   cost_label_->set_bold(true);
   cost_label_->set_vcenter(true);
-  buy_button_ = &add<engine::Button>("BuyButton", "Buy", engine::Rect{104, 188, 56, 36});
+  // Wide enough for its word inside the face's margin.
+  buy_button_ = &add<engine::Button>("BuyButton", "Buy", engine::Rect{98, 188, 66, 36});
   engine::ButtonStyle style = theme::green_button(19);
   style.radius = 10.0f;
   style.lip = 3.0f;

@@ -13,6 +13,7 @@ namespace game {
 class AddItemFunction;
 class AnimalsInventoryGrid;
 class AnimalsPlacing;
+class AwaySummary;
 class BlockTilesPlacing;
 class CancleFunctionContainer;
 class DayNightCycle;
@@ -93,6 +94,7 @@ struct FarmLevelContext {
   LevelPart<SettingInGame> settings_layer;
   LevelPart<FloatingButton> floating_button;
   LevelPart<AddItemFunction> add_item_function;
+  LevelPart<AwaySummary> away_summary;
 };
 
 }  // namespace game

@@ -11,9 +11,11 @@ namespace game {
 VolumeSlider::VolumeSlider(std::string bus_name, engine::Rect rect)
     : engine::Control(bus_name + "Volume", rect.size()), bus_name_(std::move(bus_name)) {
   set_position(rect.position());
-  name_label_ = &add<engine::Label>("NameLabel", "", engine::Rect{0, 0, rect.w - 110, 40}, 28,
+  // A gap before the value; a name longer than its room is drawn smaller.
+  name_label_ = &add<engine::Label>("NameLabel", "", engine::Rect{0, 0, rect.w - 124, 40}, 28,
                                     theme::text_dark);
   name_label_->set_bold(true);
+  name_label_->set_shrink_to_fit(true);
   value_label_ = &add<engine::Label>("ValueLabel", "", engine::Rect{rect.w - 110, 0, 110, 40}, 28,
                                      theme::text_dark);
   value_label_->set_align(engine::HAlign::Right);

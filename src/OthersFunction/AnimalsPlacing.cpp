@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "Animals/AnimalAbstract.h"
+#include "Animals/AnimalRecord.h"
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "GUI/AnimalPopUpBoard.h"
 #include "GUI/AnimalsInventoryGrid.h"
+#include "GUI/AwaySummary.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
@@ -21,6 +23,19 @@ namespace {
 
 bool holds(const std::vector<CellPos>& cells, const CellPos& c) {
   return std::find(cells.begin(), cells.end(), c) != cells.end();
+}
+
+// What the catch-up of a restored animal found, each with the moment it happened.
+void tell_away(AwaySummary& away, const AnimalRecord& record, const AnimalNeeds& caught_up,
+               double now) {
+  using Happening = AwaySummary::Happening;
+  if (record.last_hunger_update_time) away.seen_at(*record.last_hunger_update_time);
+  if (caught_up.day_age > record.day_age)
+    away.note(Happening::AnimalAged, caught_up.last_age_update_time);
+  // Asked of a copy: the animal's own first frame finds the produce as before. Waiting produce
+  // is news whenever it came.
+  AnimalNeeds probe = caught_up;
+  if (probe.production_ready(now)) away.note(Happening::ProduceWaiting, now);
 }
 
 }  // namespace
@@ -165,6 +180,7 @@ void AnimalsPlacing::load_animals_data() {
     n.SECONDS_IN_A_DAY = record->SECONDS_IN_A_DAY;
     n.catch_up(now, record->last_hunger_update_time.value_or(now),
                record->last_happiness_update_time.value_or(now));
+    if (AwaySummary* away = level.away_summary.get()) tell_away(*away, *record, n, now);
     AnimalAbstract& placed = static_cast<AnimalAbstract&>(add_child(std::move(animal)));
     level.block_tiles_placing().occupied_cells.push_back(record->position);
     placed.set_petting_clicks(record->petting_clicks.value_or(0));

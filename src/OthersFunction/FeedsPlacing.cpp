@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "CustomResourceScripts/ResourcesProduce.h"
+#include "GUI/AwaySummary.h"
 #include "GUI/ResourcesInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
@@ -132,6 +133,7 @@ void FeedsPlacing::load_feed_data() {
   Game& game = Game::of(*this);
   const FarmLevelContext& level = map_level::of(*this);
   const double now = game.clock().unix_time();
+  AwaySummary* away = level.away_summary.get();
   // The list as read: expired records leave the store during the pass.
   for (const nlohmann::json& saved : get_saved_feed_data()) {
     const std::optional<FeedRecord> record = FeedRecord::from_json(saved, now);
@@ -148,8 +150,11 @@ void FeedsPlacing::load_feed_data() {
     feed->despawn_time = record->despawn_time;
     feed->placed_time = record->placed_time;
     const double elapsed = now - record->placed_time;
+    if (away != nullptr) away->seen_at(record->placed_time);
     if (elapsed >= record->despawn_time) {
       game.console().print("Feed expired while away: " + record->id);
+      if (away != nullptr)
+        away->note(AwaySummary::Happening::FeedExpired, record->placed_time + record->despawn_time);
       game.saveloadmanager().remove_feed_data(game.get_global().farm_id, record->id);
       continue;
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "CustomResourceScripts/PlacingPlants.h"
+#include "GUI/AwaySummary.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
@@ -20,6 +21,7 @@ namespace game {
 namespace {
 
 constexpr const char* plant_property = "can_place_plants";
+constexpr engine::Color planted_color = engine::Color::rgb(0x7a5232);
 
 bool holds(const std::vector<CellPos>& cells, const CellPos& c) {
   return std::find(cells.begin(), cells.end(), c) != cells.end();
@@ -30,6 +32,21 @@ std::string number_text(double value) {
   char buffer[32];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   return {buffer, end};
+}
+
+// What the catch-up of a restored plant found, each with the moment it happened.
+void tell_away(AwaySummary& away, const CropRecord& record, const PlantsAbstract& plant) {
+  using Happening = AwaySummary::Happening;
+  away.seen_at(record.last_hydration_time);
+  const double rate = plant.hydration_decay_rate;
+  if (plant.is_dead && !record.is_dead && rate > 0.0)
+    away.note(Happening::PlantDied, record.last_hydration_time + record.hydration / rate);
+  else if (plant.is_dry && !record.is_dry && rate > 0.0)
+    away.note(Happening::PlantDried,
+              record.last_hydration_time + (record.hydration - PlantsAbstract::dry_level) / rate);
+  if (!plant.is_dead && plant.current_stage == GrowthStage::MATURE_PLANT &&
+      record.current_stage != static_cast<int>(GrowthStage::MATURE_PLANT))
+    away.note(Happening::CropMatured, plant.planting_time);
 }
 
 }  // namespace
@@ -94,7 +111,13 @@ bool PlantsPlacing::place_plants(const std::shared_ptr<PlacingPlants>& plantstat
   occupied_cells.push_back(cell);
   plant_just_planted = true;
   commit_planting(*plantstats, cell, plant);
-  return transaction.commit();
+  if (!transaction.commit()) return false;
+  // Soil flies up where the seed went in, as for a placed block.
+  Game& game = Game::of(*this);
+  const engine::Vec2 at = map->cell_center({cell.x, cell.y});
+  game.answer(at, "+1", engine::Color::rgb(0xffffff));
+  game.puff(at, planted_color);
+  return true;
 }
 
 void PlantsPlacing::commit_planting(PlacingPlants& plantstats, const CellPos& cell,
@@ -166,6 +189,7 @@ void PlantsPlacing::restore(const CropRecord& record) {
   // The start step catches up on the time away; a plant that dies in it frees its cell and
   // removes its record.
   auto& plant = static_cast<PlantsAbstract&>(add_child(std::move(made)));
+  if (AwaySummary* away = map_level::of(*this).away_summary.get()) tell_away(*away, record, plant);
   if (!plant.is_queued_for_deletion()) {
     plant.update_plant_sprite();
     if (plant.current_stage == GrowthStage::MATURE_PLANT) plant.set_process(false);

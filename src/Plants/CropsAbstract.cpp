@@ -7,6 +7,7 @@
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "GUI/ItemCollectedMSGLayer.h"
 #include "GUI/PlantsInventoryGrid.h"
+#include "GUI/Theme.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
@@ -122,6 +123,8 @@ void CropsAbstract::add_to_inventory() {
   // So does one whose inventory file cannot be written.
   if (!transaction.commit()) return;
   if (message != nullptr) message->send_message(*statscrops, weight, std::nullopt);
+  game.answer(global_position(), "+" + std::to_string(weight) + " g", theme::coins_earned);
+  game.puff(global_position(), theme::gold);
   collected_ = true;
   tree()->after(
       removal_delay, [this] { queue_free(); }, this);

@@ -5,6 +5,7 @@
 #include "CustomResourceScripts/ResourcesProduce.h"
 #include "GUI/ItemCollectedMSGLayer.h"
 #include "GUI/ResourcesInventoryGrid.h"
+#include "GUI/Theme.h"
 #include "Game.h"
 #include "GameLevel/PhysicsLayers.h"
 #include "GameLevel/map_level.h"
@@ -88,6 +89,8 @@ void ResourcesProduceAbstract::add_to_inventory() {
     return;
   }
   if (message != nullptr) message->send_message(*statsresources, std::nullopt, quantity);
+  game.answer(global_position(), "+" + std::to_string(quantity), theme::coins_earned);
+  game.puff(global_position(), theme::gold);
   collected_ = true;
   tree()->after(
       removal_delay, [this] { queue_free(); }, this);

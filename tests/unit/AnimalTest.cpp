@@ -339,6 +339,7 @@ TEST_F(Animals, TheProduceButtonShowsAtSixtyAndItsPickupGoesToTheResourcesTab) {
   EXPECT_EQ(grid.slots()[0]->stats()->quantity, 1);
   EXPECT_NE(level().item_collected_msg_layer().label().shown_text()->find("Egg : 1 pcs"),
             std::string::npos);
+  EXPECT_EQ(t.answers(), std::vector<std::string>{"+1"}) << "one answer for the one piece";
   engine::NodeHandle<game::ResourcesProduceAbstract> gone(pickup);
   t.seconds(0.25);
   EXPECT_FALSE(gone) << "removed 0.2 s after the collection";
@@ -382,6 +383,7 @@ TEST_F(Animals, ProduceWithoutRoomStaysToBeCollectedLater) {
   ASSERT_NE(pickup, nullptr);
   t.tap(pickup->global_position());
   EXPECT_FALSE(pickup->collected());
+  EXPECT_TRUE(t.answers().empty()) << "a refused pickup floats no answer";
   EXPECT_EQ(level().item_collected_msg_layer().label().shown_text(),
             "No room in the inventory for Egg.\n");
   t.seconds(1.0);

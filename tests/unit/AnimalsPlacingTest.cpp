@@ -11,6 +11,7 @@
 #include "AnimalFarmFixture.h"
 #include "GUI/AnimalPopUpBoard.h"
 #include "GUI/AnimalsInventoryGrid.h"
+#include "GUI/AwaySummary.h"
 #include "GUI/DeleteAnimalPop.h"
 #include "GUI/ResourcesInventoryGrid.h"
 #include "GlobalAccess/Inventorymanager.h"
@@ -311,4 +312,25 @@ TEST_F(AnimalPlacing, ARefusedWriteTakesBackAPlacementASaleAndAPickupWhole) {
   hen.pop_up_board().confirm_sale();
   EXPECT_TRUE(hen.is_sold()) << "sold once the disk takes it";
   EXPECT_DOUBLE_EQ(level().wallet().currentcoins(), coins + 150.0);
+}
+
+TEST_F(AnimalPlacing, TheAwaySummaryCountsAnimalsThatAgedAndProduceWaiting) {
+  const double saved_at = t.game().clock().unix_time();
+  // A day ends 400 s after the save; the other is old and happy enough, and never collected.
+  json ageing = saved_chicken(saved_at, "Chicken_1");
+  ageing["last_age_update_time"] = saved_at - 86000.0;
+  json laying = saved_chicken(saved_at, "Chicken_2");
+  laying["position"] = "(12, 9)";
+  laying["day_age"] = 6;
+  store(json::array({ageing, laying}));
+  // Away from the farm for an hour.
+  t.tree().change_screen(std::make_unique<engine::Node>("Elsewhere"));
+  t.frames(1);
+  t.clock().jump(3600.0);
+  enter();
+  t.frames(1);
+  auto& away = level().away_summary();
+  EXPECT_TRUE(away.visible());
+  EXPECT_EQ(away.lines(),
+            (std::vector<std::string>{"1 animal grew older", "1 animal has produce waiting"}));
 }

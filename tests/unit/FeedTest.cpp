@@ -8,6 +8,7 @@
 #include "AnimalFarmFixture.h"
 #include "CustomResourceScripts/ResourcesProduce.h"
 #include "FullDisk.h"
+#include "GUI/AwaySummary.h"
 #include "GUI/ResourcesInventoryGrid.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "OthersFunction/FeedsPlacing.h"
@@ -465,4 +466,18 @@ TEST_F(Feed, TheResourcesSlotPutsFeedDownInUseMode) {
   t.tap({400.0f, 1000.0f});
   EXPECT_EQ(feeds().size(), 1u);
   EXPECT_EQ(grid.slots()[1]->quantity_label->text(), "2");
+}
+
+TEST_F(Feed, TheAwaySummaryCountsFeedThatExpiredWhileThePlayerWasAway) {
+  const double now = t.game().clock().unix_time();
+  store(json::array(
+      {saved_feed("Chicken Feed_1", now - 5.0), saved_feed("Chicken Feed_2", now - 5.0)}));
+  t.tree().change_screen(std::make_unique<engine::Node>("Elsewhere"));
+  t.frames(1);
+  t.clock().jump(3600.0);
+  enter();
+  t.frames(1);
+  auto& away = level().away_summary();
+  EXPECT_TRUE(away.visible());
+  EXPECT_EQ(away.lines(), std::vector<std::string>{"2 feeds expired"});
 }

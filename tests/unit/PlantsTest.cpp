@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CustomResourceScripts/PlacingPlants.h"
+#include "GUI/AwaySummary.h"
 #include "GUI/ItemCollectedMSGLayer.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "GameLevel/map_level.h"
@@ -171,6 +172,7 @@ TEST_F(PlantField, PlantingTakesOneSeedAndWritesTheInventoryAndTheNineKeyRecord)
   point_at(Cell{1, 2});
   ASSERT_TRUE(placer().place_plants(seed));
   EXPECT_TRUE(placer().plant_just_planted);
+  EXPECT_EQ(t->answers(), std::vector<std::string>{"+1"});
   auto* plant = t->find<PlantsAbstract>("Plant(1, 2)");
   ASSERT_NE(plant, nullptr);
   EXPECT_EQ(plant->parent(), &placer());
@@ -466,6 +468,7 @@ TEST_F(PlantField, HarvestDropsOnePickupAndTheTapPutsItsWeightIntoThePlantsTab) 
   EXPECT_EQ(crop->sound_player().current_sound(), "Music/Music/happyPop.mp3");
   EXPECT_EQ(level().item_collected_msg_layer().label().shown_text(),
             " Lettuce : " + std::to_string(weight) + " g\n");
+  EXPECT_EQ(t->answers(), std::vector<std::string>{"+" + std::to_string(weight) + " g"});
   t->seconds(0.25);
   EXPECT_EQ(t->find("CropPickup"), nullptr);
 }
@@ -704,6 +707,8 @@ TEST_F(PlantField, ActionsWhoseWritesAreRefusedLeaveTheFieldAsItWas) {
           state.push_back(p->name() + " " + p->state_text() +
                           (p->watering_button() ? " thirsty" : ""));
       for (const CellPos& c : placer().occupied_cells) state.push_back(c.text());
+      // A refused action floats no answer up.
+      state.push_back(std::to_string(t->answers().size()));
       return state;
     };
     const auto state = before();
@@ -744,4 +749,64 @@ TEST_F(PlantField, ThePlantSlotPlantsSeedsAndSlashesInUseMode) {
   t->tap(at({3, 2}));
   EXPECT_TRUE(records().empty());
   EXPECT_EQ(seed->quantity, 1) << "the slasher gives nothing back";
+}
+
+TEST_F(PlantField, TheAwaySummarySaysWhatHappenedSinceThePlayerLeft) {
+  // (1, 2) is watered to 100, (2, 2) left at 50; both ripen 690 s after planting, (2, 2) dries
+  // out 40'000 s after it and dies 50'000 s after it.
+  struct Case {
+    const char* name;
+    double on_farm;
+    double away;
+    std::vector<std::string> lines;
+    bool shown;
+  };
+  const std::vector<Case> cases{
+      {"ripe, one dry", 0.0, 45'000.0, {"2 crops ripened", "1 plant dried out"}, true},
+      {"ripe, one dead", 0.0, 60'000.0, {"1 crop ripened", "1 plant died"}, true},
+      {"ripened in view before leaving", 700.0, 120.0, {}, false},
+      {"ripened after leaving, away 50 s", 660.0, 50.0, {"2 crops ripened"}, false},
+      {"ripened after leaving, away 2 min", 660.0, 120.0, {"2 crops ripened"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const auto seed = lettuce(2);
+    ASSERT_TRUE(plant(seed, {1, 2}));
+    ASSERT_TRUE(plant(seed, {2, 2}));
+    plant_at({1, 2})->water_plant(100.0);
+    t->clock().jump(c.on_farm);
+    t->frames(1);
+    EXPECT_FALSE(level().away_summary().visible()) << "nothing to tell on the first visit";
+    come_back_after(c.away);
+    t->frames(1);
+    auto& away = level().away_summary();
+    EXPECT_EQ(away.lines(), c.lines);
+    EXPECT_EQ(away.visible(), c.shown);
+  }
+}
+
+TEST_F(PlantField, TheAwaySummaryBlocksNothingAndClosesOnATapOrAfterEightSeconds) {
+  const auto seed = lettuce(2);
+  ASSERT_TRUE(plant(seed, {1, 2}));
+  come_back_after(45'000.0);
+  t->frames(1);
+  ASSERT_NE(t->find("AwaySummary"), nullptr);
+  EXPECT_TRUE(t->find("AwaySummary")->is_visible_in_tree());
+  EXPECT_EQ(t->find("AwaySummary/AwayBoard/AwayText")->shown_text(),
+            "1 crop ripened\n1 plant dried out");
+  // The farm takes its taps while it shows.
+  t->tap_node("Plant(1, 2)/HarvestButton");
+  EXPECT_TRUE(records().empty());
+  EXPECT_TRUE(t->find("AwaySummary")->is_visible_in_tree());
+  t->tap_node("AwaySummary");
+  EXPECT_FALSE(t->find("AwaySummary")->is_visible_in_tree());
+
+  ASSERT_TRUE(plant(seed, {2, 2}));
+  come_back_after(45'000.0);
+  t->frames(1);
+  t->seconds(game::AwaySummary::shown_seconds - 0.1);
+  EXPECT_TRUE(t->find("AwaySummary")->is_visible_in_tree());
+  t->seconds(0.1);
+  EXPECT_FALSE(t->find("AwaySummary")->is_visible_in_tree());
 }

@@ -109,6 +109,14 @@ class TestGame {
     return game_->tree().find_as<T>(path);
   }
 
+  // The texts floating up as answers to done actions now, in draw order.
+  std::vector<std::string> answers() {
+    std::vector<std::string> out;
+    for (engine::Node* n : game_->tree().visible_nodes_in_draw_order())
+      if (n->class_name() == "FloatingText") out.push_back(n->shown_text().value_or(""));
+    return out;
+  }
+
   std::vector<std::string> opened_urls;
   // What the stand-in browser answers.
   bool browser_opens = true;

@@ -93,16 +93,8 @@ void Button::draw_face(Renderer& renderer, Rect r) {
                              6.0f, Color{255, 255, 255, 55});
 }
 
-void Button::draw(Renderer& renderer) {
+Button::ContentLayout Button::content_layout(Renderer& renderer) const {
   const Rect r = rect();
-  if (selected_ || has_focus()) {
-    const float g = 6.0f;
-    renderer.fill_rounded_rect({r.x - g, r.y - g, r.w + 2 * g, r.h + 2 * g}, style_.radius + g,
-                               style_.focus);
-  }
-  draw_face(renderer, r);
-  if (tex_normal_ && text_.empty() && !icon_) return;
-
   const bool down = pressing_ && !disabled_;
   const float sink = tex_normal_ ? 0.0f : (down ? style_.lip * 0.7f : 0.0f);
   const float face_h = tex_normal_ ? r.h : r.h - style_.lip;
@@ -116,7 +108,7 @@ void Button::draw(Renderer& renderer) {
   }
   float gap = icon_ && !text_.empty() ? 12.0f : 0.0f;
   // A narrow face gives up icon size and spacing before the text reaches its rim.
-  const float room = r.w - 2.0f * (style_.border_width + 8.0f);
+  const float room = r.w - 2.0f * (style_.border_width + text_margin);
   if (icon_ && !text_.empty() && icon_w + gap + text_size.x > room) {
     gap = 6.0f;
     const float fit = std::max(0.0f, room - gap - text_size.x);
@@ -125,18 +117,40 @@ void Button::draw(Renderer& renderer) {
     icon_h *= scale;
   }
   const float total = icon_w + gap + text_size.x;
-  float x = r.x + (r.w - total) * 0.5f;
+  const float x = r.x + (r.w - total) * 0.5f;
   const float cy = r.y + sink + face_h * 0.5f;
-  const Color text_color = disabled_ ? Color::rgb(0x6a6a6a) : style_.text;
-  if (icon_) {
-    renderer.draw_texture(*icon_, {x, cy - icon_h * 0.5f, icon_w, icon_h}, std::nullopt, false,
-                          disabled_ ? Color{160, 160, 160, 255} : Color{});
-    x += icon_w + gap;
+  return {.icon = {x, cy - icon_h * 0.5f, icon_w, icon_h},
+          .text = {x + icon_w + gap, cy - text_size.y * 0.5f, text_size.x, text_size.y}};
+}
+
+std::optional<TextPlacement> Button::text_placement(Renderer& renderer) const {
+  if (text_.empty()) return std::nullopt;
+  const Rect r = rect();
+  const float inset = style_.border_width + text_margin;
+  const float face_h = tex_normal_ ? r.h : r.h - style_.lip;
+  return TextPlacement{.lines = {content_layout(renderer).text},
+                       .room = {r.x + inset, r.y, r.w - 2.0f * inset, face_h}};
+}
+
+void Button::draw(Renderer& renderer) {
+  const Rect r = rect();
+  if (selected_ || has_focus()) {
+    const float g = 6.0f;
+    renderer.fill_rounded_rect({r.x - g, r.y - g, r.w + 2 * g, r.h + 2 * g}, style_.radius + g,
+                               style_.focus);
   }
+  draw_face(renderer, r);
+  if (tex_normal_ && text_.empty() && !icon_) return;
+
+  const ContentLayout at = content_layout(renderer);
+  if (icon_)
+    renderer.draw_texture(*icon_, at.icon, std::nullopt, false,
+                          disabled_ ? Color{160, 160, 160, 255} : Color{});
   if (!text_.empty()) {
-    renderer.draw_text(text_, {x + 2, cy - text_size.y * 0.5f + 2}, style_.font_size,
-                       Color{0, 0, 0, 70}, true);
-    renderer.draw_text(text_, {x, cy - text_size.y * 0.5f}, style_.font_size, text_color, true);
+    const Color text_color = disabled_ ? Color::rgb(0x6a6a6a) : style_.text;
+    renderer.draw_text(text_, at.text.position() + Vec2{2, 2}, style_.font_size, Color{0, 0, 0, 70},
+                       true);
+    renderer.draw_text(text_, at.text.position(), style_.font_size, text_color, true);
   }
 }
 

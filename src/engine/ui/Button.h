@@ -31,6 +31,8 @@ class Button : public Control {
   enum class ActionMode { Press, Release };
   // Logical units: about 9 mm of a phone screen 68 mm wide.
   static constexpr Vec2 min_tap_size{88.0f, 88.0f};
+  // Units the text and icon keep clear of the face's rim, inside its border.
+  static constexpr float text_margin = 8.0f;
 
   explicit Button(std::string name = {}, std::string text = {}, Rect rect = {});
 
@@ -65,6 +67,7 @@ class Button : public Control {
   bool yields_drag() const override { return true; }
   void pointer_cancelled() override;
   void draw(Renderer& renderer) override;
+  std::optional<TextPlacement> text_placement(Renderer& renderer) const override;
   std::optional<std::string> shown_text() const override { return text_; }
   std::string class_name() const override { return "Button"; }
 
@@ -77,6 +80,13 @@ class Button : public Control {
   void draw_face(Renderer& renderer, Rect r);
 
  private:
+  struct ContentLayout {
+    Rect icon;
+    Rect text;
+  };
+  // Where the icon and the text go on the face as it is now (pressed faces sink).
+  ContentLayout content_layout(Renderer& renderer) const;
+
   std::string text_;
   ButtonStyle style_;
   std::shared_ptr<Texture> icon_;

@@ -1,8 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Node.h"
 
 namespace engine {
+
+class Renderer;
+
+// Where a control's text lies when drawn: one rectangle per line, and the room they must stay
+// inside (global logical units).
+struct TextPlacement {
+  std::vector<Rect> lines;
+  Rect room;
+};
 
 // A rectangle of the interface that takes pointer events. Its position is its top-left corner.
 class Control : public Node {
@@ -49,6 +60,11 @@ class Control : public Node {
   // True for a text entry: while it has the focus, the platform sends text (and shows the
   // on-screen keyboard where there is one).
   virtual bool wants_text_input() const { return false; }
+  // Where the text lands as the control draws it now, measured with the renderer's fonts; none
+  // for a control that draws no text. Layout checks compare it with the room and the neighbours.
+  virtual std::optional<TextPlacement> text_placement(Renderer& /*renderer*/) const {
+    return std::nullopt;
+  }
 
   std::optional<Rect> screen_rect() const override { return rect(); }
   std::string class_name() const override { return "Control"; }

@@ -71,19 +71,40 @@ std::vector<std::string> Label::lines(Renderer& renderer) const {
   return out;
 }
 
-void Label::draw(Renderer& renderer) {
-  if (text_.empty()) return;
+std::vector<Label::PlacedLine> Label::placed_lines(Renderer& renderer) const {
+  std::vector<PlacedLine> out;
+  if (text_.empty()) return out;
   const Rect r = rect();
-  const auto ls = lines(renderer);
+  auto ls = lines(renderer);
   const int font_size = drawn_font_size(renderer);
   const float line_h = renderer.measure_text("Ag", font_size, bold_).y;
   float y = r.y;
   if (vcenter_) y += (r.h - line_h * static_cast<float>(ls.size())) * 0.5f;
-  for (const auto& line : ls) {
-    if (shadow_.a > 0)
-      renderer.draw_text(line, {r.x + 2, y + 2}, font_size, shadow_, bold_, align_, r.w);
-    renderer.draw_text(line, {r.x, y}, font_size, color_, bold_, align_, r.w);
+  for (auto& line : ls) {
+    const float w = renderer.measure_text(line, font_size, bold_).x;
+    float x = r.x;
+    if (align_ == HAlign::Center) x += (r.w - w) * 0.5f;
+    if (align_ == HAlign::Right) x += r.w - w;
+    out.push_back({std::move(line), {x, y, w, line_h}, font_size});
     y += line_h;
+  }
+  return out;
+}
+
+std::optional<TextPlacement> Label::text_placement(Renderer& renderer) const {
+  if (text_.empty()) return std::nullopt;
+  TextPlacement out{.lines = {}, .room = rect()};
+  for (const PlacedLine& line : placed_lines(renderer))
+    if (line.box.w > 0.0f) out.lines.push_back(line.box);
+  return out;
+}
+
+void Label::draw(Renderer& renderer) {
+  for (const PlacedLine& line : placed_lines(renderer)) {
+    const Vec2 at = line.box.position();
+    if (shadow_.a > 0)
+      renderer.draw_text(line.text, at + Vec2{2, 2}, line.font_size, shadow_, bold_);
+    renderer.draw_text(line.text, at, line.font_size, color_, bold_);
   }
 }
 

@@ -32,11 +32,19 @@ class Label : public Control {
   void set_shadow(Color c) { shadow_ = c; }
 
   void draw(Renderer& renderer) override;
+  std::optional<TextPlacement> text_placement(Renderer& renderer) const override;
   std::optional<std::string> shown_text() const override { return text_; }
   std::string class_name() const override { return "Label"; }
 
  private:
   std::vector<std::string> lines(Renderer& renderer) const;
+  struct PlacedLine {
+    std::string text;
+    Rect box;
+    int font_size;
+  };
+  // The lines as drawn: wrapped, at the drawn size, aligned in the box.
+  std::vector<PlacedLine> placed_lines(Renderer& renderer) const;
 
   std::string text_;
   int font_size_;
