@@ -52,7 +52,7 @@ void BM_EnterFarmWithBlocks(benchmark::State& state) {
     options.data_dir = data_dir;
     options.assets_dir = SKYACRE_TEST_ASSETS;
     options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
-    options.audio_device = false;
+    options.audio_device = engine::AudioDevice::Dummy;
     options.save_cost = engine::Argon2Cost::minimum();
     game::Game game(std::move(options), *renderer, console);
     game.get_global().farm_id = farm;

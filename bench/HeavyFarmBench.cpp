@@ -45,7 +45,7 @@ class HeavyFarm {
     auto clock = std::make_unique<engine::FakeClock>(start_time);
     clock_ = clock.get();
     options.clock = std::move(clock);
-    options.audio_device = false;
+    options.audio_device = engine::AudioDevice::Dummy;
     options.save_cost = engine::Argon2Cost::minimum();
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
     game_->get_global().farm_id = farm;

@@ -147,7 +147,7 @@ void BM_TapPlacesABlockOnABigSave(benchmark::State& state) {
   options.data_dir = dir.path();
   options.assets_dir = SKYACRE_TEST_ASSETS;
   options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
-  options.audio_device = false;
+  options.audio_device = engine::AudioDevice::Dummy;
   game::Game game(std::move(options), *renderer, quiet);
   fill(game.saveloadmanager().save_data, 200);
   const std::string farm = game.saveloadmanager().save_data["farms"][0]["farm_id"];

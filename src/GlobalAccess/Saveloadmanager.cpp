@@ -10,6 +10,7 @@
 #include "GlobalAccess/Inventorymanager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
+#include "engine/core/SceneTree.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/JsonText.h"
 
@@ -227,6 +228,10 @@ void Saveloadmanager::save_game() {
     holder_->hold_save();
     return;
   }
+  if (coalesced_ != nullptr) {
+    coalesced_->hold();
+    return;
+  }
   const auto write = file_write(nullptr);
   if (!write || !engine::write_file_atomic(save_file_, write->bytes, nullptr, backup_file_)) {
     console_.print("Error: Could not open file for saving.");
@@ -234,6 +239,24 @@ void Saveloadmanager::save_game() {
     return;
   }
   saved();
+}
+
+Saveloadmanager::Coalesced::Coalesced(Saveloadmanager& saves, engine::SceneTree& tree,
+                                      double seconds)
+    : saves_(saves), tree_(tree), seconds_(seconds), outer_(saves.coalesced_) {
+  saves_.coalesced_ = this;
+}
+
+Saveloadmanager::Coalesced::~Coalesced() { saves_.coalesced_ = outer_; }
+
+void Saveloadmanager::Coalesced::hold() {
+  if (saves_.save_pending_) return;
+  saves_.save_pending_ = true;
+  Saveloadmanager& saves = saves_;
+  tree_.after(seconds_, [&saves] {
+    saves.save_pending_ = false;
+    saves.save_game();
+  });
 }
 
 void Saveloadmanager::save_farm_data(const std::string& farm_id, const std::string& farm_name,

@@ -17,6 +17,10 @@ class Clock;
 class Console;
 }  // namespace engine
 
+namespace engine {
+class SceneTree;
+}  // namespace engine
+
 namespace game {
 
 class FileTransaction;
@@ -61,6 +65,26 @@ class Saveloadmanager final {
   // write waits for its commit, and a refused commit emits save_failed too.
   void save_game();
   engine::Signal<> save_failed;
+
+  // While one lives (and no transaction is open), the writes the container is asked for wait
+  // `seconds` on `tree`'s timers and are made once: for the rain, whose many small waterings of
+  // one storm need not each cost a whole write. Main loop only; the store must outlive the tree.
+  class Coalesced final {
+   public:
+    Coalesced(Saveloadmanager& saves, engine::SceneTree& tree, double seconds);
+    ~Coalesced();
+    Coalesced(const Coalesced&) = delete;
+    Coalesced& operator=(const Coalesced&) = delete;
+
+   private:
+    friend class Saveloadmanager;
+    void hold();
+
+    Saveloadmanager& saves_;
+    engine::SceneTree& tree_;
+    double seconds_;
+    Coalesced* outer_;
+  };
 
   // Replaces or appends the FarmRecord of `farm_id` ("selected_map_path" from GetGlobal); saves.
   void save_farm_data(const std::string& farm_id, const std::string& farm_name,
@@ -159,6 +183,9 @@ class Saveloadmanager final {
   std::vector<std::filesystem::path> unreadable_in_place_;
   engine::Connection focus_tie_;
   FileTransaction* holder_ = nullptr;
+  Coalesced* coalesced_ = nullptr;
+  // A coalesced write is waiting on the timers.
+  bool save_pending_ = false;
 };
 
 }  // namespace game

@@ -146,11 +146,21 @@ void PlantsAbstract::water_plant(double amount) {
     hydration = water;
     last_hydration_time = stamp;
   });
+  give_water(amount);
+  if (!transaction.commit()) return;
+  if (hydration >= thirst_level) drop_button(watering_button_);
+}
+
+void PlantsAbstract::water_by_rain(double amount) {
+  if (is_dead || harvested_ || hydration >= max_hydration) return;
+  give_water(amount);
+  if (hydration >= thirst_level) drop_button(watering_button_);
+}
+
+void PlantsAbstract::give_water(double amount) {
   hydration = std::min(hydration + amount, max_hydration);
   last_hydration_time = now();
   if (PlantsPlacing* p = placer()) p->save_crop_data(cell(), *this);
-  if (!transaction.commit()) return;
-  if (hydration >= thirst_level) drop_button(watering_button_);
 }
 
 void PlantsAbstract::drop_button(engine::NodeHandle<engine::Button>& button) {

@@ -89,6 +89,9 @@ class PlantsAbstract final : public engine::Node {
   void advance_growth_stage();
   // Adds water up to max_hydration and writes the record; nothing when dead, harvested or full.
   void water_plant(double amount);
+  // The rain's watering: its record's write waits for the storm's coalesced save (see
+  // Saveloadmanager::Coalesced) and is not undone when that write is refused.
+  void water_by_rain(double amount);
   void show_watering_button();
   void show_harvest_button();
   // Drops one crop pickup, frees the cell, removes the record and the buttons; the plant leaves
@@ -107,6 +110,8 @@ class PlantsAbstract final : public engine::Node {
   static std::array<std::int64_t, stage_count> stage_times(const PlacingPlants& plants);
 
  private:
+  // The water and its record, the part both waterings share.
+  void give_water(double amount);
   // Where the buttons go for the picture shown now, relative to the plant.
   engine::Rect watering_button_rect() const;
   engine::Rect harvest_button_rect() const;

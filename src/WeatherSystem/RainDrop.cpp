@@ -5,6 +5,7 @@
 
 #include "Game.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/Saveloadmanager.h"
 #include "Plants/PlantsAbstract.h"
 #include "WeatherSystem/RainDropSplash.h"
 #include "engine/core/Random.h"
@@ -54,6 +55,9 @@ void RainDrop::splash() {
     burst.set_position(position());
   }
   const engine::Vec2 at = global_position();
+  // One write a second at most, however many plants a storm waters: a write costs the whole
+  // save, and two hundred thirsty plants are watered many times a second.
+  Saveloadmanager::Coalesced soon(Game::of(*this).saveloadmanager(), *tree(), save_delay);
   // A copy: watering writes records, and nothing it calls may change the list under the loop.
   const std::vector<engine::Node*> plants = tree()->group(PlantsAbstract::group);
   for (engine::Node* n : plants) {
@@ -61,7 +65,7 @@ void RainDrop::splash() {
     if (plant == nullptr) continue;
     const engine::Vec2 d = plant->global_position() - at;
     if (std::hypot(static_cast<double>(d.x), static_cast<double>(d.y)) <= watering_radius)
-      plant->water_plant(watering_amount);
+      plant->water_by_rain(watering_amount);
   }
 }
 

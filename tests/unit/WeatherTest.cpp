@@ -9,6 +9,8 @@
 
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/GetGlobal.h"
+#include "GlobalAccess/Saveloadmanager.h"
 #include "Music/SoundAssets.h"
 #include "Music/SoundPlayer.h"
 #include "OthersFunction/PlantsPlacing.h"
@@ -305,6 +307,36 @@ TEST_F(Weather, ADropWatersEveryPlantWithinTwentyWhenItStartsToOverlapTheTiles) 
   t->frames(4);
   EXPECT_EQ(drop.splash_count(), 1);
   EXPECT_NEAR(near.hydration, 55.0, 1e-3);
+}
+
+TEST_F(Weather, AStormsWateringsAreWrittenOnceASecond) {
+  enter({"clear"});
+  const float y0 = ground_top - 16.0f;
+  const float y1 = y0 + static_cast<float>(RainDrop::fall_speed * (1.0 / 60.0));
+  PlantsAbstract& a = plant_at({64.0f, y1}, 20.0);
+  PlantsAbstract& b = plant_at({128.0f, y1}, 20.0);
+  t->frames(1);
+  const auto saves = [this] {
+    const auto& lines = t->console().captured();
+    return std::count(lines.begin(), lines.end(), "Game saved successfully.");
+  };
+  const auto before = saves();
+  // Five drops on each plant, a few frames apart: ten waterings within the second.
+  for (int i = 0; i < 5; ++i) {
+    drop_at({64.0f, y0});
+    drop_at({128.0f, y0});
+    t->frames(6);
+  }
+  EXPECT_NEAR(a.hydration, 70.0, 1e-2);
+  EXPECT_NEAR(b.hydration, 70.0, 1e-2);
+  EXPECT_EQ(saves(), before);
+  t->seconds(1.0);
+  EXPECT_EQ(saves(), before + 1);
+  // The record written holds the last watering.
+  const auto crops =
+      t->game().saveloadmanager().get_saved_crop_data(t->game().get_global().farm_id);
+  ASSERT_EQ(crops.size(), 2u);
+  for (const auto& record : crops) EXPECT_NEAR(record.at("hydration").get<double>(), 70.0, 1e-2);
 }
 
 TEST_F(Weather, ADropSplashesAgainOnlyWhenItLeavesTheTilesAndEntersThemAnew) {
