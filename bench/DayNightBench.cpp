@@ -55,6 +55,8 @@ void BM_FrameOfNightFarmWith100Lights(benchmark::State& state) {
     options.clock = std::make_unique<engine::FakeClock>(nine_in_the_evening());
     options.audio_device = engine::AudioDevice::Dummy;
     options.save_cost = engine::Argon2Cost::minimum();
+    // The sky's own overlays are not what this frame measures.
+    options.weather = "clear";
     game::Game game(std::move(options), *renderer, console);
     game.get_global().farm_id = farm;
 

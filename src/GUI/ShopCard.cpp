@@ -78,6 +78,8 @@ ShopCard::ShopCard(std::string name, std::int64_t quantity, bool quantity_in_nam
   style.lip = 3.0f;
   style.border_width = 2.0f;
   buy_button_->set_style(style);
+  // On the completed press: a finger that lands on Buy to scroll the list must not buy.
+  buy_button_->set_action_mode(engine::Button::ActionMode::Release);
   buy_tie_ = buy_button_->pressed.connect([this] { _on_buy_button_pressed(); });
 }
 

@@ -162,6 +162,23 @@ TEST_F(ShopTest, ABalanceEqualToThePriceIsEnoughAndOneCentLessBuysNothing) {
   EXPECT_DOUBLE_EQ(saved_balance(), 0.0);
 }
 
+TEST_F(ShopTest, AFingerThatLandsOnBuyAndScrollsBuysNothingWhileATapBuys) {
+  enter(10000.0);
+  game::ShopCard& card = this->card("MudTilesCard");
+  const engine::Vec2 at = card.buy_button().rect().center();
+  const auto push = [this](engine::PointerEvent::Type type, engine::Vec2 p, bool first = false) {
+    t.tree().push_input(engine::InputEvent::make_pointer(type, p, first));
+    t.frames(1);
+  };
+  push(engine::PointerEvent::Type::Press, at, true);
+  for (float dy = 20.0f; dy <= 120.0f; dy += 20.0f)
+    push(engine::PointerEvent::Type::Motion, at - engine::Vec2{0.0f, dy});
+  push(engine::PointerEvent::Type::Release, at - engine::Vec2{0.0f, 120.0f});
+  EXPECT_DOUBLE_EQ(t.game().get_global().coinscurrency, 10000.0);
+  t.tap(card.buy_button().rect().center());
+  EXPECT_LT(t.game().get_global().coinscurrency, 10000.0);
+}
+
 TEST_F(ShopTest, ACardWithoutItsEntryShowsNoPictureAndSellsNothing) {
   enter(100);
   auto& ghost =
