@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "GameLevel/DayNightCycle.h"
+#include "GameLevel/map_level.h"
+
 namespace game {
 namespace {
 
@@ -41,7 +44,17 @@ void sunny_shader::ready() {
 
 void sunny_shader::process(double dt) { time_ += dt; }
 
+double sunny_shader::daylight() const {
+  const FarmLevelContext* parts = map_level::find_context(*this);
+  if (parts == nullptr || !parts->day_night_cycle) return 1.0;
+  // 0 at midnight, 1 at noon: the same curve the tint follows.
+  return (1.0 - std::cos(parts->day_night_cycle().time())) * 0.5;
+}
+
 void sunny_shader::draw(engine::Renderer& renderer) {
+  // No sunshine by night; a dim one at dawn and dusk.
+  const double light = daylight();
+  if (light < 0.05) return;
   const engine::Vec2 at = global_position();
   shapes_.clear();
   // The glow: warm at the top, gone by a third of the way down.
@@ -49,7 +62,7 @@ void sunny_shader::draw(engine::Renderer& renderer) {
   const engine::Vec2 tr{at.x + size_.x, at.y};
   const engine::Vec2 bl{at.x, at.y + size_.y * 0.35f};
   const engine::Vec2 br{at.x + size_.x, at.y + size_.y * 0.35f};
-  const double glow = 34.0 + 8.0 * std::sin(time_ * 0.4);
+  const double glow = (34.0 + 8.0 * std::sin(time_ * 0.4)) * light;
   const engine::Color top = with_alpha(warm, glow);
   const engine::Color clear = with_alpha(warm, 0.0);
   shapes_.insert(shapes_.end(),
@@ -59,7 +72,7 @@ void sunny_shader::draw(engine::Renderer& renderer) {
   const float reach = std::hypot(size_.x, size_.y) * 0.9f;
   for (const Ray& r : rays) {
     const double breathe = 0.5 + 0.5 * std::sin(time_ * r.speed + r.phase);
-    const engine::Color root = with_alpha(warm, 18.0 + 26.0 * breathe);
+    const engine::Color root = with_alpha(warm, (18.0 + 26.0 * breathe) * light);
     const float sway = 0.02f * static_cast<float>(std::sin(time_ * 0.2 + r.phase));
     const float a0 = r.angle + sway - r.half_width;
     const float a1 = r.angle + sway + r.half_width;

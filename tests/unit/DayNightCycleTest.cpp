@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "GameLevel/DayNightCycle.h"
+#include "GameLevel/map_level.h"
 #include "TestGame.h"
+#include "WeatherSystem/sunny_shader.h"
 #include "engine/render/Gradient.h"
+#include "engine/render/Renderer.h"
 #include "engine/tilemap/TileMapData.h"
 
 using engine::Color;
@@ -157,6 +160,24 @@ TEST(FarmLevelGradients, EachLevelGoesFromADeepBlueNightThroughAWarmDuskToItsOwn
     EXPECT_GT(noon.r + noon.g + noon.b, 3 * 235) << "daylight barely tints";
   }
   EXPECT_EQ(gradients.size(), 4u) << "a gradient of its own per level";
+}
+
+// The sunshine follows the day: none at midnight, full at noon. A white gradient keeps the tint
+// from hiding either.
+TEST(Sunshine, ShinesByDayAndNotByNight) {
+  test::TempDir dir;
+  for (const auto& [hour, shines] : {std::pair{0, false}, std::pair{12, true}}) {
+    SCOPED_TRACE(hour);
+    test::TestGame t(dir.path(), local_time(hour, 0));
+    auto level = game::map_level::create_interface_only();
+    level->context().day_night_cycle.set(level->add<DayNightCycle>("0:#ffffff 1:#ffffff"));
+    level->add<game::sunny_shader>();
+    t.tree().change_screen(std::move(level));
+    t.frames(2);
+    t.tree().draw(t.renderer());
+    const engine::Color c = t.renderer().read_pixel(320, 300);
+    EXPECT_EQ(c.r + c.g + c.b > 0, shines);
+  }
 }
 
 }  // namespace
