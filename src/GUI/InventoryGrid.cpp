@@ -292,6 +292,17 @@ void InventoryGrid::save_inventory() {
   (store.*store_.save)();
 }
 
+void InventoryGrid::take_one(const std::string& name) {
+  InventorySlot* slot = first_with_name(name);
+  if (slot == nullptr) return;
+  slot->stats()->quantity -= 1;
+  if (slot->stats()->quantity <= 0)
+    slot->clear_slot();
+  else
+    slot->show_amount_text();
+  save_inventory();
+}
+
 void InventoryGrid::keep_in(FileTransaction& transaction,
                             const std::shared_ptr<ItemDefinition>& joining) {
   struct Amounts {

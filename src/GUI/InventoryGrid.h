@@ -102,6 +102,9 @@ class InventoryGrid : public engine::Control {
   std::vector<InventoryRecord> get_inventory_data() const;
   // Writes the inventory: the store's list becomes get_inventory_data(), then its save runs.
   void save_inventory();
+  // A placed piece: one less in the first stack named `name` (its slot empties at 0), then the
+  // inventory is written. Nothing changes without such a stack.
+  void take_one(const std::string& name);
   // Has `transaction` put back what the slots hold now, and the amounts of those items and of
   // `joining` (an item about to enter), if its writes are refused. The grid must outlive it.
   void keep_in(FileTransaction& transaction,

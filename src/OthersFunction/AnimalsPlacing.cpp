@@ -96,21 +96,8 @@ void AnimalsPlacing::place_animals(const std::shared_ptr<PlacingAnimal>& animals
 }
 
 void AnimalsPlacing::reduce_animal_inventory_quantity(const PlacingAnimal& animalstats) {
-  const FarmLevelContext& level = map_level::of(*this);
-  if (!level.animals_grid) return;
-  AnimalsInventoryGrid& grid = level.animals_grid();
-  for (animals_drag_and_drop* slot : grid.animals_inventory_slots) {
-    if (!slot->stats() || slot->stats()->name != animalstats.name) continue;
-    slot->stats()->quantity -= 1;
-    if (slot->stats()->quantity <= 0)
-      slot->clear_slot();
-    else
-      slot->show_amount_text();
-    break;
-  }
-  Inventorymanager& store = Game::of(*this).inventorymanager();
-  store.shared_animal_inventory = grid.get_inventory_data();
-  store.save_shared_animal_inventory();
+  if (AnimalsInventoryGrid* grid = map_level::of(*this).animals_grid.get())
+    grid->take_one(animalstats.name);
 }
 
 AnimalRecord AnimalsPlacing::record_of(const AnimalAbstract& animal) const {

@@ -270,19 +270,7 @@ void BlockTilesPlacing::load_blocks_data() {
 }
 
 void BlockTilesPlacing::reduce_tile_inventory_quantity(PlacingObjectTiles& stats) {
-  TilesInventoryGrid& grid = map_level::of(*this).tiles_grid();
-  for (TilesInventorySlot* slot : grid.tiles_inventory_slots) {
-    if (!slot->stats() || slot->stats()->name != stats.name) continue;
-    slot->stats()->quantity -= 1;
-    if (slot->stats()->quantity <= 0)
-      slot->clear_slot();
-    else
-      slot->show_amount_text();
-    break;
-  }
-  Inventorymanager& store = Game::of(*this).inventorymanager();
-  store.shared_tile_inventory = grid.get_inventory_data();
-  store.save_shared_tile_inventory();
+  map_level::of(*this).tiles_grid().take_one(stats.name);
 }
 
 }  // namespace game

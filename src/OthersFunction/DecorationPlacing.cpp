@@ -85,7 +85,7 @@ bool DecorationPlacing::place_decorations(
   reduce_decoration_inventory_quantity(*decorationstats);
   occupied_cells.push_back(cell);
   decorations_just_placed = true;
-  write_placement(cell, decoration);
+  save_decoration_data(cell, decoration);
   return transaction.commit();
 }
 
@@ -110,24 +110,7 @@ bool DecorationPlacing::remove_decorations() {
 }
 
 void DecorationPlacing::reduce_decoration_inventory_quantity(const PlacingDecoration& stats) {
-  DecorationsInventoryGrid& grid = map_level::of(*this).decorations_grid();
-  for (decorations_drag_and_drop* slot : grid.decorations_inventory_slots) {
-    if (!slot->stats() || slot->stats()->name != stats.name) continue;
-    slot->stats()->quantity -= 1;
-    if (slot->stats()->quantity <= 0)
-      slot->clear_slot();
-    else
-      slot->show_amount_text();
-    break;
-  }
-}
-
-void DecorationPlacing::write_placement(const CellPos& position,
-                                        const DecorationAbstract& decoration) {
-  Inventorymanager& store = Game::of(*this).inventorymanager();
-  store.shared_decoration_inventory = map_level::of(*this).decorations_grid().get_inventory_data();
-  store.save_shared_decoration_inventory();
-  save_decoration_data(position, decoration);
+  map_level::of(*this).decorations_grid().take_one(stats.name);
 }
 
 void DecorationPlacing::save_decoration_data(const CellPos& position,

@@ -64,10 +64,9 @@ class DecorationPlacing final : public engine::Node {
   CellPos cell_under_pointer() const;
   CellPos cell_of(const engine::Node& decoration) const;
   DecorationAbstract& add_decoration(std::shared_ptr<PlacingDecoration> stats, const CellPos& cell);
-  // One from the first slot holding the item, by name; the slot empties at 0.
+  // One from the first slot holding the item, by name (the slot empties at 0); writes the
+  // decoration inventory file, before the save takes the record.
   void reduce_decoration_inventory_quantity(const PlacingDecoration& stats);
-  // The placement's two writes, in the game's order: the decoration inventory file, the save.
-  void write_placement(const CellPos& position, const DecorationAbstract& decoration);
 };
 
 }  // namespace game

@@ -82,21 +82,8 @@ void FeedsPlacing::place_foods(const std::shared_ptr<ResourcesProduce>& statsfee
 }
 
 void FeedsPlacing::reduce_feed_inventory_quantity(const ResourcesProduce& statsfeed) {
-  const FarmLevelContext& level = map_level::of(*this);
-  if (!level.resources_grid) return;
-  ResourcesInventoryGrid& grid = level.resources_grid();
-  for (resources_inventory_drag_and_drop* slot : grid.resources_inventory_slots) {
-    if (!slot->stats() || slot->stats()->name != statsfeed.name) continue;
-    slot->stats()->quantity -= 1;
-    if (slot->stats()->quantity <= 0)
-      slot->clear_slot();
-    else
-      slot->show_amount_text();
-    break;
-  }
-  Inventorymanager& store = Game::of(*this).inventorymanager();
-  store.shared_resource_inventory = grid.get_inventory_data();
-  store.save_shared_resource_inventory();
+  if (ResourcesInventoryGrid* grid = map_level::of(*this).resources_grid.get())
+    grid->take_one(statsfeed.name);
 }
 
 FeedRecord FeedsPlacing::record_of(const FoodFedAbstract& feed) const {

@@ -199,20 +199,8 @@ void PlantsPlacing::restore(const CropRecord& record) {
 }
 
 void PlantsPlacing::reduce_plant_inventory_quantity(PlacingPlants& plantstats) {
-  PlantsInventoryGrid* grid = map_level::of(*this).plants_grid.get();
-  if (grid == nullptr) return;
-  for (plants_drag_and_drop* slot : grid->plants_inventory_slots) {
-    if (!slot->stats() || slot->stats()->name != plantstats.name) continue;
-    slot->stats()->quantity -= 1;
-    if (slot->stats()->quantity <= 0)
-      slot->clear_slot();
-    else
-      slot->show_amount_text();
-    break;
-  }
-  Inventorymanager& store = Game::of(*this).inventorymanager();
-  store.shared_plant_inventory = grid->get_inventory_data();
-  store.save_shared_plant_inventory();
+  if (PlantsInventoryGrid* grid = map_level::of(*this).plants_grid.get())
+    grid->take_one(plantstats.name);
 }
 
 }  // namespace game
