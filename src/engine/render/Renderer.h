@@ -48,9 +48,15 @@ class Renderer final {
   // Like texture(), but an SVG is rasterised to fit width x height logical units (crisper when
   // drawn larger than its natural size).
   std::shared_ptr<Texture> texture_sized(const std::string& asset_path, int width, int height);
+  // A picture of `width` x `height` pixels given row by row (a look the game works out itself);
+  // null when the renderer cannot make it.
+  std::shared_ptr<Texture> texture_from_pixels(int width, int height,
+                                               const std::vector<Color>& pixels);
 
   void clear(Color c);
   void present();
+  // Finishes every draw SDL may still hold queued (benchmarks time the whole of a frame).
+  void flush();
 
   // Cuts every draw to this rectangle (logical units) until reset; none draws everywhere.
   void set_clip(std::optional<Rect> r);
@@ -93,6 +99,23 @@ class Renderer final {
   // Reads the colour of one logical pixel of the last frame (tests).
   Color read_pixel(int x, int y);
 
+  // One picture copy as the renderer hands it to SDL.
+  struct Copy {
+    enum class Blend { None, Blend, Add };
+    const Texture* texture = nullptr;
+    std::optional<Rect> src;
+    Rect dst;
+    bool flip_h = false;
+    Color modulate;
+    double angle_degrees = 0.0;
+    Blend blend = Blend::Blend;
+  };
+  // While set, every picture copy is also appended to `copies` (benchmarks: the same pictures at
+  // the same places, drawn again by replay()); null stops.
+  void record_copies(std::vector<Copy>* copies) { recording_ = copies; }
+  // Issues each copy with bare SDL calls, nothing else.
+  void replay(const std::vector<Copy>& copies);
+
   SDL_Renderer* sdl() const { return renderer_; }
   bool headless() const { return surface_ != nullptr; }
 
@@ -101,6 +124,8 @@ class Renderer final {
   TTF_Font* font(int size, bool bold);
   std::shared_ptr<Texture> load(const std::string& asset_path, int width, int height);
   SDL_Surface* read_frame();
+  // Hands one picture copy to SDL (recorded when asked).
+  void copy(const Copy& c);
   struct Glow {
     int side = 0;
     // Headless: the bytes added at each pixel, row by row, and each row's columns [first, end)
@@ -141,6 +166,7 @@ class Renderer final {
   // Rendered text lines in white, tinted per draw; least recently used first.
   std::list<std::pair<TextKey, std::shared_ptr<Texture>>> text_lru_;
   std::map<TextKey, decltype(text_lru_)::iterator> text_index_;
+  std::vector<Copy>* recording_ = nullptr;
 };
 
 }  // namespace engine
