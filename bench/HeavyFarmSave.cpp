@@ -66,13 +66,13 @@ void add_heavy_farm(nlohmann::json& save_data, const std::string& farm, double n
   nlohmann::json feeds = nlohmann::json::array();
   for (int i = 0; i < 20; ++i) {
     const bool hay = i % 2 == 0;
-    feeds.push_back(game::FeedRecord{.id = (hay ? "Hay Bale_" : "Chicken Feed_") + std::to_string(i),
-                                     .position = {i, 31},
-                                     .feedstats = hay ? "Catalog/Feed/BarnsFeed.json"
-                                                      : "Catalog/Feed/CoopsFeed.json",
-                                     .type = hay ? "Barns Feed" : "Coops Feed",
-                                     .despawn_time = day,
-                                     .placed_time = now}
+    feeds.push_back(game::FeedRecord{
+        .id = (hay ? "Hay Bale_" : "Chicken Feed_") + std::to_string(i),
+        .position = {i, 31},
+        .feedstats = hay ? "Catalog/Feed/BarnsFeed.json" : "Catalog/Feed/CoopsFeed.json",
+        .type = hay ? "Barns Feed" : "Coops Feed",
+        .despawn_time = day,
+        .placed_time = now}
                         .to_json());
   }
   save_data["block_tiles"][farm] = std::move(blocks);

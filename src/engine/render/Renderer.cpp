@@ -342,28 +342,81 @@ void Renderer::draw_light(Vec2 center, float radius, Color color) {
   if (surface_ == nullptr) {
     if (!g->texture) return;
     copy({.texture = g->texture.get(),
+          .src = std::nullopt,
           .dst = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(g->side),
                   static_cast<float>(g->side)},
+          .flip_h = false,
+          .modulate = Color{},
+          .angle_degrees = 0.0,
           .blend = Copy::Blend::Add});
+    return;
+  }
+  if (batching_lights_) {
+    light_batch_.push_back({left, top, g});
     return;
   }
   // Headless: added byte by byte into the frame. SDL's software blitter has no fast path for
   // additive blending into this format and would cost several times the rest of a frame.
   SDL_RenderFlush(renderer_);
-  const int x0 = std::max(left, 0);
-  const int y0 = std::max(top, 0);
-  const int x1 = std::min(left + g->side, surface_->w);
-  const int y1 = std::min(top + g->side, surface_->h);
-  for (int y = y0; y < y1; ++y) {
-    const auto [first, end] = g->rows[static_cast<std::size_t>(y - top)];
-    const int from = std::max(x0, left + first);
-    const int to = std::min(x1, left + end);
-    if (from >= to) continue;
-    auto* dst = static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch + from * 4;
-    const std::uint8_t* add =
-        &g->added[(static_cast<std::size_t>(y - top) * g->side + (from - left)) * 4];
-    add_saturated(dst, add, static_cast<std::size_t>(to - from) * 4);
+  add_glows({{left, top, g}}, static_cast<std::uint8_t*>(surface_->pixels), surface_->pitch, 0, 0,
+            surface_->w, surface_->h);
+}
+
+void Renderer::add_glows(const std::vector<PlacedGlow>& glows, std::uint8_t* dst, int pitch, int x0,
+                         int y0, int x1, int y1) {
+  for (const auto& [left, top, g] : glows) {
+    const int from_y = std::max(top, y0);
+    const int to_y = std::min(top + g->side, y1);
+    for (int y = from_y; y < to_y; ++y) {
+      const auto [first, end] = g->rows[static_cast<std::size_t>(y - top)];
+      const int from = std::max(x0, left + first);
+      const int to = std::min(x1, left + end);
+      if (from >= to) continue;
+      std::uint8_t* row = dst + static_cast<std::ptrdiff_t>(y - y0) * pitch + (from - x0) * 4;
+      const std::uint8_t* add =
+          &g->added[(static_cast<std::size_t>(y - top) * g->side + (from - left)) * 4];
+      add_saturated(row, add, static_cast<std::size_t>(to - from) * 4);
+    }
   }
+}
+
+void Renderer::begin_lights() {
+  batching_lights_ = surface_ != nullptr;
+  light_batch_.clear();
+}
+
+void Renderer::end_lights() {
+  if (!batching_lights_) return;
+  batching_lights_ = false;
+  if (light_batch_.empty()) return;
+  if (light_batch_ != summed_batch_) {
+    // The sum over the part of the frame the lights reach.
+    int x0 = surface_->w;
+    int y0 = surface_->h;
+    int x1 = 0;
+    int y1 = 0;
+    for (const auto& [left, top, g] : light_batch_) {
+      x0 = std::min(x0, std::max(left, 0));
+      y0 = std::min(y0, std::max(top, 0));
+      x1 = std::max(x1, std::min(left + g->side, surface_->w));
+      y1 = std::max(y1, std::min(top + g->side, surface_->h));
+    }
+    x1 = std::max(x1, x0);
+    y1 = std::max(y1, y0);
+    light_sum_.assign(static_cast<std::size_t>(x1 - x0) * (y1 - y0) * 4, 0);
+    add_glows(light_batch_, light_sum_.data(), (x1 - x0) * 4, x0, y0, x1, y1);
+    light_sum_bounds_ = {static_cast<float>(x0), static_cast<float>(y0),
+                         static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+    summed_batch_ = light_batch_;
+  }
+  SDL_RenderFlush(renderer_);
+  const int x0 = static_cast<int>(light_sum_bounds_.x);
+  const int y0 = static_cast<int>(light_sum_bounds_.y);
+  const int w = static_cast<int>(light_sum_bounds_.w);
+  for (int y = 0; y < static_cast<int>(light_sum_bounds_.h); ++y)
+    add_saturated(
+        static_cast<std::uint8_t*>(surface_->pixels) + (y0 + y) * surface_->pitch + x0 * 4,
+        &light_sum_[static_cast<std::size_t>(y) * w * 4], static_cast<std::size_t>(w) * 4);
 }
 
 void Renderer::multiply(Color c) {
@@ -427,7 +480,13 @@ bool Renderer::fill_by_copy(Rect r, Color c) {
   }
   const Rect part{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
                   static_cast<float>(y1 - y0)};
-  copy({.texture = fill.get(), .src = part, .dst = part, .modulate = Color{255, 255, 255, c.a}});
+  copy({.texture = fill.get(),
+        .src = part,
+        .dst = part,
+        .flip_h = false,
+        .modulate = Color{255, 255, 255, c.a},
+        .angle_degrees = 0.0,
+        .blend = Copy::Blend::Blend});
   return true;
 }
 

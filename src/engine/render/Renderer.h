@@ -72,6 +72,11 @@ class Renderer final {
   // A soft round glow of `radius` units around `center`, added onto what is drawn (brightening,
   // never darkening): `color` at the centre, scaled by its alpha, fading to nothing at the rim.
   void draw_light(Vec2 center, float radius, Color color);
+  // The lights drawn between these two are added as one. Headless, where they are the same as
+  // the last time, their sum is reused and added in one pass (a saturating sum of additions
+  // equals the additions made one by one).
+  void begin_lights();
+  void end_lights();
   void fill_rect(Rect r, Color c);
   void draw_rect(Rect r, Color c, float width = 1.0f);
   void fill_rounded_rect(Rect r, float radius, Color c);
@@ -136,6 +141,17 @@ class Renderer final {
     std::shared_ptr<Texture> texture;
   };
   const Glow* glow(int radius, Color color);
+  // One light of a batch: where its glow's top-left corner falls.
+  struct PlacedGlow {
+    int left;
+    int top;
+    const Glow* glow;
+    bool operator==(const PlacedGlow&) const = default;
+  };
+  // Adds each glow's bytes into `dst`, rows of `pitch` bytes whose first pixel is (x0, y0) and
+  // that end at x1, y1.
+  static void add_glows(const std::vector<PlacedGlow>& glows, std::uint8_t* dst, int pitch, int x0,
+                        int y0, int x1, int y1);
   // A translucent fill as a copy of a frame-sized opaque picture of its colour, at the surface's
   // own alpha: far cheaper on the software renderer than blending a filled rectangle.
   bool fill_by_copy(Rect r, Color c);
@@ -160,6 +176,12 @@ class Renderer final {
     auto operator<=>(const GlowKey&) const = default;
   };
   std::map<GlowKey, Glow> glows_;
+  // Headless: the lights of the batch being drawn, and the last batch's sum over its bounds.
+  bool batching_lights_ = false;
+  std::vector<PlacedGlow> light_batch_;
+  std::vector<PlacedGlow> summed_batch_;
+  std::vector<std::uint8_t> light_sum_;
+  Rect light_sum_bounds_;
   // Frame-sized pictures of one colour each (0xRRGGBB), made on the first translucent fill.
   std::unordered_map<std::uint32_t, std::unique_ptr<Texture>> fills_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
