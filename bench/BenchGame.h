@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,19 +36,42 @@ class TempFolder final {
   std::filesystem::path path_;
 };
 
+// 21:00 local time on a winter day: night on the farm, its lights on.
+inline double nine_in_the_evening() {
+  std::tm t{};
+  t.tm_year = 2026 - 1900;
+  t.tm_mon = 0;
+  t.tm_mday = 15;
+  t.tm_hour = 21;
+  t.tm_isdst = -1;
+  return static_cast<double>(std::mktime(&t));
+}
+
 // The start-up of a headless run, as main makes it: a renderer with the game's fonts, a data
 // folder of its own, a fake clock, fixed frames, SDL's dummy sound driver. Only the sealing cost is
 // the smallest, so that set-up stays out of the figures; console lines are kept, not printed.
 class BenchGame final {
  public:
-  BenchGame() : renderer_(engine::Renderer::create_headless(build::assets_dir)) {
+  struct Settings {
+    std::uint64_t seed = 1;
+    double clock_start = 1'780'315'200.0;
+    // Empty: each weather draw picks by the seeded random source.
+    std::string weather;
+  };
+
+  BenchGame() : BenchGame(Settings{}) {}
+  explicit BenchGame(const Settings& settings)
+      : renderer_(engine::Renderer::create_headless(build::assets_dir)) {
     renderer_->set_fonts(build::font_path, build::bold_font_path);
     console_.set_capture(true);
     game::GameOptions options;
     options.data_dir = dir_.path();
     options.assets_dir = build::assets_dir;
-    options.seed = 1;
-    options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
+    options.seed = settings.seed;
+    auto clock = std::make_unique<engine::FakeClock>(settings.clock_start);
+    clock_ = clock.get();
+    options.clock = std::move(clock);
+    options.weather = settings.weather;
     options.audio_device = engine::AudioDevice::Dummy;
     options.save_cost = engine::Argon2Cost::minimum();
     options.fixed_frames = true;
@@ -59,6 +84,7 @@ class BenchGame final {
   engine::SceneTree& tree() { return game_->tree(); }
   engine::Renderer& renderer() { return *renderer_; }
   engine::Console& console() { return console_; }
+  engine::FakeClock& clock() { return *clock_; }
 
   // One whole frame, update and headless draw.
   void frame() {
@@ -70,6 +96,7 @@ class BenchGame final {
   TempFolder dir_;
   std::unique_ptr<engine::Renderer> renderer_;
   engine::Console console_;
+  engine::FakeClock* clock_ = nullptr;
   std::unique_ptr<game::Game> game_;
 };
 

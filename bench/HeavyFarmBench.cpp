@@ -1,120 +1,95 @@
-// The heaviest farm the game has parts for: 400 painted tiles, 200 growing plants and 50 walking
-// animals on Nature Field, with the inventory closed or open over it.
+// The heaviest farm the game has parts for (HeavyFarmSave.h), at night in a thunderstorm, with
+// the inventory closed or open over it.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "Animals/AnimalAbstract.h"
-#include "BuildSettings.h"
-#include "CustomResourceScripts/PlacingAnimal.h"
-#include "Game.h"
+#include "BenchGame.h"
+#include "GUI/InventoryLayer.h"
 #include "GameLevel/map_level.h"
-#include "OthersFunction/AnimalsPlacing.h"
-#include "OthersFunction/CropRecord.h"
+#include "HeavyFarmSave.h"
+#include "OthersFunction/DecorationPlacing.h"
+#include "OthersFunction/FeedsPlacing.h"
 #include "Plants/PlantsAbstract.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Console.h"
-#include "engine/render/Renderer.h"
-#include "engine/tilemap/TileMap.h"
+#include "WeatherSystem/WeatherSystem.h"
 
 namespace {
 
-constexpr double start_time = 1'780'315'200.0;
 constexpr const char* farm = "bench-farm";
-constexpr const char* subtypes[] = {"Chicken", "Duck", "Pig", "Goat", "Sheep", "Cow"};
 
-// Mud on rows 10 to 29 (400 cells), a pumpkin on each cell of its top ten rows (hours a stage,
-// well watered: none matures or dies while measured), and 50 animals dropped onto it and left to
-// settle and wander for two seconds.
 class HeavyFarm {
  public:
   HeavyFarm()
-      : data_dir_(std::filesystem::temp_directory_path() /
-                  ("skyacre-bench-heavy-" + std::to_string(::getpid()))),
-        renderer_(engine::Renderer::create_headless(SKYACRE_TEST_ASSETS)) {
-    std::filesystem::create_directories(data_dir_);
-    renderer_->set_fonts(build::font_path, build::bold_font_path);
-    game::GameOptions options;
-    options.data_dir = data_dir_;
-    options.assets_dir = SKYACRE_TEST_ASSETS;
-    options.seed = 3;
-    auto clock = std::make_unique<engine::FakeClock>(start_time);
-    clock_ = clock.get();
-    options.clock = std::move(clock);
-    options.audio_device = engine::AudioDevice::Dummy;
-    options.save_cost = engine::Argon2Cost::minimum();
-    game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
-    game_->get_global().farm_id = farm;
-    nlohmann::json crops = nlohmann::json::array();
-    for (int y = 10; y < 30; ++y)
-      for (int x = 0; x < 20; ++x) {
-        mud_.push_back({x, y});
-        if (y < 20)
-          crops.push_back(game::CropRecord{.position = {x, y},
-                                           .statsplants = "Catalog/Plants/PumpkinSeed.json",
-                                           .hydration = 100.0,
-                                           .planting_time = start_time,
-                                           .last_hydration_time = start_time,
-                                           .type = "Vegetables"}
-                              .to_json());
-      }
-    game_->saveloadmanager().save_data["crops"][farm] = std::move(crops);
-  }
-  ~HeavyFarm() {
-    game_.reset();
-    std::filesystem::remove_all(data_dir_);
+      : bench_(
+            {.seed = 3, .clock_start = bench::nine_in_the_evening(), .weather = "thunderstorm"}) {
+    bench_.game().get_global().farm_id = farm;
+    bench::add_heavy_farm(bench_.game().saveloadmanager().save_data, farm,
+                          bench_.clock().unix_time());
   }
 
+  // The farm opens and the animals drop and settle for two seconds.
   bool enter(std::string& error) {
-    auto level = game::map_level::load(SKYACRE_TEST_ASSETS, "GameLevel/Levels/NatureField.tmj",
-                                       *renderer_, error);
+    auto level =
+        game::map_level::load(build::assets_dir, bench::heavy_farm_level, bench_.renderer(), error);
     if (!level) return false;
-    level->tile_map().paint_terrain(1, mud_, 0, 0);
-    game_->tree().change_screen(std::move(level));
-    frame(false);
-    std::vector<std::shared_ptr<game::PlacingAnimal>> kinds;
-    for (const char* s : subtypes) {
-      kinds.push_back(game_->registry().load_as<game::PlacingAnimal>(
-          std::string("Catalog/Animals/") + s + ".json"));
-      kinds.back()->quantity = 50;
-    }
-    auto& placer = game::map_level::of(*game_->tree().current_screen()).animals_placing();
-    for (int i = 0; i < 50; ++i) {
-      const engine::Vec2 at{16.0f + 32.0f * static_cast<float>(i % 20),
-                            100.0f + 64.0f * static_cast<float>(i / 20)};
-      game_->tree().dispatch_input(
-          engine::InputEvent::make_pointer(engine::PointerEvent::Type::Motion, at));
-      placer.place_animals(kinds[static_cast<std::size_t>(i) % kinds.size()]);
-      placer.animal_just_placed = false;
-    }
-    for (int i = 0; i < 120; ++i) frame(false);
+    level_ = level.get();
+    bench_.tree().change_screen(std::move(level));
+    for (int i = 0; i < 120; ++i) update();
+    bench_.console().clear_captured();
     return true;
   }
-  void frame(bool draw) {
-    clock_->advance(1.0 / 60.0);
-    game_->tree().frame(1.0 / 60.0);
-    if (draw) game_->tree().draw(*renderer_);
+  void update() {
+    bench_.clock().advance(1.0 / 60.0);
+    bench_.tree().frame(1.0 / 60.0);
   }
-  void open_inventory() { game_->tree().find("InventoryLayer")->show(); }
-  std::size_t count(const char* group) { return game_->tree().group(group).size(); }
+  void draw() { bench_.tree().draw(bench_.renderer()); }
+  void open_inventory() { level_->context().inventory_layer().show(); }
+  engine::Renderer& renderer() { return bench_.renderer(); }
+
+  void count(benchmark::State& state) {
+    auto& tree = bench_.tree();
+    state.counters["plants"] = static_cast<double>(tree.group(game::PlantsAbstract::group).size());
+    state.counters["animals"] = static_cast<double>(tree.group(game::AnimalAbstract::group).size());
+    state.counters["decorations"] =
+        static_cast<double>(level_->context().decorations_placing().children().size());
+    state.counters["feed"] =
+        static_cast<double>(level_->context().feeds_placing().children().size());
+    state.counters["rain"] = level_->context().weather_system().rain() != nullptr ? 1.0 : 0.0;
+  }
 
  private:
-  std::filesystem::path data_dir_;
-  std::unique_ptr<engine::Renderer> renderer_;
-  // Lines go nowhere: the restore's lines would measure the terminal.
-  engine::Console console_{nullptr};
-  engine::FakeClock* clock_ = nullptr;
-  std::unique_ptr<game::Game> game_;
-  std::vector<engine::Cell> mud_;
+  bench::BenchGame bench_;
+  game::map_level* level_ = nullptr;
 };
 
-// One frame: update and physics alone (0, 0), with the headless draw (0, 1), and with the
-// inventory open over the farm and drawn (1, 1).
-void BM_FrameOfHeavyFarm(benchmark::State& state) {
+double seconds_of(auto&& work) {
+  const auto from = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+// Update and physics of one frame, nothing drawn.
+void BM_HeavyFarmUpdate(benchmark::State& state) {
+  HeavyFarm heavy;
+  std::string error;
+  if (!heavy.enter(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) heavy.update();
+  heavy.count(state);
+}
+BENCHMARK(BM_HeavyFarmUpdate)->Unit(benchmark::kMicrosecond);
+
+// The headless draw of one frame (each after a frame's update, not timed), with the inventory
+// open over the farm (1) or not (0). The same frame is drawn again with its picture copies
+// recorded, and the record replayed by bare SDL calls on the same renderer: the same pictures at
+// the same places, with no scene tree, no world tint, no lights, no untextured fills. The
+// iteration time is the game's draw; raw_sdl_us and ratio come from the same frames.
+void BM_HeavyFarmDraw(benchmark::State& state) {
   HeavyFarm heavy;
   std::string error;
   if (!heavy.enter(error)) {
@@ -122,15 +97,52 @@ void BM_FrameOfHeavyFarm(benchmark::State& state) {
     return;
   }
   if (state.range(0) == 1) heavy.open_inventory();
-  const bool draw = state.range(1) == 1;
-  for (auto _ : state) heavy.frame(draw);
-  state.counters["plants"] = static_cast<double>(heavy.count(game::PlantsAbstract::group));
-  state.counters["animals"] = static_cast<double>(heavy.count(game::AnimalAbstract::group));
+  engine::Renderer& renderer = heavy.renderer();
+  std::vector<engine::Renderer::Copy> copies;
+  double drawn = 0.0;
+  double raw = 0.0;
+  for (auto _ : state) {
+    heavy.update();
+    const double draw = seconds_of([&] {
+      heavy.draw();
+      renderer.flush();
+    });
+    copies.clear();
+    renderer.record_copies(&copies);
+    heavy.draw();
+    renderer.record_copies(nullptr);
+    renderer.flush();
+    raw += seconds_of([&] {
+      renderer.replay(copies);
+      renderer.flush();
+    });
+    drawn += draw;
+    state.SetIterationTime(draw);
+  }
+  heavy.count(state);
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["raw_sdl_us"] = raw / frames * 1e6;
+  state.counters["ratio"] = drawn / raw;
+  state.counters["copies"] = static_cast<double>(copies.size());
 }
-BENCHMARK(BM_FrameOfHeavyFarm)
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Args({1, 1})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeavyFarmDraw)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A whole frame with the inventory open over the farm: update, physics and the headless draw.
+void BM_HeavyFarmFrameWithInventory(benchmark::State& state) {
+  HeavyFarm heavy;
+  std::string error;
+  if (!heavy.enter(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  heavy.open_inventory();
+  for (auto _ : state) {
+    heavy.update();
+    heavy.draw();
+    heavy.renderer().flush();
+  }
+  heavy.count(state);
+}
+BENCHMARK(BM_HeavyFarmFrameWithInventory)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

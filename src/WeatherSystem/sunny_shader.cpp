@@ -4,34 +4,33 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "GameLevel/DayNightCycle.h"
 #include "GameLevel/map_level.h"
+#include "engine/render/Renderer.h"
 
 namespace game {
 namespace {
 
-// Each ray: its direction from the sun (radians below the +x axis), half its width there, how
-// fast it breathes and its phase.
+// Each ray: its direction from the sun (radians below the +x axis), half its width there, and
+// its strength at the sun (0 to 1), fading to nothing along its length.
 struct Ray {
   float angle;
   float half_width;
-  float speed;
-  float phase;
+  float strength;
 };
 constexpr std::array<Ray, 5> rays{{
-    {0.55f, 0.035f, 0.45f, 0.0f},
-    {0.78f, 0.05f, 0.31f, 1.7f},
-    {0.98f, 0.03f, 0.52f, 3.1f},
-    {1.18f, 0.045f, 0.37f, 4.4f},
-    {1.38f, 0.03f, 0.41f, 5.6f},
+    {0.55f, 0.035f, 0.12f},
+    {0.78f, 0.05f, 0.15f},
+    {0.98f, 0.03f, 0.10f},
+    {1.18f, 0.045f, 0.13f},
+    {1.38f, 0.03f, 0.11f},
 }};
+// The glow's strength at the top, gone by `glow_depth` of the height.
+constexpr float glow_strength = 0.133f;
+constexpr float glow_depth = 0.35f;
 constexpr engine::Color warm{255, 238, 180, 0};
-
-engine::Color with_alpha(engine::Color c, double a) {
-  c.a = static_cast<std::uint8_t>(std::lround(std::clamp(a, 0.0, 255.0)));
-  return c;
-}
 
 }  // namespace
 
@@ -42,8 +41,6 @@ void sunny_shader::ready() {
            static_cast<float>(engine::Renderer::logical_height)};
 }
 
-void sunny_shader::process(double dt) { time_ += dt; }
-
 double sunny_shader::daylight() const {
   const FarmLevelContext* parts = map_level::find_context(*this);
   if (parts == nullptr || !parts->day_night_cycle) return 1.0;
@@ -51,36 +48,58 @@ double sunny_shader::daylight() const {
   return (1.0 - std::cos(parts->day_night_cycle().time())) * 0.5;
 }
 
+std::shared_ptr<engine::Texture> sunny_shader::make_picture(engine::Renderer& renderer,
+                                                            int step) const {
+  const int w = static_cast<int>(size_.x);
+  const int h = static_cast<int>(size_.y);
+  const float light = static_cast<float>(step) / daylight_steps;
+  // The rays, from a sun just off the top left corner, as far as most of the diagonal.
+  const engine::Vec2 sun{-60.0f, -90.0f};
+  const float reach = std::hypot(size_.x, size_.y) * 0.9f;
+  std::vector<engine::Color> pixels(static_cast<std::size_t>(w) * h, warm);
+  // Cover (0 to 1) of each pixel of a row, shapes laid one over the other.
+  std::vector<float> cover(static_cast<std::size_t>(w));
+  for (int y = 0; y < h; ++y) {
+    const float py = static_cast<float>(y) + 0.5f;
+    std::fill(cover.begin(), cover.end(),
+              std::max(0.0f, glow_strength * (1.0f - py / (size_.y * glow_depth))));
+    for (const Ray& r : rays) {
+      // The wedge between its two edges crosses the row from x_far to x_near; along its middle
+      // it fades with the distance from the sun.
+      const float dy = py - sun.y;
+      const float x_from = sun.x + dy / std::tan(r.angle + r.half_width);
+      const float x_to = sun.x + dy / std::tan(r.angle - r.half_width);
+      const float along_x = std::cos(r.angle) / (reach * std::cos(r.half_width));
+      const float along_y = std::sin(r.angle) / (reach * std::cos(r.half_width));
+      const int first = std::max(0, static_cast<int>(std::ceil(x_from - 0.5f)));
+      const int end = std::min(w, static_cast<int>(std::ceil(x_to - 0.5f)));
+      for (int x = first; x < end; ++x) {
+        const float along = (static_cast<float>(x) + 0.5f - sun.x) * along_x + dy * along_y;
+        if (along >= 1.0f) continue;
+        float& c = cover[static_cast<std::size_t>(x)];
+        c += r.strength * (1.0f - along) * (1.0f - c);
+      }
+    }
+    engine::Color* row = &pixels[static_cast<std::size_t>(y) * w];
+    for (int x = 0; x < w; ++x)
+      row[x].a = static_cast<std::uint8_t>(
+          std::lround(cover[static_cast<std::size_t>(x)] * light * 255.0f));
+  }
+  return renderer.texture_from_pixels(w, h, pixels);
+}
+
 void sunny_shader::draw(engine::Renderer& renderer) {
   // No sunshine by night; a dim one at dawn and dusk.
   const double light = daylight();
   if (light < 0.05) return;
-  const engine::Vec2 at = global_position();
-  shapes_.clear();
-  // The glow: warm at the top, gone by a third of the way down.
-  const engine::Vec2 tl = at;
-  const engine::Vec2 tr{at.x + size_.x, at.y};
-  const engine::Vec2 bl{at.x, at.y + size_.y * 0.35f};
-  const engine::Vec2 br{at.x + size_.x, at.y + size_.y * 0.35f};
-  const double glow = (34.0 + 8.0 * std::sin(time_ * 0.4)) * light;
-  const engine::Color top = with_alpha(warm, glow);
-  const engine::Color clear = with_alpha(warm, 0.0);
-  shapes_.insert(shapes_.end(),
-                 {{tl, top}, {tr, top}, {br, clear}, {tl, top}, {br, clear}, {bl, clear}});
-  // The rays, from a sun just off the top left corner, fading along their length.
-  const engine::Vec2 sun{at.x - 60.0f, at.y - 90.0f};
-  const float reach = std::hypot(size_.x, size_.y) * 0.9f;
-  for (const Ray& r : rays) {
-    const double breathe = 0.5 + 0.5 * std::sin(time_ * r.speed + r.phase);
-    const engine::Color root = with_alpha(warm, (18.0 + 26.0 * breathe) * light);
-    const float sway = 0.02f * static_cast<float>(std::sin(time_ * 0.2 + r.phase));
-    const float a0 = r.angle + sway - r.half_width;
-    const float a1 = r.angle + sway + r.half_width;
-    const engine::Vec2 e0{sun.x + std::cos(a0) * reach, sun.y + std::sin(a0) * reach};
-    const engine::Vec2 e1{sun.x + std::cos(a1) * reach, sun.y + std::sin(a1) * reach};
-    shapes_.insert(shapes_.end(), {{sun, root}, {e0, clear}, {e1, clear}});
+  const int step = static_cast<int>(std::lround(light * daylight_steps));
+  if (step != picture_step_) {
+    picture_ = make_picture(renderer, step);
+    picture_step_ = step;
   }
-  renderer.fill_triangles(shapes_);
+  if (!picture_) return;
+  const engine::Vec2 at = global_position();
+  renderer.draw_texture(*picture_, {at.x, at.y, size_.x, size_.y});
 }
 
 }  // namespace game

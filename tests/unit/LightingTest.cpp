@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneTree.h"
 #include "engine/render/AnimatedSprite.h"
@@ -118,6 +121,45 @@ TEST(PointLight, AddsOntoTheTintedWorldAfterItsLayerAndUnderTheInterface) {
   light.hide();
   frame();
   expect_near(renderer->read_pixel(199, 299), tint, "hidden");
+}
+
+// The tree adds a layer's lights as one batch, its sum kept while the lights stay: overlapping
+// lights, some over the frame's edge, saturate exactly as when added one by one, and a light that
+// moves is seen at once.
+TEST(PointLight, ABatchAddsWhatTheLightsAddOneByOneAndFollowsAMovedLight) {
+  auto batched = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
+  auto single = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
+  ASSERT_TRUE(batched && single);
+  engine::SceneTree tree;
+  tree.set_world_tint(Color{90, 80, 120, 255});
+  std::vector<engine::PointLight*> lights;
+  for (int i = 0; i < 12; ++i) {
+    auto& light = tree.root().add<engine::PointLight>(
+        "Lamp", Color{255, static_cast<std::uint8_t>(120 + 10 * i), 60, 255}, 40.0f + 5.0f * i,
+        0.6f + 0.03f * i);
+    light.set_position({-10.0f + 55.0f * i, 1400.0f - 20.0f * (i % 3)});
+    lights.push_back(&light);
+  }
+  const auto compare = [&](const char* when) {
+    for (int k = 0; k < 2; ++k) {
+      batched->clear(Color{0, 0, 0, 255});
+      tree.draw(*batched);
+    }
+    single->clear(Color{0, 0, 0, 255});
+    single->multiply(Color{90, 80, 120, 255});
+    for (const engine::PointLight* l : lights) {
+      const auto strength = static_cast<std::uint8_t>(std::lround(255.0f * l->energy()));
+      single->draw_light(l->position(), l->radius(), l->color().with_alpha(strength));
+    }
+    int differing = 0;
+    for (int y = 1250; y < 1424; y += 2)
+      for (int x = 0; x < 640; x += 2)
+        differing += batched->read_pixel(x, y) == single->read_pixel(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0) << when;
+  };
+  compare("as placed");
+  lights[4]->set_position({300.0f, 1300.0f});
+  compare("one moved");
 }
 
 TEST(AnimatedSprite, PlaysNamedAnimationsAtTheirRateAndLoops) {

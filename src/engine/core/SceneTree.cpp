@@ -295,7 +295,9 @@ void SceneTree::draw(Renderer& renderer) {
       renderer.set_clip(std::nullopt);
     }
     if (layer == 0) renderer.multiply(world_tint_);
+    renderer.begin_lights();
     for (Node* light : lights_) light->draw(renderer);
+    renderer.end_lights();
     lights_.clear();
   };
   for (const auto& i : draw_items_) {

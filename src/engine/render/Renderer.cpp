@@ -75,6 +75,23 @@ void add_saturated(std::uint8_t* dst, const std::uint8_t* add, std::size_t n) {
   for (; i < n; ++i) dst[i] = saturated_sum(dst[i], add[i]);
 }
 
+void issue(SDL_Renderer* renderer, const Renderer::Copy& c) {
+  using Blend = Renderer::Copy::Blend;
+  SDL_Texture* tex = c.texture->sdl();
+  SDL_SetTextureColorMod(tex, c.modulate.r, c.modulate.g, c.modulate.b);
+  SDL_SetTextureAlphaMod(tex, c.modulate.a);
+  SDL_SetTextureBlendMode(tex, c.blend == Blend::None  ? SDL_BLENDMODE_NONE
+                               : c.blend == Blend::Add ? SDL_BLENDMODE_ADD
+                                                       : SDL_BLENDMODE_BLEND);
+  const SDL_FRect d{c.dst.x, c.dst.y, c.dst.w, c.dst.h};
+  SDL_Rect s{};
+  if (c.src)
+    s = {static_cast<int>(c.src->x), static_cast<int>(c.src->y), static_cast<int>(c.src->w),
+         static_cast<int>(c.src->h)};
+  SDL_RenderCopyExF(renderer, tex, c.src ? &s : nullptr, &d, c.angle_degrees, nullptr,
+                    c.flip_h ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
 bool ends_with(const std::string& s, std::string_view suffix) {
   return s.size() >= suffix.size() &&
          s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -182,12 +199,28 @@ std::shared_ptr<Texture> Renderer::load(const std::string& asset_path, int width
   return out;
 }
 
+std::shared_ptr<Texture> Renderer::texture_from_pixels(int width, int height,
+                                                       const std::vector<Color>& pixels) {
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<std::size_t>(width) * height)
+    return nullptr;
+  // Color is r, g, b, a bytes: the layout of RGBA32.
+  SDL_Texture* tex =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (tex == nullptr) return nullptr;
+  SDL_UpdateTexture(tex, nullptr, pixels.data(), width * 4);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  const bool covered = std::ranges::all_of(pixels, [](Color c) { return c.a == 255; });
+  return std::make_shared<Texture>(tex, width, height, std::string{}, covered);
+}
+
 void Renderer::clear(Color c) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
 }
 
 void Renderer::present() { SDL_RenderPresent(renderer_); }
+
+void Renderer::flush() { SDL_RenderFlush(renderer_); }
 
 void Renderer::set_clip(std::optional<Rect> r) {
   if (!r) {
@@ -206,20 +239,25 @@ void Renderer::set_clip(std::optional<Rect> r) {
 void Renderer::draw_texture(const Texture& tex, Rect dst, std::optional<Rect> src, bool flip_h,
                             Color modulate, double angle_degrees) {
   if (!on_frame(dst, angle_degrees)) return;
-  const Color c = modulate;
-  SDL_SetTextureColorMod(tex.sdl(), c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(tex.sdl(), c.a);
   // Copying an opaque picture is much cheaper than blending it; a turned one has see-through
   // corners.
-  const bool copy = tex.opaque() && c.a == 255 && angle_degrees == 0.0;
-  SDL_SetTextureBlendMode(tex.sdl(), copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
-  SDL_Rect s{};
-  if (src)
-    s = {static_cast<int>(src->x), static_cast<int>(src->y), static_cast<int>(src->w),
-         static_cast<int>(src->h)};
-  SDL_RenderCopyExF(renderer_, tex.sdl(), src ? &s : nullptr, &d, angle_degrees, nullptr,
-                    flip_h ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  const bool opaque = tex.opaque() && modulate.a == 255 && angle_degrees == 0.0;
+  copy({.texture = &tex,
+        .src = src,
+        .dst = dst,
+        .flip_h = flip_h,
+        .modulate = modulate,
+        .angle_degrees = angle_degrees,
+        .blend = opaque ? Copy::Blend::None : Copy::Blend::Blend});
+}
+
+void Renderer::copy(const Copy& c) {
+  if (recording_ != nullptr) recording_->push_back(c);
+  issue(renderer_, c);
+}
+
+void Renderer::replay(const std::vector<Copy>& copies) {
+  for (const Copy& c : copies) issue(renderer_, c);
 }
 
 void Renderer::draw_texture_tiled_h(const Texture& tex, float offset_x, float y, float scale,
@@ -303,28 +341,82 @@ void Renderer::draw_light(Vec2 center, float radius, Color color) {
   const int top = static_cast<int>(std::lround(center.y)) - r;
   if (surface_ == nullptr) {
     if (!g->texture) return;
-    const SDL_FRect d{static_cast<float>(left), static_cast<float>(top),
-                      static_cast<float>(g->side), static_cast<float>(g->side)};
-    SDL_RenderCopyF(renderer_, g->texture->sdl(), nullptr, &d);
+    copy({.texture = g->texture.get(),
+          .src = std::nullopt,
+          .dst = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(g->side),
+                  static_cast<float>(g->side)},
+          .flip_h = false,
+          .modulate = Color{},
+          .angle_degrees = 0.0,
+          .blend = Copy::Blend::Add});
+    return;
+  }
+  if (batching_lights_) {
+    light_batch_.push_back({left, top, g});
     return;
   }
   // Headless: added byte by byte into the frame. SDL's software blitter has no fast path for
   // additive blending into this format and would cost several times the rest of a frame.
   SDL_RenderFlush(renderer_);
-  const int x0 = std::max(left, 0);
-  const int y0 = std::max(top, 0);
-  const int x1 = std::min(left + g->side, surface_->w);
-  const int y1 = std::min(top + g->side, surface_->h);
-  for (int y = y0; y < y1; ++y) {
-    const auto [first, end] = g->rows[static_cast<std::size_t>(y - top)];
-    const int from = std::max(x0, left + first);
-    const int to = std::min(x1, left + end);
-    if (from >= to) continue;
-    auto* dst = static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch + from * 4;
-    const std::uint8_t* add =
-        &g->added[(static_cast<std::size_t>(y - top) * g->side + (from - left)) * 4];
-    add_saturated(dst, add, static_cast<std::size_t>(to - from) * 4);
+  add_glows({{left, top, g}}, static_cast<std::uint8_t*>(surface_->pixels), surface_->pitch, 0, 0,
+            surface_->w, surface_->h);
+}
+
+void Renderer::add_glows(const std::vector<PlacedGlow>& glows, std::uint8_t* dst, int pitch, int x0,
+                         int y0, int x1, int y1) {
+  for (const auto& [left, top, g] : glows) {
+    const int from_y = std::max(top, y0);
+    const int to_y = std::min(top + g->side, y1);
+    for (int y = from_y; y < to_y; ++y) {
+      const auto [first, end] = g->rows[static_cast<std::size_t>(y - top)];
+      const int from = std::max(x0, left + first);
+      const int to = std::min(x1, left + end);
+      if (from >= to) continue;
+      std::uint8_t* row = dst + static_cast<std::ptrdiff_t>(y - y0) * pitch + (from - x0) * 4;
+      const std::uint8_t* add =
+          &g->added[(static_cast<std::size_t>(y - top) * g->side + (from - left)) * 4];
+      add_saturated(row, add, static_cast<std::size_t>(to - from) * 4);
+    }
   }
+}
+
+void Renderer::begin_lights() {
+  batching_lights_ = surface_ != nullptr;
+  light_batch_.clear();
+}
+
+void Renderer::end_lights() {
+  if (!batching_lights_) return;
+  batching_lights_ = false;
+  if (light_batch_.empty()) return;
+  if (light_batch_ != summed_batch_) {
+    // The sum over the part of the frame the lights reach.
+    int x0 = surface_->w;
+    int y0 = surface_->h;
+    int x1 = 0;
+    int y1 = 0;
+    for (const auto& [left, top, g] : light_batch_) {
+      x0 = std::min(x0, std::max(left, 0));
+      y0 = std::min(y0, std::max(top, 0));
+      x1 = std::max(x1, std::min(left + g->side, surface_->w));
+      y1 = std::max(y1, std::min(top + g->side, surface_->h));
+    }
+    x1 = std::max(x1, x0);
+    y1 = std::max(y1, y0);
+    light_sum_.assign(static_cast<std::size_t>(x1 - x0) * (y1 - y0) * 4, 0);
+    add_glows(light_batch_, light_sum_.data(), (x1 - x0) * 4, x0, y0, x1, y1);
+    light_sum_bounds_ = {static_cast<float>(x0), static_cast<float>(y0),
+                         static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+    summed_batch_ = light_batch_;
+  }
+  SDL_RenderFlush(renderer_);
+  const int x0 = static_cast<int>(light_sum_bounds_.x);
+  const int y0 = static_cast<int>(light_sum_bounds_.y);
+  const int w = static_cast<int>(light_sum_bounds_.w);
+  for (int y = 0; y < static_cast<int>(light_sum_bounds_.h); ++y)
+    add_saturated(
+        static_cast<std::uint8_t*>(surface_->pixels) + (y0 + y) * surface_->pitch + x0 * 4,
+        &light_sum_[static_cast<std::size_t>(y) * w * 4], static_cast<std::size_t>(w) * 4);
 }
 
 void Renderer::multiply(Color c) {
@@ -384,12 +476,17 @@ bool Renderer::fill_by_copy(Rect r, Color c) {
     const std::vector<Uint32> pixels(static_cast<std::size_t>(logical_width) * logical_height,
                                      pixel);
     SDL_UpdateTexture(tex, nullptr, pixels.data(), logical_width * 4);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     fill = std::make_unique<Texture>(tex, logical_width, logical_height, std::string{}, true);
   }
-  SDL_SetTextureAlphaMod(fill->sdl(), c.a);
-  const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
-  SDL_RenderCopy(renderer_, fill->sdl(), &part, &part);
+  const Rect part{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                  static_cast<float>(y1 - y0)};
+  copy({.texture = fill.get(),
+        .src = part,
+        .dst = part,
+        .flip_h = false,
+        .modulate = Color{255, 255, 255, c.a},
+        .angle_degrees = 0.0,
+        .blend = Copy::Blend::Blend});
   return true;
 }
 

@@ -48,9 +48,15 @@ class Renderer final {
   // Like texture(), but an SVG is rasterised to fit width x height logical units (crisper when
   // drawn larger than its natural size).
   std::shared_ptr<Texture> texture_sized(const std::string& asset_path, int width, int height);
+  // A picture of `width` x `height` pixels given row by row (a look the game works out itself);
+  // null when the renderer cannot make it.
+  std::shared_ptr<Texture> texture_from_pixels(int width, int height,
+                                               const std::vector<Color>& pixels);
 
   void clear(Color c);
   void present();
+  // Finishes every draw SDL may still hold queued (benchmarks time the whole of a frame).
+  void flush();
 
   // Cuts every draw to this rectangle (logical units) until reset; none draws everywhere.
   void set_clip(std::optional<Rect> r);
@@ -66,6 +72,11 @@ class Renderer final {
   // A soft round glow of `radius` units around `center`, added onto what is drawn (brightening,
   // never darkening): `color` at the centre, scaled by its alpha, fading to nothing at the rim.
   void draw_light(Vec2 center, float radius, Color color);
+  // The lights drawn between these two are added as one. Headless, where they are the same as
+  // the last time, their sum is reused and added in one pass (a saturating sum of additions
+  // equals the additions made one by one).
+  void begin_lights();
+  void end_lights();
   void fill_rect(Rect r, Color c);
   void draw_rect(Rect r, Color c, float width = 1.0f);
   void fill_rounded_rect(Rect r, float radius, Color c);
@@ -93,6 +104,23 @@ class Renderer final {
   // Reads the colour of one logical pixel of the last frame (tests).
   Color read_pixel(int x, int y);
 
+  // One picture copy as the renderer hands it to SDL.
+  struct Copy {
+    enum class Blend { None, Blend, Add };
+    const Texture* texture = nullptr;
+    std::optional<Rect> src;
+    Rect dst;
+    bool flip_h = false;
+    Color modulate;
+    double angle_degrees = 0.0;
+    Blend blend = Blend::Blend;
+  };
+  // While set, every picture copy is also appended to `copies` (benchmarks: the same pictures at
+  // the same places, drawn again by replay()); null stops.
+  void record_copies(std::vector<Copy>* copies) { recording_ = copies; }
+  // Issues each copy with bare SDL calls, nothing else.
+  void replay(const std::vector<Copy>& copies);
+
   SDL_Renderer* sdl() const { return renderer_; }
   bool headless() const { return surface_ != nullptr; }
 
@@ -101,6 +129,8 @@ class Renderer final {
   TTF_Font* font(int size, bool bold);
   std::shared_ptr<Texture> load(const std::string& asset_path, int width, int height);
   SDL_Surface* read_frame();
+  // Hands one picture copy to SDL (recorded when asked).
+  void copy(const Copy& c);
   struct Glow {
     int side = 0;
     // Headless: the bytes added at each pixel, row by row, and each row's columns [first, end)
@@ -111,6 +141,17 @@ class Renderer final {
     std::shared_ptr<Texture> texture;
   };
   const Glow* glow(int radius, Color color);
+  // One light of a batch: where its glow's top-left corner falls.
+  struct PlacedGlow {
+    int left;
+    int top;
+    const Glow* glow;
+    bool operator==(const PlacedGlow&) const = default;
+  };
+  // Adds each glow's bytes into `dst`, rows of `pitch` bytes whose first pixel is (x0, y0) and
+  // that end at x1, y1.
+  static void add_glows(const std::vector<PlacedGlow>& glows, std::uint8_t* dst, int pitch, int x0,
+                        int y0, int x1, int y1);
   // A translucent fill as a copy of a frame-sized opaque picture of its colour, at the surface's
   // own alpha: far cheaper on the software renderer than blending a filled rectangle.
   bool fill_by_copy(Rect r, Color c);
@@ -135,12 +176,19 @@ class Renderer final {
     auto operator<=>(const GlowKey&) const = default;
   };
   std::map<GlowKey, Glow> glows_;
+  // Headless: the lights of the batch being drawn, and the last batch's sum over its bounds.
+  bool batching_lights_ = false;
+  std::vector<PlacedGlow> light_batch_;
+  std::vector<PlacedGlow> summed_batch_;
+  std::vector<std::uint8_t> light_sum_;
+  Rect light_sum_bounds_;
   // Frame-sized pictures of one colour each (0xRRGGBB), made on the first translucent fill.
   std::unordered_map<std::uint32_t, std::unique_ptr<Texture>> fills_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   // Rendered text lines in white, tinted per draw; least recently used first.
   std::list<std::pair<TextKey, std::shared_ptr<Texture>>> text_lru_;
   std::map<TextKey, decltype(text_lru_)::iterator> text_index_;
+  std::vector<Copy>* recording_ = nullptr;
 };
 
 }  // namespace engine
