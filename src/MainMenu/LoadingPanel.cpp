@@ -98,7 +98,7 @@ void LoadingPanel::process(double dt) {
     try {
       read_ = task_->take();
     } catch (const std::exception& e) {
-      read_ = LevelRead{std::nullopt, e.what()};
+      read_ = LevelRead{std::nullopt, e.what(), {}};
     }
     // A level that cannot be read is told at once, not after the bar has filled.
     if (!read_->data) {
