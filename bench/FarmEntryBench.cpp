@@ -1,86 +1,214 @@
-// Entering a farm whose save holds many block records: the level's build, its entry into the
-// tree (where the placers restore their records) and the first frame, as the loading panel hands
-// over. The cost should grow with the records, not with their square.
+// Entering a farm whose save holds N records of each kind (blocks, crops, decorations, animals,
+// feed), as the loading panel hands over to the level. The benchmark's time is the handover
+// frame: the level's build with the panel's write of the farm's record, its entry into the tree
+// (where the placers restore their records) and its headless draw. Counters split it (build_ms,
+// enter_ms, draw_ms) and add the level's next whole frame (next_frame_ms), the 59 frames after it
+// (settle_ms, where animals and feed land and save), the level file's read on the worker
+// (worker_ms, off the main loop, inside the panel's 2 s) and the save writes made from the handover
+// to the end of that first second (writes). The cost should grow with the records, not with their
+// square.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "BuildSettings.h"
-#include "Game.h"
+#include "Animals/AnimalRecord.h"
+#include "BenchGame.h"
 #include "GameLevel/CellPos.h"
 #include "GameLevel/map_level.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Console.h"
-#include "engine/render/Renderer.h"
+#include "Music/IngameBackgroundFX.h"
+#include "OthersFunction/CropRecord.h"
+#include "OthersFunction/DecorationRecord.h"
+#include "ResourcesProduce/FeedRecord.h"
 #include "engine/tilemap/TileMapData.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* level_path = "GameLevel/Levels/NatureField.tmj";
 constexpr const char* farm = "bench-farm";
+constexpr double now = 1'780'315'200.0;
+// The cells over the level's own ground (rows 35 to 44): 20 columns, rows 0 to 34.
+constexpr int columns = 20;
+constexpr int free_rows = 35;
+constexpr int ground_row = 35;
+constexpr const char* animals[] = {"Chicken", "Duck", "Pig", "Goat", "Sheep", "Cow"};
+// Mud columns of the ground row (columns 4, 9 and 14 are wall).
+constexpr int pen[] = {0, 1, 2, 3, 5, 6, 7, 8};
+constexpr const char* decorations[] = {"LampPost", "GardenBench", "WoodenFence"};
 
-// `count` block records in the sky over the level, 80 a row, mud on the left half of a row and
-// wall (solid) on the right, as a player's painting leaves them.
-nlohmann::json block_records(int count) {
-  nlohmann::json records = nlohmann::json::array();
-  for (int i = 0; i < count; ++i) {
-    const int x = i % 80;
-    const bool mud = x < 40;
-    records.push_back({{"position", game::CellPos{x, -1 - i / 80}.text()},
-                       {"quantity", 40},
-                       {"tile_layer_index", 1},
-                       {"terrain_set_index", mud ? 0 : 1},
-                       {"terrain_index", 0},
-                       {"type", mud ? "Mud Tiles" : "Wall Tiles"}});
-  }
-  return records;
+double ms_since(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void BM_EnterFarmWithBlocks(benchmark::State& state) {
-  const auto data_dir = std::filesystem::temp_directory_path() /
-                        ("skyacre-bench-entry-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(data_dir);
-  {
-    auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
-    renderer->set_fonts(build::font_path, build::bold_font_path);
-    // Lines go nowhere: one line per record would measure the terminal.
-    engine::Console console(nullptr);
-    game::GameOptions options;
-    options.data_dir = data_dir;
-    options.assets_dir = SKYACRE_TEST_ASSETS;
-    options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
-    options.audio_device = engine::AudioDevice::Dummy;
-    options.save_cost = engine::Argon2Cost::minimum();
-    game::Game game(std::move(options), *renderer, console);
-    game.get_global().farm_id = farm;
-    game.saveloadmanager().save_data["block_tiles"][farm] =
-        block_records(static_cast<int>(state.range(0)));
-    const auto data = engine::TileMapData::load(SKYACRE_TEST_ASSETS, level_path);
-    if (!data) {
-      state.SkipWithError("the level does not read");
-      return;
-    }
-    // Range(1) 1: a farm entered once before, its pictures and sounds already made, so only
-    // the records' share remains; 0: the first entry of the process, as after start-up.
-    if (state.range(1) == 1) {
-      game.tree().change_screen(game::map_level::create(*data, *renderer));
-      game.tree().frame(1.0 / 60.0);
-      game.tree().draw(*renderer);
-    }
-    for (auto _ : state) {
-      game.tree().change_screen(game::map_level::create(*data, *renderer));
-      game.tree().frame(1.0 / 60.0);
-      game.tree().draw(*renderer);
-    }
-    state.counters["records"] = static_cast<double>(state.range(0));
-  }
-  std::filesystem::remove_all(data_dir);
+// Painted from the ground up, row by row; every fifth column is wall (solid), the rest mud.
+game::CellPos block_cell(int i) {
+  const int k = i % (columns * free_rows);
+  return {k % columns, ground_row - 1 - k / columns};
 }
-BENCHMARK(BM_EnterFarmWithBlocks)
+bool is_mud(const game::CellPos& cell) { return cell.x % 5 != 4; }
+
+// Valid records as the placers write them: blocks from the ground up; crops and decorations on
+// the painted mud cells; animals and feed on the ground row's mud cells, apart. The frame has
+// 700 cells over the ground, so past that (and for crops and decorations past the mud cells
+// painted) cells repeat: no player's save repeats one, but each record costs the same.
+void fill(nlohmann::json& save, int n) {
+  std::vector<game::CellPos> mud;
+  auto& blocks = save["block_tiles"][farm] = nlohmann::json::array();
+  for (int i = 0; i < n; ++i) {
+    const game::CellPos cell = block_cell(i);
+    const bool m = is_mud(cell);
+    if (m && i < columns * free_rows) mud.push_back(cell);
+    blocks.push_back({{"position", cell.text()},
+                      {"quantity", 40},
+                      {"tile_layer_index", 1},
+                      {"terrain_set_index", m ? 0 : 1},
+                      {"terrain_index", 0},
+                      {"type", m ? "Mud Tiles" : "Wall Tiles"}});
+  }
+  auto& crops = save["crops"][farm] = nlohmann::json::array();
+  auto& decos = save["decorations"][farm] = nlohmann::json::array();
+  auto& herd = save["animals"][farm] = nlohmann::json::array();
+  auto& feeds = save["feeds"][farm] = nlohmann::json::array();
+  for (int i = 0; i < n; ++i) {
+    const game::CellPos on_mud = mud[static_cast<std::size_t>(i) % mud.size()];
+    // Saved ten minutes ago, growing and well watered: the catch-up neither matures nor kills.
+    crops.push_back(game::CropRecord{.position = on_mud,
+                                     .statsplants = "Catalog/Plants/PumpkinSeed.json",
+                                     .hydration = 90.0,
+                                     .current_stage = 1,
+                                     .planting_time = now - 600.0,
+                                     .last_hydration_time = now - 600.0,
+                                     .type = "Vegetables"}
+                        .to_json());
+    decos.push_back(game::DecorationRecord{
+        .position = on_mud,
+        .statsdecorations = std::string("Catalog/Decorations/") + decorations[i % 3] + ".json",
+        .type = i % 3 == 0 ? "Lights" : "Furnitures"}
+                        .to_json());
+    // Animals on the left half, feed on the right: none eats in the frames measured.
+    const game::CellPos standing{pen[i % 8], ground_row - 1};
+    const game::CellPos lying{10 + i % 4, ground_row - 1};
+    const std::string kind = animals[i % 6];
+    herd.push_back(game::AnimalRecord{.id = kind + "_" + std::to_string(1000 + i),
+                                      .position = standing,
+                                      .animalstats = "Catalog/Animals/" + kind + ".json",
+                                      .name = kind,
+                                      .happiness = 80.0,
+                                      .hunger = 70.0,
+                                      .day_age = 3,
+                                      .last_age_update_time = now - 600.0,
+                                      .last_production_time = now - 600.0,
+                                      .production_interval = 43'200.0,
+                                      .SECONDS_IN_A_DAY = 86'400.0,
+                                      .last_hunger_update_time = now - 600.0,
+                                      .last_happiness_update_time = now - 600.0,
+                                      .petting_clicks = 0,
+                                      .last_petting_time = now - 600.0}
+                       .to_json());
+    // Put down five seconds ago: fifteen of its twenty seconds left.
+    feeds.push_back(game::FeedRecord{.id = "Chicken Feed_" + std::to_string(1000 + i),
+                                     .position = lying,
+                                     .feedstats = "Catalog/Feed/CoopsFeed.json",
+                                     .type = "Coops Feed",
+                                     .despawn_time = 20.0,
+                                     .placed_time = now - 5.0}
+                        .to_json());
+  }
+}
+
+long save_writes(const engine::Console& console) {
+  const auto& lines = console.captured();
+  return std::count(lines.begin(), lines.end(), "Game saved successfully.");
+}
+
+struct Times {
+  double worker = 0, build = 0, enter = 0, draw = 0, next_frame = 0, settle = 0;
+  long writes = 0;
+};
+
+// One entry into a game that has `n` records of each kind; the game's pictures and sounds are
+// as earlier entries of `b` left them.
+Times enter(bench::BenchGame& b, int n) {
+  Times t;
+  b.game().get_global().farm_id = farm;
+  fill(b.game().saveloadmanager().save_data, n);
+  // The screen the level replaces, as light as the loading panel.
+  b.tree().change_screen(std::make_unique<engine::Node>("Panel"));
+  b.frame();
+  b.console().clear_captured();
+
+  auto start = Clock::now();
+  // What the loading panel's worker does: the level's read and its ambience's decode.
+  const auto data = engine::TileMapData::load(SKYACRE_TEST_ASSETS, level_path);
+  auto sounds = b.game().audio().decoder().decode(
+      {std::string(game::IngameBackgroundFX::ambience_of(data->property("type")))});
+  t.worker = ms_since(start);
+  start = Clock::now();
+  b.game().audio().adopt(std::move(sounds));
+  auto level = game::map_level::create(*data, b.renderer());
+  // The panel writes the farm's record as it hands over.
+  b.game().saveloadmanager().save_farm_data(farm, "Bench farm", nlohmann::json::object(),
+                                            "2026-06-01");
+  t.build = ms_since(start);
+  start = Clock::now();
+  b.tree().change_screen(std::move(level));
+  b.tree().frame(1.0 / 60.0);
+  t.enter = ms_since(start);
+  start = Clock::now();
+  b.tree().draw(b.renderer());
+  t.draw = ms_since(start);
+  start = Clock::now();
+  b.frame();
+  t.next_frame = ms_since(start);
+  start = Clock::now();
+  for (int i = 0; i < 59; ++i) b.frame();
+  t.settle = ms_since(start);
+  t.writes = save_writes(b.console());
+  return t;
+}
+
+// Range(1) 1: a farm entered before, its pictures and sounds already made, so only the
+// records' share remains; 0: the first entry of the process, as after start-up.
+void BM_EnterFarm(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const bool repeat = state.range(1) == 1;
+  std::unique_ptr<bench::BenchGame> b;
+  if (repeat) {
+    b = std::make_unique<bench::BenchGame>();
+    enter(*b, n);
+  }
+  Times sum;
+  for (auto _ : state) {
+    if (!repeat) b = std::make_unique<bench::BenchGame>();
+    const Times t = enter(*b, n);
+    state.SetIterationTime((t.build + t.enter + t.draw) / 1000.0);
+    sum.worker += t.worker;
+    sum.build += t.build;
+    sum.enter += t.enter;
+    sum.draw += t.draw;
+    sum.next_frame += t.next_frame;
+    sum.settle += t.settle;
+    sum.writes += t.writes;
+  }
+  const auto avg = [&](double v) {
+    return benchmark::Counter(v, benchmark::Counter::kAvgIterations);
+  };
+  state.counters["worker_ms"] = avg(sum.worker);
+  state.counters["build_ms"] = avg(sum.build);
+  state.counters["enter_ms"] = avg(sum.enter);
+  state.counters["draw_ms"] = avg(sum.draw);
+  state.counters["next_frame_ms"] = avg(sum.next_frame);
+  state.counters["settle_ms"] = avg(sum.settle);
+  state.counters["writes"] = avg(static_cast<double>(sum.writes));
+}
+BENCHMARK(BM_EnterFarm)
     ->ArgsProduct({{100, 400, 1600, 6400}, {0, 1}})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

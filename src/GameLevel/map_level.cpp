@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "GUI/FarmInterface.h"
+#include "Game.h"
 #include "GameLevel/Background.h"
 #include "GameLevel/DayNightCycle.h"
 #include "GameLevel/WallBody.h"
@@ -111,7 +112,30 @@ FarmLevelContext& map_level::of(const engine::Node& node) {
   return *parts;
 }
 
+void map_level::restore_records() {
+  if (!context_.block_tiles_placing) return;
+  // Feed found expired and plants found dead leave the save together, in one write.
+  Saveloadmanager::Coalesced entry(Game::of(*this).saveloadmanager(), *tree(), 0.0);
+  context_.block_tiles_placing().load_blocks_data();
+  context_.plants_placing().load_crops_data();
+  context_.decorations_placing().load_decorations_data();
+  context_.animals_placing().load_animals_data();
+  context_.feeds_placing().load_feed_data();
+}
+
+void map_level::physics_process(double /*dt*/) {
+  step_writes_.emplace(Game::of(*this).saveloadmanager(), *tree(), 0.0);
+}
+
+void map_level::exit_tree() {
+  stepped_.disconnect();
+  step_writes_.reset();
+}
+
 void map_level::ready() {
+  restore_records();
+  // After the world's own step, so the saves its contacts ask for are held too.
+  stepped_ = tree()->physics_stepped.connect([this](double) { step_writes_.reset(); });
   IngameBackgroundFX& ambience = context_.background_fx();
   if (type == "Ocean View")
     ambience.Play_Ocean_View();

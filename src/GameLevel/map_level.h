@@ -3,11 +3,14 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "GameLevel/FarmLevelContext.h"
+#include "GlobalAccess/Saveloadmanager.h"
 #include "engine/core/Node.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 class PhysicsWorld;
@@ -58,14 +61,23 @@ class map_level final : public engine::Node {
   static FarmLevelContext* find_context(const engine::Node& node);
   FarmLevelContext& context() { return context_; }
 
-  // Starts the ambience of `type` (nothing for another value).
+  // Restores the farm's records, placer by placer in building order, with one save write for
+  // whatever the catch-ups removed; then starts the ambience of `type` (nothing for another
+  // value).
   void ready() override;
+  void exit_tree() override;
+  // Opens the hold that makes the saves asked during one fixed step (restored animals and feed
+  // landing together) a single write, made in the same frame.
+  void physics_process(double dt) override;
   std::string class_name() const override { return "map_level"; }
 
  private:
   void add_sound_and_interface();
+  void restore_records();
 
   FarmLevelContext context_;
+  std::optional<Saveloadmanager::Coalesced> step_writes_;
+  engine::Connection stepped_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Saveloadmanager.h"
+#include "Music/IngameBackgroundFX.h"
 #include "engine/render/Renderer.h"
 
 namespace game {
@@ -58,9 +59,14 @@ void LoadingPanel::start_loading(const std::string& farm_id, const std::string& 
   }
   // The worker gets copies: it reads files and builds plain data, nothing the main loop touches.
   task_ = std::make_unique<engine::BackgroundTask<LevelRead>>(
-      [assets = game.assets_dir(), level = *globals.selected_map](const auto&) {
+      [assets = game.assets_dir(), level = *globals.selected_map,
+       decoder = game.audio().decoder()](const auto&) {
         LevelRead read;
         read.data = engine::TileMapData::load(assets, level, &read.error);
+        if (const auto ambience = IngameBackgroundFX::ambience_of(
+                read.data ? read.data->property("type") : std::string());
+            !ambience.empty())
+          read.sounds = decoder.decode({std::string(ambience)});
         return read;
       });
 }
@@ -92,7 +98,7 @@ void LoadingPanel::process(double dt) {
     try {
       read_ = task_->take();
     } catch (const std::exception& e) {
-      read_ = LevelRead{std::nullopt, e.what()};
+      read_ = LevelRead{std::nullopt, e.what(), {}};
     }
     // A level that cannot be read is told at once, not after the bar has filled.
     if (!read_->data) {
@@ -111,6 +117,7 @@ void LoadingPanel::finish() {
   task_.reset();
   read_.reset();
   Game& game = Game::of(*this);
+  game.audio().adopt(std::move(read.sounds));
   auto level = map_level::create(*read.data, game.renderer());
   if (!level) {
     fail("the level could not be built");

@@ -13,6 +13,8 @@ class IngameBackgroundFX final : public SoundPlayer {
   void Play_Beach_Villa();
   void Play_Nature_Field();
   void Play_Mountain_Green();
+  // The ambience of a map type (one of map_level::map_types); empty for another value.
+  static std::string_view ambience_of(std::string_view map_type);
 
   std::string class_name() const override { return "IngameBackgroundFX"; }
 };

@@ -42,8 +42,6 @@ void tell_away(AwaySummary& away, const AnimalRecord& record, const AnimalNeeds&
 
 AnimalsPlacing::AnimalsPlacing() : Node("AnimalsPlacing") {}
 
-void AnimalsPlacing::ready() { load_animals_data(); }
-
 std::string AnimalsPlacing::unique_id(const PlacingAnimal& animalstats) const {
   Game& game = Game::of(*this);
   return game.saveloadmanager().unused_id("animals", animalstats.name, game.clock().ticks_ms());

@@ -47,8 +47,6 @@ class AnimalsPlacing final : public engine::Node {
   // Takes one animal of that name out of the animals grid.
   void reduce_animal_inventory_quantity(const PlacingAnimal& animalstats);
 
-  // Restores the farm's animals.
-  void ready() override;
   std::string class_name() const override { return "AnimalsPlacing"; }
 
  private:

@@ -76,7 +76,6 @@ void BlockTilesPlacing::ready() {
   environment_cells.clear();
   if (engine::TileMap* map = tile_map())
     for (const engine::Cell c : map->used_cells(0)) environment_cells.push_back({c.x, c.y});
-  load_blocks_data();
 }
 
 bool BlockTilesPlacing::too_close_to_decoration(engine::Vec2 pointer) {

@@ -62,7 +62,7 @@ class BlockTilesPlacing final : public engine::Node {
   // Takes one of `stats` from the tile inventory and writes the tile inventory file.
   void reduce_tile_inventory_quantity(PlacingObjectTiles& stats);
 
-  // Records the level's terrain, then restores the saved tiles.
+  // Records the level's terrain.
   void ready() override;
   std::string class_name() const override { return "BlockTilesPlacing"; }
 

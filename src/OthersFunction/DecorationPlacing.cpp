@@ -37,8 +37,6 @@ CellPos DecorationPlacing::cell_of(const engine::Node& decoration) const {
   return {c.x, c.y};
 }
 
-void DecorationPlacing::ready() { load_decorations_data(); }
-
 DecorationAbstract& DecorationPlacing::add_decoration(std::shared_ptr<PlacingDecoration> stats,
                                                       const CellPos& cell) {
   auto decoration = std::make_unique<DecorationAbstract>(decoration_name(cell));

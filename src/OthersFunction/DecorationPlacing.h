@@ -57,7 +57,6 @@ class DecorationPlacing final : public engine::Node {
   // "Decoration(4, 16)".
   static std::string decoration_name(const CellPos& cell);
 
-  void ready() override;
   std::string class_name() const override { return "DecorationPlacing"; }
 
  private:

@@ -34,8 +34,6 @@ std::string seconds_text(double seconds) {
 
 FeedsPlacing::FeedsPlacing() : Node("FeedsPlacing") {}
 
-void FeedsPlacing::ready() { load_feed_data(); }
-
 std::string FeedsPlacing::food_unique_id(const ResourcesProduce& statsfeed) const {
   Game& game = Game::of(*this);
   return game.saveloadmanager().unused_id("feeds", statsfeed.name, game.clock().ticks_ms());

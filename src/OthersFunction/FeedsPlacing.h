@@ -41,8 +41,6 @@ class FeedsPlacing final : public engine::Node {
   // Takes one feed of that name out of the resources grid.
   void reduce_feed_inventory_quantity(const ResourcesProduce& statsfeed);
 
-  // Restores the farm's feed.
-  void ready() override;
   std::string class_name() const override { return "FeedsPlacing"; }
 
  private:

@@ -51,8 +51,6 @@ void tell_away(AwaySummary& away, const CropRecord& record, const PlantsAbstract
 
 }  // namespace
 
-void PlantsPlacing::ready() { load_crops_data(); }
-
 CellPos PlantsPlacing::cell_at(engine::Vec2 point) const {
   const engine::TileMap* map = map_level::of(*this).tile_map.get();
   if (map == nullptr) return {};

@@ -52,7 +52,6 @@ class PlantsPlacing final : public engine::Node {
   // The plant standing on `cell`, not counting one already harvested; null for none.
   PlantsAbstract* plant_at(const CellPos& cell) const;
 
-  void ready() override;
   std::string class_name() const override { return "PlantsPlacing"; }
 
  private:

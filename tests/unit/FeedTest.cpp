@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -480,4 +481,27 @@ TEST_F(Feed, TheAwaySummaryCountsFeedThatExpiredWhileThePlayerWasAway) {
   auto& away = level().away_summary();
   EXPECT_TRUE(away.visible());
   EXPECT_EQ(away.lines(), std::vector<std::string>{"2 feeds expired"});
+}
+
+TEST_F(Feed, AnEntryWritesTheSaveOnceAStepNotOnceARecord) {
+  // Each of these changes the save as the farm is entered: expired feed leaves it, and restored
+  // animals and feed write their records again as they land.
+  // The hens stand well away from the feed, so none eats.
+  for (int i = 0; i < 4; ++i) settle(place(definition(), {450.0f + 50.0f * i, 1200.0f}));
+  const double now = t.game().clock().unix_time();
+  json stored = json::array();
+  for (int i = 0; i < 4; ++i)
+    stored.push_back(saved_feed("Chicken Feed_" + std::to_string(i), now - 30.0));
+  for (int i = 4; i < 8; ++i)
+    stored.push_back(saved_feed("Chicken Feed_" + std::to_string(i), now - 2.0));
+  store(stored);
+  t.console().clear_captured();
+  enter();
+  t.seconds(1.0);
+  const auto& lines = t.console().captured();
+  const auto writes = std::count(lines.begin(), lines.end(), "Game saved successfully.");
+  EXPECT_GE(writes, 1);
+  EXPECT_LE(writes, 3) << "one write for the entry and one for each step in which things landed";
+  EXPECT_EQ(feed_records().size(), 4u);
+  EXPECT_EQ(records().size(), 4u);
 }

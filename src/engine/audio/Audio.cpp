@@ -150,6 +150,24 @@ std::shared_ptr<const Sound> Audio::sound(const std::string& asset_path) {
   return made;
 }
 
+std::vector<std::shared_ptr<const Sound>> Audio::Decoder::decode(
+    const std::vector<std::string>& asset_paths) const {
+  std::vector<std::shared_ptr<const Sound>> sounds;
+  if (device_ == AudioDevice::None) return sounds;
+  for (const std::string& path : asset_paths) {
+    const auto file = resolve_asset_path(assets_dir_, path);
+    if (!file) continue;
+    // Decoding reads only the mixer's output format, set before any worker starts.
+    if (Mix_Chunk* chunk = Mix_LoadWAV(file->c_str()))
+      sounds.emplace_back(new Sound(path, chunk, chunk_seconds(*chunk)));
+  }
+  return sounds;
+}
+
+void Audio::adopt(std::vector<std::shared_ptr<const Sound>> sounds) {
+  for (auto& sound : sounds) sounds_.try_emplace(sound->asset_path(), std::move(sound));
+}
+
 double Audio::gain_of(const Channel& channel) const {
   return db_to_linear(buses_[channel.bus].volume_db + channel.volume_db);
 }

@@ -63,6 +63,25 @@ class Audio final {
   // once) when the file is missing or unreadable or the path leaves the assets folder.
   std::shared_ptr<const Sound> sound(const std::string& asset_path);
 
+  // Decodes the sounds of `asset_paths` away from the main thread (a loading worker), for a
+  // later adopt(). Reads only files: a path that fails is left out, for sound() to report.
+  class Decoder final {
+   public:
+    std::vector<std::shared_ptr<const Sound>> decode(
+        const std::vector<std::string>& asset_paths) const;
+
+   private:
+    friend class Audio;
+    Decoder(std::filesystem::path assets_dir, AudioDevice device)
+        : assets_dir_(std::move(assets_dir)), device_(device) {}
+    std::filesystem::path assets_dir_;
+    AudioDevice device_;
+  };
+  // Main thread: a decoder for this output, to hand to a worker.
+  Decoder decoder() const { return Decoder(assets_dir_, device_); }
+  // Main thread: keeps sounds a decoder made as loaded, unless their path was loaded already.
+  void adopt(std::vector<std::shared_ptr<const Sound>> sounds);
+
   // Starts `sound` from its start on `bus` at `volume_db` over the bus volume, once or looping.
   // Returns no_voice when the sound is null, the bus unknown or every channel taken.
   VoiceId play(std::shared_ptr<const Sound> sound, std::string_view bus, double volume_db,
