@@ -6,6 +6,7 @@
 
 #include "engine/core/BackgroundTask.h"
 #include "engine/core/Signal.h"
+#include "engine/render/PictureStore.h"
 #include "engine/render/Texture.h"
 #include "engine/tilemap/TileMapData.h"
 #include "engine/ui/Control.h"
@@ -13,8 +14,9 @@
 
 namespace game {
 
-// The panel shown while a farm's level loads. The level file is read on a worker thread; the
-// level's pictures and nodes are made on the main loop once it is read. The shown progress rises
+// The panel shown while a farm's level loads. The level file is read on a worker thread, and the
+// pictures the level asked for when last shown are made there too; the level's nodes are made on
+// the main loop once it is read. The shown progress rises
 // at 50 % a second but never passes the real load, so the panel stays at least two seconds.
 // Then the FarmRecord is written and the screen switches to the level. With fixed frames (see
 // GameOptions) the read is waited for on the panel's first frame, so the level comes at the
@@ -46,6 +48,7 @@ class LoadingPanel final : public engine::Control {
   struct LevelRead {
     std::optional<engine::TileMapData> data;
     std::string error;
+    engine::PreparedPictures pictures;
   };
 
   // Builds the level from the read data, writes the FarmRecord and switches to the level.
