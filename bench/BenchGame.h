@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "BuildSettings.h"
 #include "Game.h"
+#include "GameLevel/CellPos.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/render/Renderer.h"
@@ -34,12 +36,57 @@ class TempFolder final {
   std::filesystem::path path_;
 };
 
+// A save of five farms with `records_per_kind` records of each kind, shaped as the placers write
+// them (594 KB sealed at 200).
+inline void fill_farms(nlohmann::json& save_data, int records_per_kind) {
+  using nlohmann::json;
+  constexpr int farms = 5;
+  for (int f = 0; f < farms; ++f) {
+    const std::string id = "farm_" + std::to_string(1'780'315'200 + f);
+    save_data["farms"].push_back({{"farm_id", id},
+                                  {"farm_name", "Farm " + std::to_string(f)},
+                                  {"farm_specific_data", json::object()},
+                                  {"selected_map_path", "Levels/OceanView.tmj"},
+                                  {"create_time", "2026-06-01"}});
+    for (int i = 0; i < records_per_kind; ++i) {
+      const std::string cell = game::CellPos{i % 20, i / 20}.text();
+      const std::string n = std::to_string(i);
+      save_data["block_tiles"][id].push_back({{"position", cell},
+                                              {"quantity", 40},
+                                              {"tile_layer_index", 1},
+                                              {"terrain_set_index", 0},
+                                              {"terrain_index", 0},
+                                              {"type", "Mud Tiles"}});
+      save_data["crops"][id].push_back({{"position", cell},
+                                        {"statsplants", "Catalog/Plants/CarrotSeed.json"},
+                                        {"planted_time", 1'780'315'200.25},
+                                        {"water", 73.5}});
+      save_data["animals"][id].push_back({{"id", "Chicken_" + n},
+                                          {"position", cell},
+                                          {"animalstats", "Catalog/Animals/Chicken.json"},
+                                          {"hunger", 64.0},
+                                          {"happiness", 81.0},
+                                          {"age", 3.5},
+                                          {"last_update", 1'780'315'200.0}});
+      save_data["feeds"][id].push_back({{"id", "Coops Feed_" + n},
+                                        {"position", cell},
+                                        {"feedstats", "Catalog/Feed/CoopsFeed.json"},
+                                        {"type", "Coops Feed"},
+                                        {"placed_time", 1'780'315'200.0}});
+      save_data["decorations"][id].push_back(
+          {{"position", cell}, {"statsdecorations", "Catalog/Decorations/LampPost.json"}});
+    }
+  }
+}
+
 // The start-up of a headless run, as main makes it: a renderer with the game's fonts, a data
 // folder of its own, a fake clock, fixed frames, SDL's dummy sound driver. Only the sealing cost is
 // the smallest, so that set-up stays out of the figures; console lines are kept, not printed.
+// Pictures are rasterised anew unless a `cache_dir` is given.
 class BenchGame final {
  public:
-  BenchGame() : renderer_(engine::Renderer::create_headless(build::assets_dir)) {
+  explicit BenchGame(std::optional<std::filesystem::path> cache_dir = std::nullopt)
+      : renderer_(engine::Renderer::create_headless(build::assets_dir, std::move(cache_dir))) {
     renderer_->set_fonts(build::font_path, build::bold_font_path);
     console_.set_capture(true);
     game::GameOptions options;

@@ -2,19 +2,13 @@
 // tree (where the placers restore their records) and the first frame, as the loading panel hands
 // over. The cost should grow with the records, not with their square.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "BuildSettings.h"
-#include "Game.h"
+#include "BenchGame.h"
 #include "GameLevel/CellPos.h"
 #include "GameLevel/map_level.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Console.h"
-#include "engine/render/Renderer.h"
 #include "engine/tilemap/TileMapData.h"
 
 namespace {
@@ -39,48 +33,61 @@ nlohmann::json block_records(int count) {
   return records;
 }
 
+// The panel's hand-over: the level built and entered, its first frame run and drawn.
+void enter(bench::BenchGame& b, const engine::TileMapData& data) {
+  b.tree().change_screen(game::map_level::create(data, b.renderer()));
+  b.frame();
+}
+
+// Range(1) 0: the first entry of the process, in a game whose cache folder an earlier run filled,
+// so the loading panel's worker made the level's pictures while the panel showed (not timed;
+// handing them over is); 1: a repeat entry, pictures and sounds already made, so only the
+// records' share remains; 2: the first entry with nothing made ahead (no earlier run), every
+// picture rasterised on the main loop.
 void BM_EnterFarmWithBlocks(benchmark::State& state) {
-  const auto data_dir = std::filesystem::temp_directory_path() /
-                        ("skyacre-bench-entry-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(data_dir);
-  {
-    auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
-    renderer->set_fonts(build::font_path, build::bold_font_path);
-    // Lines go nowhere: one line per record would measure the terminal.
-    engine::Console console(nullptr);
-    game::GameOptions options;
-    options.data_dir = data_dir;
-    options.assets_dir = SKYACRE_TEST_ASSETS;
-    options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
-    options.audio_device = engine::AudioDevice::Dummy;
-    options.save_cost = engine::Argon2Cost::minimum();
-    game::Game game(std::move(options), *renderer, console);
-    game.get_global().farm_id = farm;
-    game.saveloadmanager().save_data["block_tiles"][farm] =
-        block_records(static_cast<int>(state.range(0)));
-    const auto data = engine::TileMapData::load(SKYACRE_TEST_ASSETS, level_path);
-    if (!data) {
-      state.SkipWithError("the level does not read");
-      return;
-    }
-    // Range(1) 1: a farm entered once before, its pictures and sounds already made, so only
-    // the records' share remains; 0: the first entry of the process, as after start-up.
-    if (state.range(1) == 1) {
-      game.tree().change_screen(game::map_level::create(*data, *renderer));
-      game.tree().frame(1.0 / 60.0);
-      game.tree().draw(*renderer);
-    }
-    for (auto _ : state) {
-      game.tree().change_screen(game::map_level::create(*data, *renderer));
-      game.tree().frame(1.0 / 60.0);
-      game.tree().draw(*renderer);
-    }
-    state.counters["records"] = static_cast<double>(state.range(0));
+  const auto data = engine::TileMapData::load(SKYACRE_TEST_ASSETS, level_path);
+  if (!data) {
+    state.SkipWithError("the level does not read");
+    return;
   }
-  std::filesystem::remove_all(data_dir);
+  const auto records = block_records(static_cast<int>(state.range(0)));
+  const long kind = state.range(1);
+  bench::TempFolder cache;
+  std::unique_ptr<bench::BenchGame> b;
+  long made_on_main_loop = 0;
+  const auto new_game = [&] {
+    // The old game's renderer first: it writes what the level asked for as it goes.
+    b.reset();
+    b = std::make_unique<bench::BenchGame>(
+        kind == 2 ? std::nullopt : std::optional<std::filesystem::path>(cache.path()));
+    b->game().get_global().farm_id = farm;
+    b->game().saveloadmanager().save_data["block_tiles"][farm] = records;
+  };
+  if (kind != 2) {
+    new_game();
+    enter(*b, *data);
+  }
+  for (auto _ : state) {
+    if (kind != 1) {
+      state.PauseTiming();
+      new_game();
+      auto ahead =
+          b->renderer().picture_store().make_all(b->renderer().pictures_to_prepare(level_path));
+      state.ResumeTiming();
+      b->renderer().adopt(std::move(ahead));
+    }
+    const long made_before = b->renderer().pictures_made_here();
+    enter(*b, *data);
+    made_on_main_loop = b->renderer().pictures_made_here() - made_before;
+  }
+  state.PauseTiming();
+  b.reset();
+  state.ResumeTiming();
+  state.counters["records"] = static_cast<double>(state.range(0));
+  state.counters["pictures_made_on_main_loop"] = static_cast<double>(made_on_main_loop);
 }
 BENCHMARK(BM_EnterFarmWithBlocks)
-    ->ArgsProduct({{100, 400, 1600, 6400}, {0, 1}})
+    ->ArgsProduct({{100, 400, 1600, 6400}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

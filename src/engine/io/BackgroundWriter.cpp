@@ -46,8 +46,8 @@ void BackgroundWriter::run() {
     writing_ = false;
     if (!ok && !failure_told_) {
       failure_told_ = true;
-      std::cerr << "cache: cannot write " << file.string() << (error.empty() ? "" : ": ")
-                << error << "; it is made anew each run\n";
+      std::cerr << "cache: cannot write " << file.string() << (error.empty() ? "" : ": ") << error
+                << "; it is made anew each run\n";
     }
     changed_.notify_all();
   }

@@ -90,8 +90,7 @@ std::optional<Picture> PictureCache::read(const Digest& key) const {
               .height = static_cast<int>(h.height),
               .opaque = h.opaque != 0,
               .pixels = std::vector<std::uint8_t>(std::size_t{h.width} * h.height * 4)};
-    if (read_exactly(fd, p.pixels.data(), p.pixels.size()) &&
-        sum_of(h, p.pixels) == h.checksum)
+    if (read_exactly(fd, p.pixels.data(), p.pixels.size()) && sum_of(h, p.pixels) == h.checksum)
       out = std::move(p);
   }
   ::close(fd);

@@ -1,7 +1,6 @@
 #include "engine/render/ScreenPictures.h"
 
 #include <cctype>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/io/AtomicFile.h"
@@ -70,7 +69,7 @@ void ScreenPictures::save(const std::string& screen) {
   nlohmann::json pictures = nlohmann::json::array();
   for (const PictureKey& k : lists_[screen]) pictures.push_back({k.path, k.width, k.height});
   writer_->write(*file,
-                 nlohmann::json{{"version", list_version}, {"pictures", pictures}}.dump(1) + "\n");
+                 nlohmann::json{{"version", list_version}, {"pictures", pictures}}.dump() + "\n");
 }
 
 }  // namespace engine

@@ -18,7 +18,8 @@ namespace engine {
 // Main loop only.
 class ScreenPictures final {
  public:
-  static constexpr int largest_side = 8192;
+  // Sizes past this in a list are taken for damage: no screen draws a picture that large.
+  static constexpr int largest_side = 4096;
 
   // No folder: lists last as long as the process.
   explicit ScreenPictures(std::optional<std::filesystem::path> dir);
