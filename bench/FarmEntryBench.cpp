@@ -80,9 +80,6 @@ void BM_EnterFarmWithBlocks(benchmark::State& state) {
     enter(*b, *data);
     made_on_main_loop = b->renderer().pictures_made_here() - made_before;
   }
-  state.PauseTiming();
-  b.reset();
-  state.ResumeTiming();
   state.counters["records"] = static_cast<double>(state.range(0));
   state.counters["pictures_made_on_main_loop"] = static_cast<double>(made_on_main_loop);
 }

@@ -81,8 +81,6 @@ void BM_StartToFirstFrame(benchmark::State& state) {
   state.counters["save_bytes"] = static_cast<double>(
       std::filesystem::file_size(data.path() / game::Saveloadmanager::save_file_name));
 }
-BENCHMARK(BM_StartToFirstFrame)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstFrame)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

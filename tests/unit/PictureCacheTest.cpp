@@ -21,8 +21,7 @@ using engine::PictureKey;
 using engine::PictureStore;
 
 bool same(const Picture& a, const Picture& b) {
-  return a.width == b.width && a.height == b.height && a.opaque == b.opaque &&
-         a.pixels == b.pixels;
+  return a.width == b.width && a.height == b.height && a.opaque == b.opaque && a.pixels == b.pixels;
 }
 
 // The one picture file in a cache folder.
@@ -195,7 +194,8 @@ TEST(PicturesAhead, ADamagedListIsPassedOverAndWrittenAnew) {
       t.seconds(3.0);
       EXPECT_NE(dynamic_cast<game::MainMenu*>(t.tree().current_screen()), nullptr);
     }
-    const auto written = nlohmann::json::parse(engine::read_file(list).value_or(""), nullptr, false);
+    const auto written =
+        nlohmann::json::parse(engine::read_file(list).value_or(""), nullptr, false);
     ASSERT_TRUE(written.is_object());
     EXPECT_EQ(written["version"], 1);
     const std::string kept = written["pictures"].dump();

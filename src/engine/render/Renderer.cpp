@@ -153,21 +153,6 @@ void Renderer::adopt(PreparedPictures pictures) {
   }
 }
 
-std::shared_ptr<Texture> Renderer::upload(const Picture& picture, const std::string& asset_path) {
-  // The pixels stay the picture's: the surface only describes them for the upload.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint8_t*>(picture.pixels.data()), picture.width, picture.height, 32,
-      picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-  if (surface == nullptr) return nullptr;
-  std::shared_ptr<Texture> out;
-  if (SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface)) {
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    out = std::make_shared<Texture>(tex, picture.width, picture.height, asset_path, picture.opaque);
-  }
-  SDL_FreeSurface(surface);
-  return out;
-}
-
 std::shared_ptr<Texture> Renderer::load(const std::string& asset_path, int width, int height) {
   const PictureKey key = PictureStore::key_of(asset_path, width, height);
   screens_.note(key);
@@ -175,12 +160,12 @@ std::shared_ptr<Texture> Renderer::load(const std::string& asset_path, int width
 
   std::shared_ptr<Texture> out;
   if (auto ahead = prepared_.extract(key)) {
-    out = upload(ahead.mapped(), asset_path);
+    out = std::make_shared<Texture>(renderer_, std::move(ahead.mapped()), asset_path);
   } else {
     ++pictures_made_here_;
     std::string error;
-    if (const auto picture = pictures_.make(key, error))
-      out = upload(*picture, asset_path);
+    if (auto picture = pictures_.make(key, error))
+      out = std::make_shared<Texture>(renderer_, std::move(*picture), asset_path);
     else
       std::cerr << "picture: cannot load " << asset_path << ": " << error << '\n';
   }

@@ -68,7 +68,7 @@ class Renderer final {
   // Safe to use from any thread while the renderer lives.
   const PictureStore& picture_store() const { return pictures_; }
   PictureStore& picture_store() { return pictures_; }
-  // Pictures made on a worker: texture() takes them from here, uploading only.
+  // Pictures made on a worker: texture() takes them from here; they upload when first drawn.
   void adopt(PreparedPictures pictures);
   // How many pictures texture() had to make itself, on the main loop (rasterised or read from the
   // cache folder) instead of taking them made ahead.
@@ -126,7 +126,6 @@ class Renderer final {
            std::optional<std::filesystem::path> cache_dir);
   TTF_Font* font(int size, bool bold);
   std::shared_ptr<Texture> load(const std::string& asset_path, int width, int height);
-  std::shared_ptr<Texture> upload(const Picture& picture, const std::string& asset_path);
   SDL_Surface* read_frame();
   struct Glow {
     int side = 0;
