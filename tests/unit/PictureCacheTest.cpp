@@ -121,6 +121,19 @@ TEST(PictureCache, AnEditedPictureIsNotTakenFromTheCopyOfItsOldBytes) {
   EXPECT_TRUE(same(blue, made(fresh, key)));
 }
 
+// A cache folder that cannot be made costs only the copies: every picture is still made.
+TEST(PictureCache, AFolderThatCannotBeWrittenStillGivesEveryPicture) {
+  test::TempDir dir;
+  const fs::path not_a_folder = dir.path() / "taken";
+  ASSERT_TRUE(engine::write_file_atomic(not_a_folder, "a file where the cache would go"));
+  PictureStore store(SKYACRE_TEST_ASSETS, not_a_folder / "pictures");
+  const PictureKey key{"UI/Icons/Coin.svg", 0, 0};
+  const Picture first = made(store, key);
+  store.cache()->flush();
+  EXPECT_TRUE(same(made(store, key), first));
+  EXPECT_TRUE(same(first, made(PictureStore(SKYACRE_TEST_ASSETS, std::nullopt), key)));
+}
+
 namespace {
 
 constexpr const char* nature_field = "GameLevel/Levels/NatureField.tmj";
