@@ -40,7 +40,7 @@ void BackgroundWriter::run() {
     queue_.pop_front();
     writing_ = true;
     lock.unlock();
-    std::string error;
+    std::string error = "cannot create its folder";
     const bool ok = ensure_dir(file.parent_path()) && write_file_atomic(file, bytes, &error);
     lock.lock();
     writing_ = false;
