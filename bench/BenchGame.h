@@ -79,23 +79,33 @@ inline void fill_farms(nlohmann::json& save_data, int records_per_kind) {
   }
 }
 
+// What a benchmark may change of the start-up below.
+struct BenchSetup {
+  // None: a folder of its own, removed at the end.
+  std::optional<std::filesystem::path> data_dir;
+  // None: pictures are rasterised anew.
+  std::optional<std::filesystem::path> cache_dir;
+  // The smallest, so that sealing stays out of the figures unless a benchmark asks for it.
+  engine::Argon2Cost save_cost = engine::Argon2Cost::minimum();
+};
+
 // The start-up of a headless run, as main makes it: a renderer with the game's fonts, a data
-// folder of its own, a fake clock, fixed frames, SDL's dummy sound driver. Only the sealing cost is
-// the smallest, so that set-up stays out of the figures; console lines are kept, not printed.
-// Pictures are rasterised anew unless a `cache_dir` is given.
+// folder, a fake clock, fixed frames, SDL's dummy sound driver; console lines are kept, not
+// printed.
 class BenchGame final {
  public:
-  explicit BenchGame(std::optional<std::filesystem::path> cache_dir = std::nullopt)
-      : renderer_(engine::Renderer::create_headless(build::assets_dir, std::move(cache_dir))) {
+  explicit BenchGame(BenchSetup setup = {})
+      : renderer_(
+            engine::Renderer::create_headless(build::assets_dir, std::move(setup.cache_dir))) {
     renderer_->set_fonts(build::font_path, build::bold_font_path);
     console_.set_capture(true);
     game::GameOptions options;
-    options.data_dir = dir_.path();
+    options.data_dir = setup.data_dir.value_or(dir_.path());
     options.assets_dir = build::assets_dir;
     options.seed = 1;
     options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
     options.audio_device = engine::AudioDevice::Dummy;
-    options.save_cost = engine::Argon2Cost::minimum();
+    options.save_cost = setup.save_cost;
     options.fixed_frames = true;
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
   }

@@ -59,7 +59,9 @@ void BM_EnterFarmWithBlocks(benchmark::State& state) {
     // The old game's renderer first: it writes what the level asked for as it goes.
     b.reset();
     b = std::make_unique<bench::BenchGame>(
-        kind == 2 ? std::nullopt : std::optional<std::filesystem::path>(cache.path()));
+        bench::BenchSetup{.data_dir = std::nullopt,
+                          .cache_dir = kind == 2 ? std::nullopt : std::optional(cache.path()),
+                          .save_cost = engine::Argon2Cost::minimum()});
     b->game().get_global().farm_id = farm;
     b->game().saveloadmanager().save_data["block_tiles"][farm] = records;
   };

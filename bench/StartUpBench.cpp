@@ -15,44 +15,20 @@ using bench::TempFolder;
 
 // The save as a player's run leaves it, sealed at `cost`.
 void write_save(const std::filesystem::path& dir, engine::Argon2Cost cost) {
-  auto renderer = engine::Renderer::create_headless(build::assets_dir);
-  engine::Console quiet(nullptr);
-  game::GameOptions options;
-  options.data_dir = dir;
-  options.assets_dir = build::assets_dir;
-  options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
-  options.audio_device = engine::AudioDevice::None;
-  options.save_cost = cost;
-  game::Game game(std::move(options), *renderer, quiet);
-  bench::fill_farms(game.saveloadmanager().save_data, 200);
-  game.saveloadmanager().save_game();
+  bench::BenchGame b({.data_dir = dir, .cache_dir = std::nullopt, .save_cost = cost});
+  bench::fill_farms(b.game().saveloadmanager().save_data, 200);
+  b.game().saveloadmanager().save_game();
 }
 
-struct Run {
-  std::unique_ptr<engine::Renderer> renderer;
-  engine::Console console{nullptr};
-  std::unique_ptr<game::Game> game;
-};
-
-// As main does it for `--headless --frames 1`, less SDL's start and the process.
-std::unique_ptr<Run> start(const std::filesystem::path& data, const std::filesystem::path& cache,
-                           engine::Argon2Cost cost) {
-  auto run = std::make_unique<Run>();
-  run->renderer = engine::Renderer::create_headless(build::assets_dir, cache);
-  run->renderer->set_fonts(build::font_path, build::bold_font_path);
-  game::GameOptions options;
-  options.data_dir = data;
-  options.assets_dir = build::assets_dir;
-  options.seed = 1;
-  options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
-  options.audio_device = engine::AudioDevice::Dummy;
-  options.save_cost = cost;
-  options.fixed_frames = true;
-  run->game = std::make_unique<game::Game>(std::move(options), *run->renderer, run->console);
-  run->game->start();
-  run->game->tree().frame(1.0 / 60.0);
-  run->game->tree().draw(*run->renderer);
-  return run;
+// As main does it for a headless run, less SDL's start and the process.
+std::unique_ptr<bench::BenchGame> start(const std::filesystem::path& data,
+                                        const std::filesystem::path& cache,
+                                        engine::Argon2Cost cost) {
+  auto b = std::make_unique<bench::BenchGame>(
+      bench::BenchSetup{.data_dir = data, .cache_dir = cache, .save_cost = cost});
+  b->game().start();
+  b->frame();
+  return b;
 }
 
 // Range(0): 0 the first run (an empty cache folder, every picture rasterised), 1 a later run (the
