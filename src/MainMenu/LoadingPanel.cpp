@@ -56,7 +56,8 @@ void LoadingPanel::start_loading(const std::string& farm_id, const std::string& 
     fail("no map is set for it");
     return;
   }
-  // The worker gets copies: it reads files and builds plain data, nothing the main loop touches.
+  // The worker gets copies and the picture store (safe on any thread): it reads files and builds
+  // plain data, nothing the main loop touches.
   engine::Renderer& renderer = game.renderer();
   task_ = std::make_unique<engine::BackgroundTask<LevelRead>>(
       [assets = game.assets_dir(), level = *globals.selected_map,
