@@ -6,10 +6,12 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "BuildSettings.h"
 #include "Game.h"
+#include "GameLevel/CellPos.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/render/Renderer.h"
@@ -47,33 +49,83 @@ inline double nine_in_the_evening() {
   return static_cast<double>(std::mktime(&t));
 }
 
+// A save of five farms with `records_per_kind` records of each kind, shaped as the placers write
+// them (594 KB sealed at 200).
+inline void fill_farms(nlohmann::json& save_data, int records_per_kind) {
+  using nlohmann::json;
+  constexpr int farms = 5;
+  for (int f = 0; f < farms; ++f) {
+    const std::string id = "farm_" + std::to_string(1'780'315'200 + f);
+    save_data["farms"].push_back({{"farm_id", id},
+                                  {"farm_name", "Farm " + std::to_string(f)},
+                                  {"farm_specific_data", json::object()},
+                                  {"selected_map_path", "Levels/OceanView.tmj"},
+                                  {"create_time", "2026-06-01"}});
+    for (int i = 0; i < records_per_kind; ++i) {
+      const std::string cell = game::CellPos{i % 20, i / 20}.text();
+      const std::string n = std::to_string(i);
+      save_data["block_tiles"][id].push_back({{"position", cell},
+                                              {"quantity", 40},
+                                              {"tile_layer_index", 1},
+                                              {"terrain_set_index", 0},
+                                              {"terrain_index", 0},
+                                              {"type", "Mud Tiles"}});
+      save_data["crops"][id].push_back({{"position", cell},
+                                        {"statsplants", "Catalog/Plants/CarrotSeed.json"},
+                                        {"planted_time", 1'780'315'200.25},
+                                        {"water", 73.5}});
+      save_data["animals"][id].push_back({{"id", "Chicken_" + n},
+                                          {"position", cell},
+                                          {"animalstats", "Catalog/Animals/Chicken.json"},
+                                          {"hunger", 64.0},
+                                          {"happiness", 81.0},
+                                          {"age", 3.5},
+                                          {"last_update", 1'780'315'200.0}});
+      save_data["feeds"][id].push_back({{"id", "Coops Feed_" + n},
+                                        {"position", cell},
+                                        {"feedstats", "Catalog/Feed/CoopsFeed.json"},
+                                        {"type", "Coops Feed"},
+                                        {"placed_time", 1'780'315'200.0}});
+      save_data["decorations"][id].push_back(
+          {{"position", cell}, {"statsdecorations", "Catalog/Decorations/LampPost.json"}});
+    }
+  }
+}
+
+// What a benchmark may change of the start-up below.
+struct BenchSetup {
+  std::uint64_t seed = 1;
+  double clock_start = 1'780'315'200.0;
+  // Empty: each weather draw picks by the seeded random source.
+  std::string weather;
+  // None: a folder of its own, removed at the end.
+  std::optional<std::filesystem::path> data_dir;
+  // None: pictures are rasterised anew.
+  std::optional<std::filesystem::path> cache_dir;
+  // The smallest, so that sealing stays out of the figures unless a benchmark asks for it.
+  engine::Argon2Cost save_cost = engine::Argon2Cost::minimum();
+};
+
 // The start-up of a headless run, as main makes it: a renderer with the game's fonts, a data
-// folder of its own, a fake clock, fixed frames, SDL's dummy sound driver. Only the sealing cost is
-// the smallest, so that set-up stays out of the figures; console lines are kept, not printed.
+// folder, a fake clock, fixed frames, SDL's dummy sound driver; console lines are kept, not
+// printed.
 class BenchGame final {
  public:
-  struct Settings {
-    std::uint64_t seed = 1;
-    double clock_start = 1'780'315'200.0;
-    // Empty: each weather draw picks by the seeded random source.
-    std::string weather;
-  };
-
-  BenchGame() : BenchGame(Settings{}) {}
-  explicit BenchGame(const Settings& settings)
-      : renderer_(engine::Renderer::create_headless(build::assets_dir)) {
+  explicit BenchGame(BenchSetup setup = {})
+      : renderer_(
+            engine::Renderer::create_headless(build::assets_dir, std::move(setup.cache_dir))) {
     renderer_->set_fonts(build::font_path, build::bold_font_path);
     console_.set_capture(true);
     game::GameOptions options;
-    options.data_dir = dir_.path();
+    options.data_dir = setup.data_dir.value_or(dir_.path());
     options.assets_dir = build::assets_dir;
-    options.seed = settings.seed;
-    auto clock = std::make_unique<engine::FakeClock>(settings.clock_start);
+    options.seed = setup.seed;
+    auto clock = std::make_unique<engine::FakeClock>(setup.clock_start);
     clock_ = clock.get();
     options.clock = std::move(clock);
-    options.weather = settings.weather;
+    options.weather = setup.weather;
     options.audio_device = engine::AudioDevice::Dummy;
-    options.save_cost = engine::Argon2Cost::minimum();
+    options.save_cost = setup.save_cost;
     options.fixed_frames = true;
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
   }

@@ -25,8 +25,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int farms = 5;
-
+using bench::fill_farms;
 using bench::TempFolder;
 
 // The persistence singletons over a folder, as the game creates them at start-up.
@@ -45,46 +44,6 @@ struct Store {
   game::Saveloadmanager store;
 };
 
-// Five farms with `records_per_kind` records of each kind, shaped as the placers write them.
-void fill(json& save_data, int records_per_kind) {
-  for (int f = 0; f < farms; ++f) {
-    const std::string id = "farm_" + std::to_string(1'780'315'200 + f);
-    save_data["farms"].push_back({{"farm_id", id},
-                                  {"farm_name", "Farm " + std::to_string(f)},
-                                  {"farm_specific_data", json::object()},
-                                  {"selected_map_path", "Levels/OceanView.tmj"},
-                                  {"create_time", "2026-06-01"}});
-    for (int i = 0; i < records_per_kind; ++i) {
-      const std::string cell = game::CellPos{i % 20, i / 20}.text();
-      const std::string n = std::to_string(i);
-      save_data["block_tiles"][id].push_back({{"position", cell},
-                                              {"quantity", 40},
-                                              {"tile_layer_index", 1},
-                                              {"terrain_set_index", 0},
-                                              {"terrain_index", 0},
-                                              {"type", "Mud Tiles"}});
-      save_data["crops"][id].push_back({{"position", cell},
-                                        {"statsplants", "Catalog/Plants/CarrotSeed.json"},
-                                        {"planted_time", 1'780'315'200.25},
-                                        {"water", 73.5}});
-      save_data["animals"][id].push_back({{"id", "Chicken_" + n},
-                                          {"position", cell},
-                                          {"animalstats", "Catalog/Animals/Chicken.json"},
-                                          {"hunger", 64.0},
-                                          {"happiness", 81.0},
-                                          {"age", 3.5},
-                                          {"last_update", 1'780'315'200.0}});
-      save_data["feeds"][id].push_back({{"id", "Coops Feed_" + n},
-                                        {"position", cell},
-                                        {"feedstats", "Catalog/Feed/CoopsFeed.json"},
-                                        {"type", "Coops Feed"},
-                                        {"placed_time", 1'780'315'200.0}});
-      save_data["decorations"][id].push_back(
-          {{"position", cell}, {"statsdecorations", "Catalog/Decorations/LampPost.json"}});
-    }
-  }
-}
-
 std::uintmax_t save_file_size(const std::filesystem::path& dir) {
   return std::filesystem::file_size(dir / game::Saveloadmanager::save_file_name);
 }
@@ -92,7 +51,7 @@ std::uintmax_t save_file_size(const std::filesystem::path& dir) {
 void BM_SaveGame(benchmark::State& state) {
   TempFolder dir;
   Store s(dir.path());
-  fill(s.store.save_data, static_cast<int>(state.range(0)));
+  fill_farms(s.store.save_data, static_cast<int>(state.range(0)));
   const int derived = s.store.key_derivations();
   for (auto _ : state) s.store.save_game();
   if (s.store.key_derivations() != derived) state.SkipWithError("a save derived a key");
@@ -103,7 +62,7 @@ BENCHMARK(BM_SaveGame)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 // The container's text alone: the library's dump (range 0) and the game's writer (range 1).
 void BM_DumpSaveText(benchmark::State& state) {
   json save_data;
-  fill(save_data, 200);
+  fill_farms(save_data, 200);
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::string text = state.range(0) == 0
@@ -119,7 +78,7 @@ BENCHMARK(BM_DumpSaveText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // Saves the full container into `dir` once and returns the size of the file written.
 std::uintmax_t write_full_save(const std::filesystem::path& dir, int records_per_kind) {
   Store s(dir);
-  fill(s.store.save_data, records_per_kind);
+  fill_farms(s.store.save_data, records_per_kind);
   s.store.save_game();
   return save_file_size(dir);
 }
@@ -149,7 +108,7 @@ void BM_TapPlacesABlockOnABigSave(benchmark::State& state) {
   options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
   options.audio_device = engine::AudioDevice::Dummy;
   game::Game game(std::move(options), *renderer, quiet);
-  fill(game.saveloadmanager().save_data, 200);
+  fill_farms(game.saveloadmanager().save_data, 200);
   const std::string farm = game.saveloadmanager().save_data["farms"][0]["farm_id"];
   game.get_global().farm_id = farm;
   std::string error;

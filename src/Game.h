@@ -130,6 +130,7 @@ class Game final : public engine::TreeContext {
   Toast* toast_;
   engine::CanvasLayer* answers_;
   engine::Connection save_failed_tie_;
+  engine::Connection screen_pictures_tie_;
 };
 
 }  // namespace game

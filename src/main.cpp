@@ -54,7 +54,10 @@ int main(int argc, char** argv) {
   }
 
   const bool headless = cl->headless || cl->catalog_sheet.has_value();
-  auto app = engine::App::open(headless, build::assets_dir, error);
+  // Without a cache folder the pictures are only rasterised anew each run.
+  const auto cache_dir = cl->cache_dir ? std::optional<std::filesystem::path>(*cl->cache_dir)
+                                       : engine::default_cache_dir();
+  auto app = engine::App::open(headless, build::assets_dir, cache_dir, error);
   if (!app) {
     std::cerr << error << '\n';
     return 1;

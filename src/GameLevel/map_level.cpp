@@ -50,7 +50,9 @@ map_level::map_level(std::string type) : Node("map_level"), type(std::move(type)
 
 std::unique_ptr<map_level> map_level::create(const engine::TileMapData& data,
                                              engine::Renderer& renderer) {
+  renderer.note_pictures_for(data.asset_path);
   auto level = std::make_unique<map_level>(data.property("type"));
+  level->level_path_ = data.asset_path;
   FarmLevelContext& parts = level->context_;
   // The world comes first, so every later node finds it when it enters the tree.
   auto& world = parts.physics_world.set(level->add<engine::PhysicsWorld>("PhysicsWorld"));

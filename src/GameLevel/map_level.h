@@ -37,7 +37,8 @@ class map_level final : public engine::Node {
   explicit map_level(std::string type);
 
   // The whole level of a map read from a Tiled file; `type` comes from the map's "type"
-  // property. Main loop only: it loads pictures through `renderer`.
+  // property. Main loop only: it loads pictures through `renderer`, noted as the map's (its asset
+  // path) from the start.
   static std::unique_ptr<map_level> create(const engine::TileMapData& data,
                                            engine::Renderer& renderer);
   // A level with its sound players, wallet and interface but no map, world or placers: the
@@ -70,6 +71,8 @@ class map_level final : public engine::Node {
   // landing together) a single write, made in the same frame.
   void physics_process(double dt) override;
   std::string class_name() const override { return "map_level"; }
+  // Each map's own: the levels differ in their sky.
+  std::string pictures_name() const override { return level_path_; }
 
  private:
   void add_sound_and_interface();
@@ -78,6 +81,7 @@ class map_level final : public engine::Node {
   FarmLevelContext context_;
   std::optional<Saveloadmanager::Coalesced> step_writes_;
   engine::Connection stepped_;
+  std::string level_path_;
 };
 
 }  // namespace game

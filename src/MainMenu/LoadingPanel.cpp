@@ -57,16 +57,22 @@ void LoadingPanel::start_loading(const std::string& farm_id, const std::string& 
     fail("no map is set for it");
     return;
   }
-  // The worker gets copies: it reads files and builds plain data, nothing the main loop touches.
+  // The worker gets copies and the picture store (safe on any thread): it reads files and builds
+  // plain data, nothing the main loop touches.
+  engine::Renderer& renderer = game.renderer();
   task_ = std::make_unique<engine::BackgroundTask<LevelRead>>(
-      [assets = game.assets_dir(), level = *globals.selected_map,
-       decoder = game.audio().decoder()](const auto&) {
+      [assets = game.assets_dir(), level = *globals.selected_map, decoder = game.audio().decoder(),
+       &pictures = renderer.picture_store(),
+       wanted = renderer.pictures_to_prepare(*globals.selected_map)](const auto& report) {
         LevelRead read;
         read.data = engine::TileMapData::load(assets, level, &read.error);
         if (const auto ambience = IngameBackgroundFX::ambience_of(
                 read.data ? read.data->property("type") : std::string());
             !ambience.empty())
           read.sounds = decoder.decode({std::string(ambience)});
+        // The read is the small part; the pictures fill the rest of the bar.
+        if (read.data)
+          read.pictures = pictures.make_all(wanted, [&](float p) { report(0.1f + 0.9f * p); });
         return read;
       });
 }
@@ -98,7 +104,7 @@ void LoadingPanel::process(double dt) {
     try {
       read_ = task_->take();
     } catch (const std::exception& e) {
-      read_ = LevelRead{std::nullopt, e.what(), {}};
+      read_ = LevelRead{.data = std::nullopt, .error = e.what(), .sounds = {}, .pictures = {}};
     }
     // A level that cannot be read is told at once, not after the bar has filled.
     if (!read_->data) {
@@ -118,6 +124,7 @@ void LoadingPanel::finish() {
   read_.reset();
   Game& game = Game::of(*this);
   game.audio().adopt(std::move(read.sounds));
+  game.renderer().adopt(std::move(read.pictures));
   auto level = map_level::create(*read.data, game.renderer());
   if (!level) {
     fail("the level could not be built");

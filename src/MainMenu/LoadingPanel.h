@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/BackgroundTask.h"
 #include "engine/core/Signal.h"
+#include "engine/render/PictureStore.h"
 #include "engine/render/Texture.h"
 #include "engine/tilemap/TileMapData.h"
 #include "engine/ui/Control.h"
@@ -15,12 +16,12 @@
 
 namespace game {
 
-// The panel shown while a farm's level loads. The level file is read, and its ambience decoded,
-// on a worker thread; the level's pictures and nodes are made on the main loop once it is read. The
-// shown progress rises at 50 % a second but never passes the real load, so the panel stays at least
-// two seconds. Then the FarmRecord is written and the screen switches to the level. With fixed
-// frames (see GameOptions) the read is waited for on the panel's first frame, so the level comes at
-// the 2 s mark exactly.
+// The panel shown while a farm's level loads. The level file is read, its ambience decoded and
+// the pictures the level asked for when last shown made, on a worker thread; the level's nodes are
+// made on the main loop once it is read. The shown progress rises at 50 % a second but never
+// passes the real load, so the panel stays at least two seconds. Then the FarmRecord is written
+// and the screen switches to the level. With fixed frames (see GameOptions) the read is waited for
+// on the panel's first frame, so the level comes at the 2 s mark exactly.
 class LoadingPanel final : public engine::Control {
  public:
   static constexpr double shown_speed = 0.5;  // shown progress per second
@@ -50,6 +51,7 @@ class LoadingPanel final : public engine::Control {
     std::string error;
     // The level's ambience, decoded off the main loop.
     std::vector<std::shared_ptr<const engine::Sound>> sounds;
+    engine::PreparedPictures pictures;
   };
 
   // Builds the level from the read data, writes the FarmRecord and switches to the level.

@@ -24,7 +24,8 @@ class MainMenu final : public engine::Node {
 
   void ready() override;
   bool unhandled_input(const engine::InputEvent& event) override;
-  std::string class_name() const override { return "MainMenu"; }
+  static constexpr const char* screen_name = "MainMenu";
+  std::string class_name() const override { return screen_name; }
 
   MenuSoundFX& menu_sound() { return *sound_; }
   AddFarmSlot& farm_slot() { return *farm_slot_; }

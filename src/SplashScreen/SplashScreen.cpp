@@ -41,6 +41,10 @@ void SplashScreen::ready() {
     sprout_frames_[i] = r.texture("UI/Splash/Sprout" + std::to_string(i) + ".svg");
   sprout_->set_texture(sprout_frames_[0]);
   title_->set_texture(r.texture("UI/Menu/Title.svg"));
+  if (!menu_pictures_)
+    menu_pictures_ = std::make_unique<engine::BackgroundTask<engine::PreparedPictures>>(
+        [&store = r.picture_store(), keys = r.pictures_to_prepare(MainMenu::screen_name)](
+            const auto&) { return store.make_all(keys); });
 }
 
 void SplashScreen::process(double dt) {
@@ -65,6 +69,10 @@ bool SplashScreen::unhandled_input(const engine::InputEvent& event) {
 void SplashScreen::go_to_main_menu() {
   if (leaving_) return;
   leaving_ = true;
+  if (menu_pictures_) {
+    menu_pictures_->wait();
+    Game::of(*this).renderer().adopt(menu_pictures_->take());
+  }
   tree()->change_screen(std::make_unique<MainMenu>());
 }
 

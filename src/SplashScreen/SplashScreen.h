@@ -3,13 +3,16 @@
 #include <array>
 #include <memory>
 
+#include "engine/core/BackgroundTask.h"
 #include "engine/core/Node.h"
+#include "engine/render/PictureStore.h"
 #include "engine/render/Sprite.h"
 
 namespace game {
 
 // The first screen: the game's mark pops in while a sprout grows, then the main menu follows.
-// Any key event (press or release) or a press of the pointer skips ahead.
+// Any key event (press or release) or a press of the pointer skips ahead. The menu's pictures are
+// made on a worker meanwhile.
 class SplashScreen final : public engine::Node {
  public:
   // Seconds the animation runs before the main menu comes by itself.
@@ -32,6 +35,7 @@ class SplashScreen final : public engine::Node {
   engine::Sprite* sprout_ = nullptr;
   engine::Sprite* title_ = nullptr;
   std::array<std::shared_ptr<engine::Texture>, 6> sprout_frames_;
+  std::unique_ptr<engine::BackgroundTask<engine::PreparedPictures>> menu_pictures_;
 };
 
 }  // namespace game

@@ -62,4 +62,29 @@ TEST(DataDir, AnEmptyXdgDataHomeCountsAsUnset) {
             (home.path() / ".local/share/skyacre/").lexically_normal());
 }
 
+// The game's own variable, then an absolute XDG folder, then the home folder; empty counts as
+// unset.
+TEST(DataDir, TheCacheFolderFollowsTheVariablesInTurn) {
+  const struct {
+    std::optional<std::string> own;
+    std::optional<std::string> xdg;
+    std::optional<std::string> home;
+    std::optional<std::filesystem::path> expected;
+  } cases[] = {
+      {"/own", "/xdg", "/home/a", "/own"},
+      {"", "/xdg", "/home/a", "/xdg/skyacre"},
+      {std::nullopt, "relative/xdg", "/home/a", "/home/a/.cache/skyacre"},
+      {std::nullopt, "", "/home/a", "/home/a/.cache/skyacre"},
+      {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+  };
+  Environment env;
+  for (const auto& c : cases) {
+    env.set("SKYACRE_CACHE_DIR", c.own);
+    env.set("XDG_CACHE_HOME", c.xdg);
+    env.set("HOME", c.home);
+    EXPECT_EQ(engine::default_cache_dir(), c.expected)
+        << c.own.value_or("-") << " " << c.xdg.value_or("-") << " " << c.home.value_or("-");
+  }
+}
+
 }  // namespace

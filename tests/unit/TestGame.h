@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,11 @@ inline constexpr double default_start_time = 1'780'315'200.0;
 // (an empty text), so that no rain waters what a test measures.
 class TestGame {
  public:
+  // No `cache_dir`: pictures are rasterised anew, nothing is kept for a later game.
   explicit TestGame(const std::filesystem::path& data_dir, double start_time = default_start_time,
-                    std::string weather = "clear")
-      : renderer_(engine::Renderer::create_headless(SKYACRE_TEST_ASSETS)) {
+                    std::string weather = "clear",
+                    std::optional<std::filesystem::path> cache_dir = std::nullopt)
+      : renderer_(engine::Renderer::create_headless(SKYACRE_TEST_ASSETS, std::move(cache_dir))) {
     renderer_->set_fonts(build::font_path, build::bold_font_path);
     console_.set_capture(true);
     game::GameOptions options;

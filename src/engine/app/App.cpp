@@ -64,6 +64,7 @@ App::App(SDL_Window* window, std::unique_ptr<Renderer> renderer)
     : window_(window), renderer_(std::move(renderer)) {}
 
 std::unique_ptr<App> App::open(bool headless, const std::filesystem::path& assets_dir,
+                               const std::optional<std::filesystem::path>& cache_dir,
                                std::string& error) {
   // One tap is one press: SDL must not make mouse events of touches, nor touches of the mouse.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -76,7 +77,7 @@ std::unique_ptr<App> App::open(bool headless, const std::filesystem::path& asset
       error = std::string("cannot start SDL: ") + SDL_GetError();
       return nullptr;
     }
-    auto renderer = Renderer::create_headless(assets_dir);
+    auto renderer = Renderer::create_headless(assets_dir, cache_dir);
     if (!renderer) {
       error = std::string("cannot create the software renderer: ") + SDL_GetError();
       return nullptr;
@@ -117,7 +118,7 @@ std::unique_ptr<App> App::open(bool headless, const std::filesystem::path& asset
     }
   }
 
-  auto renderer = Renderer::create_for_window(window, assets_dir);
+  auto renderer = Renderer::create_for_window(window, assets_dir, cache_dir);
   if (!renderer) {
     error = std::string("skyacre: cannot draw in the window: ") + SDL_GetError();
     SDL_DestroyWindow(window);

@@ -32,7 +32,9 @@ class App final : public ScriptHost {
   static constexpr const char* window_icon = "UI/Icons/Skyacre.svg";
 
   // Opens SDL and, unless headless, a window; null with `error` set (one line) when it cannot.
+  // Rasterised pictures are kept in `cache_dir` between runs, when given.
   static std::unique_ptr<App> open(bool headless, const std::filesystem::path& assets_dir,
+                                   const std::optional<std::filesystem::path>& cache_dir,
                                    std::string& error);
   ~App() override;
   App(const App&) = delete;

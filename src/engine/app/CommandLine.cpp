@@ -61,13 +61,15 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       cl.fake_clock = t;
-    } else if (a == "--script" || a == "--screenshot" || a == "--data-dir" || a == "--level" ||
-               a == "--catalog-sheet" || a == "--weather") {
-      auto v = value(a == "--data-dir" ? "a folder" : a == "--weather" ? "a weather" : "a file");
+    } else if (a == "--script" || a == "--screenshot" || a == "--data-dir" || a == "--cache-dir" ||
+               a == "--level" || a == "--catalog-sheet" || a == "--weather") {
+      const bool folder = a == "--data-dir" || a == "--cache-dir";
+      auto v = value(folder ? "a folder" : a == "--weather" ? "a weather" : "a file");
       if (!v) return std::nullopt;
       if (a == "--script") cl.script = *v;
       if (a == "--screenshot") cl.screenshot = *v;
       if (a == "--data-dir") cl.data_dir = *v;
+      if (a == "--cache-dir") cl.cache_dir = *v;
       if (a == "--level") cl.level = *v;
       if (a == "--catalog-sheet") cl.catalog_sheet = *v;
       if (a == "--weather") cl.weather = *v;
@@ -86,6 +88,8 @@ std::string CommandLine::usage() {
          "  --script FILE          replay pointer input, waits and checks from FILE\n"
          "  --screenshot FILE.png  write the last frame as a picture\n"
          "  --data-dir DIR         keep the save and settings files in DIR\n"
+         "  --cache-dir DIR        keep rasterised pictures in DIR (default: the user's cache\n"
+         "                         folder, or $SKYACRE_CACHE_DIR)\n"
          "  --seed N               seed the random source (repeatable runs)\n"
          "  --fake-clock UNIX      start a clock at that Unix time that advances with the frames\n"
          "  --level PATH           open a level straight away for a throwaway farm\n"

@@ -14,6 +14,7 @@ struct CommandLine {
   std::optional<std::string> script;
   std::optional<std::string> screenshot;
   std::optional<std::string> data_dir;
+  std::optional<std::string> cache_dir;
   std::optional<std::uint64_t> seed;
   std::optional<double> fake_clock;
   std::optional<std::string> level;

@@ -135,6 +135,9 @@ class Node {
   // For dump-tree: a short line of the node's own state, empty for none.
   virtual std::string state_text() const { return {}; }
   virtual std::string class_name() const { return "Node"; }
+  // As a screen: the name the renderer notes its pictures under (Renderer::note_pictures_for);
+  // its class, unless screens of one class show different pictures.
+  virtual std::string pictures_name() const { return class_name(); }
 
   // Emitted once when the node leaves the tree.
   Signal<> tree_exiting;

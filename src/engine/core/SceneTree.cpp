@@ -76,6 +76,7 @@ void SceneTree::apply_screen_change() {
   focused_.reset();
   std::unique_ptr<Node> next = std::move(pending_screen_);
   screen_ = next.get();
+  screen_entering.emit(*next);
   root_->add_child(std::move(next));
   screen_changed.emit();
 }

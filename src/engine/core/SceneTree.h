@@ -100,6 +100,8 @@ class SceneTree final {
   Signal<bool> focus_changed;
   // After each fixed step's physics_process, with the step length in seconds.
   Signal<double> physics_stepped;
+  // Emitted when a new screen is about to enter the tree, before any of its ready().
+  Signal<Node&> screen_entering;
   // Emitted after the screen changed (the new screen is ready).
   Signal<> screen_changed;
 

@@ -20,6 +20,19 @@ std::optional<std::filesystem::path> default_data_dir() {
   return out;
 }
 
+std::optional<std::filesystem::path> default_cache_dir() {
+  const auto set = [](const char* name) -> std::optional<std::filesystem::path> {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    return std::filesystem::path(value);
+  };
+  if (auto own = set("SKYACRE_CACHE_DIR")) return own;
+  // The XDG rules ignore a relative folder.
+  if (auto xdg = set("XDG_CACHE_HOME"); xdg && xdg->is_absolute()) return *xdg / "skyacre";
+  if (auto home = set("HOME")) return *home / ".cache" / "skyacre";
+  return std::nullopt;
+}
+
 bool ensure_dir(const std::filesystem::path& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);

@@ -10,6 +10,10 @@ namespace engine {
 // folder can be found.
 std::optional<std::filesystem::path> default_data_dir();
 
+// The user cache folder: $SKYACRE_CACHE_DIR when set and not empty, else $XDG_CACHE_HOME/skyacre
+// (when that is an absolute path), else ~/.cache/skyacre. None when there is no home folder.
+std::optional<std::filesystem::path> default_cache_dir();
+
 // Creates the folder (and its parents) when missing; false when it cannot be made.
 bool ensure_dir(const std::filesystem::path& dir);
 

@@ -10,28 +10,8 @@
 #include <iostream>
 #include <vector>
 
-#include "engine/io/AssetPath.h"
-
 namespace engine {
 namespace {
-
-// True when every pixel of the surface is fully covered, so drawing it needs no blending.
-bool opaque(SDL_Surface* surface) {
-  const SDL_PixelFormat* format = surface->format;
-  if (SDL_HasColorKey(surface) || format->palette != nullptr) return false;
-  if (format->Amask == 0) return true;
-  if (format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
-  bool covered = true;
-  for (int y = 0; y < surface->h && covered; ++y) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                        static_cast<std::ptrdiff_t>(y) * surface->pitch);
-    for (int x = 0; x < surface->w && covered; ++x)
-      covered = (row[x] & format->Amask) == format->Amask;
-  }
-  SDL_UnlockSurface(surface);
-  return covered;
-}
 
 // False when a draw of `dst` (turned about its centre) cannot touch the logical frame.
 bool on_frame(const Rect& dst, double angle_degrees) {
@@ -92,19 +72,26 @@ void issue(SDL_Renderer* renderer, const Renderer::Copy& c) {
                     c.flip_h ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-bool ends_with(const std::string& s, std::string_view suffix) {
-  return s.size() >= suffix.size() &&
-         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+std::optional<std::filesystem::path> subfolder(const std::optional<std::filesystem::path>& dir,
+                                               const char* name) {
+  if (!dir) return std::nullopt;
+  return *dir / name;
 }
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::filesystem::path assets_dir)
-    : renderer_(renderer), surface_(surface), assets_dir_(std::move(assets_dir)) {
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::filesystem::path assets_dir,
+                   std::optional<std::filesystem::path> cache_dir)
+    : renderer_(renderer),
+      surface_(surface),
+      assets_dir_(std::move(assets_dir)),
+      pictures_(assets_dir_, subfolder(cache_dir, "pictures")),
+      screens_(subfolder(cache_dir, "screens")) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-std::unique_ptr<Renderer> Renderer::create_headless(std::filesystem::path assets_dir) {
+std::unique_ptr<Renderer> Renderer::create_headless(
+    std::filesystem::path assets_dir, std::optional<std::filesystem::path> cache_dir) {
   init_media();
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, logical_width, logical_height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -114,11 +101,13 @@ std::unique_ptr<Renderer> Renderer::create_headless(std::filesystem::path assets
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(renderer, surface, std::move(assets_dir)));
+  return std::unique_ptr<Renderer>(
+      new Renderer(renderer, surface, std::move(assets_dir), std::move(cache_dir)));
 }
 
-std::unique_ptr<Renderer> Renderer::create_for_window(SDL_Window* window,
-                                                      std::filesystem::path assets_dir) {
+std::unique_ptr<Renderer> Renderer::create_for_window(
+    SDL_Window* window, std::filesystem::path assets_dir,
+    std::optional<std::filesystem::path> cache_dir) {
   init_media();
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -128,7 +117,8 @@ std::unique_ptr<Renderer> Renderer::create_for_window(SDL_Window* window,
   // Where the driver has vsync; a software renderer may not, and the loop paces itself then.
   SDL_RenderSetVSync(renderer, 1);
   SDL_RenderSetLogicalSize(renderer, logical_width, logical_height);
-  return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, std::move(assets_dir)));
+  return std::unique_ptr<Renderer>(
+      new Renderer(renderer, nullptr, std::move(assets_dir), std::move(cache_dir)));
 }
 
 Renderer::~Renderer() {
@@ -165,35 +155,36 @@ std::shared_ptr<Texture> Renderer::texture_sized(const std::string& asset_path, 
   return load(asset_path, width, height);
 }
 
+void Renderer::note_pictures_for(const std::string& screen) { screens_.begin(screen); }
+
+std::vector<PictureKey> Renderer::pictures_to_prepare(const std::string& screen) {
+  std::vector<PictureKey> out;
+  for (const PictureKey& key : screens_.of(screen))
+    if (!textures_.contains(key) && !prepared_.contains(key)) out.push_back(key);
+  return out;
+}
+
+void Renderer::adopt(PreparedPictures pictures) {
+  for (auto& [key, picture] : pictures) {
+    if (!textures_.contains(key)) prepared_.insert_or_assign(key, std::move(picture));
+  }
+}
+
 std::shared_ptr<Texture> Renderer::load(const std::string& asset_path, int width, int height) {
-  const bool sized = width > 0 && height > 0 && ends_with(asset_path, ".svg");
-  const std::string key =
-      sized ? asset_path + "@" + std::to_string(width) + "x" + std::to_string(height) : asset_path;
+  const PictureKey key = PictureStore::key_of(asset_path, width, height);
+  screens_.note(key);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
 
   std::shared_ptr<Texture> out;
-  const auto file = resolve_asset_path(assets_dir_, asset_path);
-  if (!file) {
-    std::cerr << "picture: refused path " << asset_path << '\n';
+  if (auto ahead = prepared_.extract(key)) {
+    out = std::make_shared<Texture>(renderer_, std::move(ahead.mapped()), asset_path);
   } else {
-    SDL_Surface* surface = nullptr;
-    if (sized) {
-      SDL_RWops* rw = SDL_RWFromFile(file->c_str(), "rb");
-      if (rw != nullptr) surface = IMG_LoadSizedSVG_RW(rw, width, height);
-      if (rw != nullptr) SDL_RWclose(rw);
-    } else {
-      surface = IMG_Load(file->c_str());
-    }
-    if (surface == nullptr) {
-      std::cerr << "picture: cannot load " << asset_path << ": " << IMG_GetError() << '\n';
-    } else {
-      SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
-      if (tex != nullptr) {
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        out = std::make_shared<Texture>(tex, surface->w, surface->h, asset_path, opaque(surface));
-      }
-      SDL_FreeSurface(surface);
-    }
+    ++pictures_made_here_;
+    std::string error;
+    if (auto picture = pictures_.make(key, error))
+      out = std::make_shared<Texture>(renderer_, std::move(*picture), asset_path);
+    else
+      std::cerr << "picture: cannot load " << asset_path << ": " << error << '\n';
   }
   textures_[key] = out;
   return out;

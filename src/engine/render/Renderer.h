@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/render/Picture.h"
+#include "engine/render/PictureStore.h"
+#include "engine/render/ScreenPictures.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
@@ -23,17 +26,24 @@ namespace engine {
 enum class HAlign { Left, Center, Right };
 
 // Draws in the logical frame (640 x 1424 by default) onto a window or, headless, onto a software
-// surface. Pictures load once per path (relative to the assets folder) and are shared.
+// surface. Pictures load once per path (relative to the assets folder) and are shared; their
+// pixels come from the PictureStore (and its cache folder, when given) or, made ahead on a worker,
+// from adopt(). The renderer notes which pictures each screen asks for, so that the next time the
+// screen comes a worker can make them first.
 class Renderer final {
  public:
   static constexpr int logical_width = 640;
   static constexpr int logical_height = 1424;
 
   // A software renderer drawing into a surface of the logical size; needs no display.
-  static std::unique_ptr<Renderer> create_headless(std::filesystem::path assets_dir);
+  // Without a cache folder, every picture is rasterised anew in each run.
+  static std::unique_ptr<Renderer> create_headless(
+      std::filesystem::path assets_dir,
+      std::optional<std::filesystem::path> cache_dir = std::nullopt);
   // An accelerated (or, failing that, software) renderer for a window, letterboxed to the frame.
-  static std::unique_ptr<Renderer> create_for_window(SDL_Window* window,
-                                                     std::filesystem::path assets_dir);
+  static std::unique_ptr<Renderer> create_for_window(
+      SDL_Window* window, std::filesystem::path assets_dir,
+      std::optional<std::filesystem::path> cache_dir = std::nullopt);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -52,6 +62,21 @@ class Renderer final {
   // null when the renderer cannot make it.
   std::shared_ptr<Texture> texture_from_pixels(int width, int height,
                                                const std::vector<Color>& pixels);
+
+  // From now on the pictures asked for are noted as `screen`'s (a name of the caller's choice).
+  void note_pictures_for(const std::string& screen);
+  // What `screen` asked for before (in this run or, with a cache folder, an earlier one) that
+  // this renderer has neither loaded nor been given: the work for a worker to do with
+  // picture_store().make_all() while something else shows.
+  std::vector<PictureKey> pictures_to_prepare(const std::string& screen);
+  // Safe to use from any thread while the renderer lives.
+  const PictureStore& picture_store() const { return pictures_; }
+  PictureStore& picture_store() { return pictures_; }
+  // Pictures made on a worker: texture() takes them from here; they upload when first drawn.
+  void adopt(PreparedPictures pictures);
+  // How many pictures texture() had to make itself, on the main loop (rasterised or read from the
+  // cache folder) instead of taking them made ahead.
+  long pictures_made_here() const { return pictures_made_here_; }
 
   void clear(Color c);
   void present();
@@ -125,7 +150,8 @@ class Renderer final {
   bool headless() const { return surface_ != nullptr; }
 
  private:
-  Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::filesystem::path assets_dir);
+  Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::filesystem::path assets_dir,
+           std::optional<std::filesystem::path> cache_dir);
   TTF_Font* font(int size, bool bold);
   std::shared_ptr<Texture> load(const std::string& asset_path, int width, int height);
   SDL_Surface* read_frame();
@@ -168,7 +194,11 @@ class Renderer final {
   std::filesystem::path assets_dir_;
   std::string font_regular_;
   std::string font_bold_;
-  std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+  PictureStore pictures_;
+  ScreenPictures screens_;
+  std::map<PictureKey, Picture> prepared_;
+  long pictures_made_here_ = 0;
+  std::map<PictureKey, std::shared_ptr<Texture>> textures_;
   // Glow pictures by whole radius and colour, made on first use.
   struct GlowKey {
     int radius;

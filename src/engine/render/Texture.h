@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/render/Picture.h"
+
+struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
@@ -11,6 +14,9 @@ namespace engine {
 class Texture final {
  public:
   Texture(SDL_Texture* texture, int width, int height, std::string path, bool opaque = false);
+  // Pixels that become an SDL texture when first drawn (main loop only): a picture that is made
+  // ready but not shown yet (a closed dialog's) costs no upload on the frame that asked for it.
+  Texture(SDL_Renderer* renderer, Picture picture, std::string path);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -18,11 +24,15 @@ class Texture final {
   int width() const { return width_; }
   int height() const { return height_; }
   const std::string& path() const { return path_; }
-  SDL_Texture* sdl() const { return texture_; }
+  // Null when the upload failed.
+  SDL_Texture* sdl() const;
   bool opaque() const { return opaque_; }
 
  private:
-  SDL_Texture* texture_;
+  mutable SDL_Texture* texture_;
+  SDL_Renderer* renderer_ = nullptr;
+  // Until the upload.
+  mutable Picture pending_;
   int width_;
   int height_;
   std::string path_;

@@ -97,6 +97,7 @@ std::optional<TileMapData> TileMapData::load(const std::filesystem::path& assets
   }
 
   TileMapData map;
+  map.asset_path = path;
   try {
     unsigned first_gid = 0;
     if (!read_frame(doc, assets_dir, path, map, first_gid, error)) return std::nullopt;

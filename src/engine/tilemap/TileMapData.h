@@ -25,6 +25,8 @@ struct TileMapData {
     std::vector<std::pair<Cell, int>> cells;
   };
 
+  // The asset path it was read from.
+  std::string asset_path;
   int width = 0;   // cells
   int height = 0;  // cells
   std::shared_ptr<const TileSet> tile_set;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What a screen asks for: an asset path and, for an SVG, the size to rasterise it at (0 x 0: the
+// picture's own size).
+struct PictureKey {
+  std::string path;
+  int width = 0;
+  int height = 0;
+  auto operator<=>(const PictureKey&) const = default;
+};
+
+// A rasterised picture as plain data, made on any thread: RGBA bytes, row after row with no
+// padding. Opaque when every pixel is fully covered.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  bool opaque = false;
+  std::vector<std::uint8_t> pixels;
+};
+
+// True when every pixel's alpha is 255.
+bool all_covered(const std::vector<std::uint8_t>& rgba);
+
+}  // namespace engine
