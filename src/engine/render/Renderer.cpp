@@ -407,16 +407,33 @@ void Renderer::end_lights() {
     add_glows(light_batch_, light_sum_.data(), (x1 - x0) * 4, x0, y0, x1, y1);
     light_sum_bounds_ = {static_cast<float>(x0), static_cast<float>(y0),
                          static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+    // Most of the bounds between scattered lights adds nothing: each row keeps only the columns
+    // its glows reach.
+    light_sum_rows_.assign(static_cast<std::size_t>(y1 - y0), {x1 - x0, 0});
+    for (const auto& [left, top, g] : light_batch_) {
+      for (int y = std::max(top, y0); y < std::min(top + g->side, y1); ++y) {
+        const auto [first, last] = g->rows[static_cast<std::size_t>(y - top)];
+        const int from = std::max(x0, left + first) - x0;
+        const int to = std::min(x1, left + last) - x0;
+        if (from >= to) continue;
+        auto& row = light_sum_rows_[static_cast<std::size_t>(y - y0)];
+        row = {std::min(row.first, from), std::max(row.second, to)};
+      }
+    }
     summed_batch_ = light_batch_;
   }
   SDL_RenderFlush(renderer_);
   const int x0 = static_cast<int>(light_sum_bounds_.x);
   const int y0 = static_cast<int>(light_sum_bounds_.y);
   const int w = static_cast<int>(light_sum_bounds_.w);
-  for (int y = 0; y < static_cast<int>(light_sum_bounds_.h); ++y)
+  for (int y = 0; y < static_cast<int>(light_sum_bounds_.h); ++y) {
+    const auto [from, to] = light_sum_rows_[static_cast<std::size_t>(y)];
+    if (from >= to) continue;
     add_saturated(
-        static_cast<std::uint8_t*>(surface_->pixels) + (y0 + y) * surface_->pitch + x0 * 4,
-        &light_sum_[static_cast<std::size_t>(y) * w * 4], static_cast<std::size_t>(w) * 4);
+        static_cast<std::uint8_t*>(surface_->pixels) + (y0 + y) * surface_->pitch + (x0 + from) * 4,
+        &light_sum_[(static_cast<std::size_t>(y) * w + from) * 4],
+        static_cast<std::size_t>(to - from) * 4);
+  }
 }
 
 void Renderer::multiply(Color c) {

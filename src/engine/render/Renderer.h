@@ -182,6 +182,8 @@ class Renderer final {
   std::vector<PlacedGlow> summed_batch_;
   std::vector<std::uint8_t> light_sum_;
   Rect light_sum_bounds_;
+  // Each row of the sum's columns [first, end) that add anything, relative to its bounds.
+  std::vector<std::pair<int, int>> light_sum_rows_;
   // Frame-sized pictures of one colour each (0xRRGGBB), made on the first translucent fill.
   std::unordered_map<std::uint32_t, std::unique_ptr<Texture>> fills_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
