@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -99,4 +100,44 @@ TEST(RendererDrawing, WideAndSmallTranslucentFillsBlendAlike) {
   EXPECT_EQ(renderer->read_pixel(199, 350), red);
   EXPECT_EQ(renderer->read_pixel(300, 350), red);
   EXPECT_EQ(renderer->read_pixel(250, 400), red);
+}
+
+// A face is painted once into a picture and copied: each shape covers those before it, a
+// translucent one still blends over the frame, the rounded corners show what is below, the same
+// face drawn again elsewhere (from its kept picture) looks the same, and a clip set before the
+// picture was painted still cuts the frame's draws after it.
+TEST(RendererDrawing, FacesOfRoundedRectanglesLookAsTheirFills) {
+  const auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_DATA);
+  ASSERT_NE(renderer, nullptr);
+  const Color green = Color::rgb(0x00ff00);
+  const std::vector<engine::Renderer::RoundedRect> face{
+      {.rect = {0, 0, 100, 60}, .radius = 20, .color = blue},
+      {.rect = {10, 10, 80, 40}, .radius = 10, .color = green},
+      {.rect = {20, 20, 60, 20}, .radius = 5, .color = Color::rgb(0xffffff, 128)}};
+  const auto moved = [&](float dx, float dy) {
+    auto shapes = face;
+    for (auto& s : shapes) s.rect = {s.rect.x + dx, s.rect.y + dy, s.rect.w, s.rect.h};
+    return shapes;
+  };
+  renderer->clear(red);
+  renderer->set_clip(Rect{0, 0, 640, 600});
+  renderer->fill_rounded_rects(moved(100, 100));
+  renderer->fill_rounded_rects(moved(300, 400));
+  renderer->fill_rounded_rect(Rect{100, 300, 100, 100}, 20, Color::rgb(0x0000ff, 128));
+  renderer->fill_rect(Rect{0, 700, 640, 100}, blue);
+  renderer->set_clip(std::nullopt);
+  renderer->present();
+  for (const float x : {100.0f, 300.0f}) {
+    const float y = x == 100.0f ? 100.0f : 400.0f;
+    const auto at = [&](int dx, int dy) {
+      return renderer->read_pixel(static_cast<int>(x) + dx, static_cast<int>(y) + dy);
+    };
+    EXPECT_EQ(at(50, 3), blue) << x;
+    EXPECT_EQ(at(15, 30), green) << x;
+    EXPECT_TRUE(near(at(50, 30), Color::rgb(0x80ff80))) << x;
+    EXPECT_EQ(at(1, 1), red) << x << ": a corner";
+  }
+  EXPECT_TRUE(near(renderer->read_pixel(150, 350), Color::rgb(0x7f0080))) << "translucent";
+  EXPECT_EQ(renderer->read_pixel(101, 301), red) << "its corner";
+  EXPECT_EQ(renderer->read_pixel(300, 750), red) << "the clip holds";
 }

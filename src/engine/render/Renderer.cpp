@@ -123,6 +123,8 @@ std::unique_ptr<Renderer> Renderer::create_for_window(
 
 Renderer::~Renderer() {
   glows_.clear();
+  face_index_.clear();
+  face_lru_.clear();
   text_index_.clear();
   text_lru_.clear();
   textures_.clear();
@@ -398,16 +400,33 @@ void Renderer::end_lights() {
     add_glows(light_batch_, light_sum_.data(), (x1 - x0) * 4, x0, y0, x1, y1);
     light_sum_bounds_ = {static_cast<float>(x0), static_cast<float>(y0),
                          static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+    // Most of the bounds between scattered lights adds nothing: each row keeps only the columns
+    // its glows reach.
+    light_sum_rows_.assign(static_cast<std::size_t>(y1 - y0), {x1 - x0, 0});
+    for (const auto& [left, top, g] : light_batch_) {
+      for (int y = std::max(top, y0); y < std::min(top + g->side, y1); ++y) {
+        const auto [first, last] = g->rows[static_cast<std::size_t>(y - top)];
+        const int from = std::max(x0, left + first) - x0;
+        const int to = std::min(x1, left + last) - x0;
+        if (from >= to) continue;
+        auto& row = light_sum_rows_[static_cast<std::size_t>(y - y0)];
+        row = {std::min(row.first, from), std::max(row.second, to)};
+      }
+    }
     summed_batch_ = light_batch_;
   }
   SDL_RenderFlush(renderer_);
   const int x0 = static_cast<int>(light_sum_bounds_.x);
   const int y0 = static_cast<int>(light_sum_bounds_.y);
   const int w = static_cast<int>(light_sum_bounds_.w);
-  for (int y = 0; y < static_cast<int>(light_sum_bounds_.h); ++y)
+  for (int y = 0; y < static_cast<int>(light_sum_bounds_.h); ++y) {
+    const auto [from, to] = light_sum_rows_[static_cast<std::size_t>(y)];
+    if (from >= to) continue;
     add_saturated(
-        static_cast<std::uint8_t*>(surface_->pixels) + (y0 + y) * surface_->pitch + x0 * 4,
-        &light_sum_[static_cast<std::size_t>(y) * w * 4], static_cast<std::size_t>(w) * 4);
+        static_cast<std::uint8_t*>(surface_->pixels) + (y0 + y) * surface_->pitch + (x0 + from) * 4,
+        &light_sum_[(static_cast<std::size_t>(y) * w + from) * 4],
+        static_cast<std::size_t>(to - from) * 4);
+  }
 }
 
 void Renderer::multiply(Color c) {
@@ -484,7 +503,9 @@ bool Renderer::fill_by_copy(Rect r, Color c) {
 void Renderer::fill_rect(Rect r, Color c) {
   const Color t = c;
   // Large translucent fills (shades over the screen) only; small ones stay exact.
-  if (headless() && t.a > 0 && t.a < 255 && r.w * r.h >= 4096.0f && fill_by_copy(r, t)) return;
+  if (headless() && !painting_ && t.a > 0 && t.a < 255 && r.w * r.h >= 4096.0f &&
+      fill_by_copy(r, t))
+    return;
   SDL_SetRenderDrawColor(renderer_, t.r, t.g, t.b, t.a);
   const SDL_FRect f{r.x, r.y, r.w, r.h};
   SDL_RenderFillRectF(renderer_, &f);
@@ -497,7 +518,86 @@ void Renderer::draw_rect(Rect r, Color c, float width) {
   fill_rect({r.x + r.w - width, r.y + width, width, r.h - 2 * width}, c);
 }
 
-void Renderer::fill_rounded_rect(Rect r, float radius, Color c) {
+void Renderer::fill_rounded_rects(const std::vector<RoundedRect>& shapes) {
+  if (shapes.empty()) return;
+  // A plain rectangle is no face: a fill is as cheap as a copy (wide shades are copies already).
+  if (shapes.size() == 1 &&
+      std::min({shapes[0].radius, shapes[0].rect.w * 0.5f, shapes[0].rect.h * 0.5f}) <= 0.5f) {
+    fill_rect(shapes[0].rect, shapes[0].color);
+    return;
+  }
+  float left = shapes[0].rect.x;
+  float top = shapes[0].rect.y;
+  float right = left + shapes[0].rect.w;
+  float bottom = top + shapes[0].rect.h;
+  for (const RoundedRect& s : shapes) {
+    left = std::min(left, s.rect.x);
+    top = std::min(top, s.rect.y);
+    right = std::max(right, s.rect.x + s.rect.w);
+    bottom = std::max(bottom, s.rect.y + s.rect.h);
+  }
+  const Rect at{std::floor(left), std::floor(top), std::ceil(right) - std::floor(left),
+                std::ceil(bottom) - std::floor(top)};
+  if (at.w <= 0.0f || at.h <= 0.0f || !on_frame(at, 0.0)) return;
+  const auto eighths = [](float v) { return static_cast<std::int32_t>(std::lround(v * 8.0f)); };
+  FaceKey key;
+  key.reserve(shapes.size() * 6);
+  for (const RoundedRect& s : shapes) {
+    const std::uint32_t rgba = (std::uint32_t{s.color.r} << 24) | (std::uint32_t{s.color.g} << 16) |
+                               (std::uint32_t{s.color.b} << 8) | s.color.a;
+    key.insert(key.end(), {eighths(s.rect.x - at.x), eighths(s.rect.y - at.y), eighths(s.rect.w),
+                           eighths(s.rect.h), eighths(s.radius), static_cast<std::int32_t>(rgba)});
+  }
+  std::shared_ptr<Texture> face;
+  if (auto it = face_index_.find(key); it != face_index_.end()) {
+    face_lru_.splice(face_lru_.end(), face_lru_, it->second);
+    face = it->second->second;
+  } else {
+    const int w = static_cast<int>(at.w);
+    const int h = static_cast<int>(at.h);
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (tex == nullptr || SDL_SetRenderTarget(renderer_, tex) != 0) {
+      // No picture to paint into: the fills go to the frame as they are.
+      if (tex != nullptr) SDL_DestroyTexture(tex);
+      for (const RoundedRect& s : shapes) paint_rounded_rect(s.rect, s.radius, s.color);
+      return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    painting_ = true;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+      // The first shape is written as it is, so a translucent one keeps its own alpha.
+      SDL_SetRenderDrawBlendMode(renderer_, i == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      const RoundedRect& s = shapes[i];
+      paint_rounded_rect({s.rect.x - at.x, s.rect.y - at.y, s.rect.w, s.rect.h}, s.radius, s.color);
+    }
+    painting_ = false;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    face = std::make_shared<Texture>(tex, w, h, std::string{});
+    face_lru_.emplace_back(key, face);
+    face_index_[key] = std::prev(face_lru_.end());
+    face_pixels_ += static_cast<std::size_t>(w) * h;
+    while (face_pixels_ > face_pixel_budget && face_lru_.size() > 1) {
+      const auto& [old_key, old] = face_lru_.front();
+      face_pixels_ -= static_cast<std::size_t>(old->width()) * old->height();
+      face_index_.erase(old_key);
+      face_lru_.pop_front();
+    }
+  }
+  copy({.texture = face.get(),
+        .src = std::nullopt,
+        .dst = at,
+        .flip_h = false,
+        .modulate = Color{},
+        .angle_degrees = 0.0,
+        .blend = Copy::Blend::Blend});
+}
+
+void Renderer::paint_rounded_rect(Rect r, float radius, Color c) {
   radius = std::min({radius, r.w * 0.5f, r.h * 0.5f});
   if (radius <= 0.5f) {
     fill_rect(r, c);

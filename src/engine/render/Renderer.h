@@ -104,7 +104,17 @@ class Renderer final {
   void end_lights();
   void fill_rect(Rect r, Color c);
   void draw_rect(Rect r, Color c, float width = 1.0f);
-  void fill_rounded_rect(Rect r, float radius, Color c);
+  void fill_rounded_rect(Rect r, float radius, Color c) { fill_rounded_rects({{r, radius, c}}); }
+  // A rounded rectangle, one of the shapes of a face (a button's rim, lip and face).
+  struct RoundedRect {
+    Rect rect;
+    float radius = 0.0f;
+    Color color;
+  };
+  // Fills the shapes in order, each over those before, as one picture of them made at its drawn
+  // size and kept while it is drawn again: a face costs one plain copy, not its fills each frame.
+  // A shape over a translucent one blends as it would onto an opaque one.
+  void fill_rounded_rects(const std::vector<RoundedRect>& shapes);
   void draw_line(Vec2 a, Vec2 b, Color c, float width = 1.0f);
   void fill_circle(Vec2 center, float radius, Color c);
   void draw_arc(Vec2 center, float radius, float from_rad, float to_rad, Color c, float width);
@@ -178,6 +188,8 @@ class Renderer final {
   // that end at x1, y1.
   static void add_glows(const std::vector<PlacedGlow>& glows, std::uint8_t* dst, int pitch, int x0,
                         int y0, int x1, int y1);
+  // The fills of a rounded rectangle at `r`, onto whatever is the target.
+  void paint_rounded_rect(Rect r, float radius, Color c);
   // A translucent fill as a copy of a frame-sized opaque picture of its colour, at the surface's
   // own alpha: far cheaper on the software renderer than blending a filled rectangle.
   bool fill_by_copy(Rect r, Color c);
@@ -212,6 +224,8 @@ class Renderer final {
   std::vector<PlacedGlow> summed_batch_;
   std::vector<std::uint8_t> light_sum_;
   Rect light_sum_bounds_;
+  // Each row of the sum's columns [first, end) that add anything, relative to its bounds.
+  std::vector<std::pair<int, int>> light_sum_rows_;
   // Frame-sized pictures of one colour each (0xRRGGBB), made on the first translucent fill.
   std::unordered_map<std::uint32_t, std::unique_ptr<Texture>> fills_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
@@ -219,6 +233,15 @@ class Renderer final {
   std::list<std::pair<TextKey, std::shared_ptr<Texture>>> text_lru_;
   std::map<TextKey, decltype(text_lru_)::iterator> text_index_;
   std::vector<Copy>* recording_ = nullptr;
+  // Faces made by fill_rounded_rects, keyed by their shapes relative to the picture's corner in
+  // eighths of a unit; least recently drawn first, within a budget of pixels.
+  using FaceKey = std::vector<std::int32_t>;
+  static constexpr std::size_t face_pixel_budget = 4u << 20;
+  std::list<std::pair<FaceKey, std::shared_ptr<Texture>>> face_lru_;
+  std::map<FaceKey, decltype(face_lru_)::iterator> face_index_;
+  std::size_t face_pixels_ = 0;
+  // While a face is painted: its fills go straight to its picture.
+  bool painting_ = false;
 };
 
 }  // namespace engine

@@ -80,17 +80,18 @@ void Button::draw_face(Renderer& renderer, Rect r) {
   const Color face = disabled_ ? s.fill_disabled : down ? s.fill_pressed : s.fill;
   const Color lip = disabled_ ? Color::rgb(0x8a8a8a) : s.fill_pressed;
   const float lip_h = down ? s.lip * 0.3f : s.lip;
-  // Outline, lip, then face.
-  renderer.fill_rounded_rect(r, s.radius, s.border);
   const float b = s.border_width;
   const Rect inner{r.x + b, r.y + b, r.w - 2 * b, r.h - 2 * b};
-  renderer.fill_rounded_rect(inner, s.radius - b, lip);
   const float sink = s.lip - lip_h;
   const Rect top{inner.x, inner.y + sink, inner.w, inner.h - s.lip};
-  renderer.fill_rounded_rect(top, s.radius - b, face);
-  // A soft highlight on the upper half of the face.
-  renderer.fill_rounded_rect({top.x + 8, top.y + 5, top.w - 16, std::max(4.0f, top.h * 0.22f)},
-                             6.0f, Color{255, 255, 255, 55});
+  // Outline, lip, face, and a soft highlight on the upper half of the face.
+  renderer.fill_rounded_rects(
+      {{.rect = r, .radius = s.radius, .color = s.border},
+       {.rect = inner, .radius = s.radius - b, .color = lip},
+       {.rect = top, .radius = s.radius - b, .color = face},
+       {.rect = {top.x + 8, top.y + 5, top.w - 16, std::max(4.0f, top.h * 0.22f)},
+        .radius = 6.0f,
+        .color = Color{255, 255, 255, 55}}});
 }
 
 Button::ContentLayout Button::content_layout(Renderer& renderer) const {

@@ -17,9 +17,11 @@ void Panel::draw(Renderer& renderer) {
     return;
   }
   if (border_width_ > 0.0f && border_.a > 0) {
-    renderer.fill_rounded_rect(r, radius_, border_);
     const float b = border_width_;
-    renderer.fill_rounded_rect({r.x + b, r.y + b, r.w - 2 * b, r.h - 2 * b}, radius_ - b, color_);
+    renderer.fill_rounded_rects({{.rect = r, .radius = radius_, .color = border_},
+                                 {.rect = {r.x + b, r.y + b, r.w - 2 * b, r.h - 2 * b},
+                                  .radius = radius_ - b,
+                                  .color = color_}});
   } else if (color_.a > 0) {
     renderer.fill_rounded_rect(r, radius_, color_);
   }
