@@ -56,8 +56,9 @@ void BM_EnterFarmWithBlocks(benchmark::State& state) {
     options.save_cost = engine::Argon2Cost::minimum();
     game::Game game(std::move(options), *renderer, console);
     game.get_global().farm_id = farm;
-    game.saveloadmanager().save_data["block_tiles"][farm] =
-        block_records(static_cast<int>(state.range(0)));
+    game.saveloadmanager().edit_unsaved([&](nlohmann::json& save) {
+      save["block_tiles"][farm] = block_records(static_cast<int>(state.range(0)));
+    });
     const auto data = engine::TileMapData::load(SKYACRE_TEST_ASSETS, level_path);
     if (!data) {
       state.SkipWithError("the level does not read");

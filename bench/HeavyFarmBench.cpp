@@ -62,7 +62,8 @@ class HeavyFarm {
                                            .type = "Vegetables"}
                               .to_json());
       }
-    game_->saveloadmanager().save_data["crops"][farm] = std::move(crops);
+    game_->saveloadmanager().edit_unsaved(
+        [&](nlohmann::json& c) { c["crops"][farm] = std::move(crops); });
   }
   ~HeavyFarm() {
     game_.reset();

@@ -92,7 +92,7 @@ std::uintmax_t save_file_size(const std::filesystem::path& dir) {
 void BM_SaveGame(benchmark::State& state) {
   TempFolder dir;
   Store s(dir.path());
-  fill(s.store.save_data, static_cast<int>(state.range(0)));
+  s.store.edit_unsaved([&](json& c) { fill(c, static_cast<int>(state.range(0))); });
   const int derived = s.store.key_derivations();
   for (auto _ : state) s.store.save_game();
   if (s.store.key_derivations() != derived) state.SkipWithError("a save derived a key");
@@ -119,7 +119,7 @@ BENCHMARK(BM_DumpSaveText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // Saves the full container into `dir` once and returns the size of the file written.
 std::uintmax_t write_full_save(const std::filesystem::path& dir, int records_per_kind) {
   Store s(dir);
-  fill(s.store.save_data, records_per_kind);
+  s.store.edit_unsaved([&](json& c) { fill(c, records_per_kind); });
   s.store.save_game();
   return save_file_size(dir);
 }
@@ -149,8 +149,8 @@ void BM_TapPlacesABlockOnABigSave(benchmark::State& state) {
   options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
   options.audio_device = engine::AudioDevice::Dummy;
   game::Game game(std::move(options), *renderer, quiet);
-  fill(game.saveloadmanager().save_data, 200);
-  const std::string farm = game.saveloadmanager().save_data["farms"][0]["farm_id"];
+  game.saveloadmanager().edit_unsaved([](json& c) { fill(c, 200); });
+  const std::string farm = game.saveloadmanager().save_data()["farms"][0]["farm_id"];
   game.get_global().farm_id = farm;
   std::string error;
   auto level = game::map_level::load(SKYACRE_TEST_ASSETS, "GameLevel/Levels/NatureField.tmj",
@@ -194,7 +194,7 @@ void BM_LoadGame(benchmark::State& state) {
   write_full_save(dir.path(), 1000);
   for (auto _ : state) {
     Store s(dir.path());
-    benchmark::DoNotOptimize(s.store.save_data);
+    benchmark::DoNotOptimize(s.store.save_data());
     if (s.store.key_derivations() != 1) state.SkipWithError("loading derived more than one key");
   }
   state.counters["file_bytes"] = static_cast<double>(save_file_size(dir.path()));

@@ -139,7 +139,7 @@ class StoreTransaction : public FileTransactionTest {
   }
   void change() {
     globals.coinscurrency = 100;
-    store.save_data["farms"].push_back({{"farm_id", "f"}});
+    store.edit_unsaved([&](nlohmann::json& c) { c["farms"].push_back({{"farm_id", "f"}}); });
     inventories.shared_tile_inventory = {
         {"Tiles/MudTiles.svg", "Mud Tiles", 3, "Catalog/Tiles/MudTiles.json", 0}};
   }
@@ -171,12 +171,12 @@ TEST_F(StoreTransaction, WritesAreHeldUntilTheCommitThenMadeOnceEachInTheOrderAs
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "Saved shared_tile_inventory.json: 1 records.");
   EXPECT_EQ(lines[2], "Game saved successfully.");
-  EXPECT_EQ(store.save_data["coinscurrency"], 100);
+  EXPECT_EQ(store.save_data()["coinscurrency"], 100);
 }
 
 TEST_F(StoreTransaction, ARefusedCommitGivesEveryoneBackWhatTheyHeld) {
   const std::string save_before = file("save_game.json");
-  const nlohmann::json container_before = store.save_data;
+  const nlohmann::json container_before = store.save_data();
   // A folder where the inventory file should be: the save is written first, then put back.
   std::filesystem::remove(dir.path() / "shared_tile_inventory.json");
   std::filesystem::create_directories(dir.path() / "shared_tile_inventory.json" / "inside");
@@ -195,7 +195,7 @@ TEST_F(StoreTransaction, ARefusedCommitGivesEveryoneBackWhatTheyHeld) {
   EXPECT_FALSE(outer.commit());
   EXPECT_EQ(undone, (std::vector<std::string>{"inner", "outer"}));
   EXPECT_EQ(globals.coinscurrency, 8500);
-  EXPECT_EQ(store.save_data, container_before);
+  EXPECT_EQ(store.save_data(), container_before);
   EXPECT_TRUE(inventories.shared_tile_inventory.empty());
   EXPECT_EQ(file("save_game.json"), save_before);
   EXPECT_FALSE(has_intent());

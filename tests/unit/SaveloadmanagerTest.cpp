@@ -77,7 +77,7 @@ class SaveStore : public ::testing::Test {
 
 TEST_F(SaveStore, FirstStartHasNoFarmsAndTheStartingBalanceAndWritesNothing) {
   EXPECT_EQ(console.captured(), std::vector<std::string>{load_error});
-  EXPECT_EQ(store->save_data["farms"], json::array());
+  EXPECT_EQ(store->save_data()["farms"], json::array());
   EXPECT_EQ(globals->coinscurrency, 8500.0);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 
@@ -127,7 +127,7 @@ TEST_F(SaveStore, ASaveComesBackAtTheNextStart) {
                 "farm_specific_data":{},"selected_map_path":"Levels/BeachVilla.tmj"})"));
   EXPECT_EQ(store->get_saved_blocks_data("farm_1"), json::array({block({2, 3}, 4)}));
   // The container's own balance waits for the next save to take GetGlobal's.
-  EXPECT_EQ(store->save_data["coinscurrency"], 8500.0);
+  EXPECT_EQ(store->save_data()["coinscurrency"], 8500.0);
   // The five inventory files were read, in their order.
   EXPECT_TRUE(console.has_line(
       "No existing shared animal inventory file found, starting with an empty inventory."));
@@ -138,11 +138,11 @@ TEST_F(SaveStore, DuplicateFarmsLoadOnlyTheFirstAndMissingKeysReadAsEmpty) {
             R"({"farms":[{"farm_id":"a","farm_name":"First"},{"farm_id":"b"},
                          {"farm_id":"a","farm_name":"Second"}]})");
   restart();
-  EXPECT_EQ(store->save_data["farms"].size(), 2u);
+  EXPECT_EQ(store->save_data()["farms"].size(), 2u);
   EXPECT_EQ(store->get_farm_data("a")["farm_name"], "First");
   EXPECT_EQ(globals->coinscurrency, 8500.0);
   EXPECT_TRUE(console.has_line("Coins loaded: 8500.00"));
-  EXPECT_EQ(store->save_data["crops"], json::object());
+  EXPECT_EQ(store->save_data()["crops"], json::object());
 }
 
 TEST_F(SaveStore, RecordsAreReplacedInPlaceByCellOrId) {
@@ -190,7 +190,9 @@ TEST_F(SaveStore, RemovalTakesEveryMatchAndAlwaysRewritesAnExistingList) {
   store->save_crop_data("f", {{"position", "(1, 1)"}, {"n", 1}});
   store->save_crop_data("f", {{"position", "(2, 2)"}, {"n", 2}});
   // A second record at the same cell can only come from outside the store.
-  store->save_data["crops"]["f"].push_back({{"position", "(1, 1)"}, {"n", 3}});
+  store->edit_unsaved([](json& save) {
+    save["crops"]["f"].push_back({{"position", "(1, 1)"}, {"n", 3}});
+  });
   store->remove_crop_data("f", CellPos{1, 1});
   EXPECT_EQ(store->get_saved_crop_data("f"), json::parse(R"j([{"n":2,"position":"(2, 2)"}])j"));
 
@@ -206,7 +208,7 @@ TEST_F(SaveStore, RemovalTakesEveryMatchAndAlwaysRewritesAnExistingList) {
   EXPECT_EQ(saves(), 0) << "no list of that kind: nothing written";
   store->remove_block_data("nobody", CellPos{1, 1});
   EXPECT_TRUE(console.has_line("No block tiles found for farm: nobody"));
-  EXPECT_FALSE(store->save_data["crops"].contains("nobody"));
+  EXPECT_FALSE(store->save_data()["crops"].contains("nobody"));
 
   store->save_animal_data("f", {{"id", "Cow_1"}});
   store->save_animal_data("f", {{"id", "Cow_2"}});
@@ -220,9 +222,9 @@ TEST_F(SaveStore, FarmRecordsAreReplacedAppendedAndDeletedWithoutTheirObjects) {
   store->save_farm_data("b", "Beta", json::object(), "2026-01-02");
   globals->selected_map.reset();
   store->save_farm_data("a", "Alpha Two", json::object(), "2026-01-01");
-  ASSERT_EQ(store->save_data["farms"].size(), 2u);
-  EXPECT_EQ(store->save_data["farms"][0]["farm_name"], "Alpha Two");
-  EXPECT_EQ(store->save_data["farms"][0]["selected_map_path"], "");
+  ASSERT_EQ(store->save_data()["farms"].size(), 2u);
+  EXPECT_EQ(store->save_data()["farms"][0]["farm_name"], "Alpha Two");
+  EXPECT_EQ(store->save_data()["farms"][0]["selected_map_path"], "");
 
   store->save_block_data("a", block({0, 0}, 1));
   console.clear_captured();
@@ -231,7 +233,7 @@ TEST_F(SaveStore, FarmRecordsAreReplacedAppendedAndDeletedWithoutTheirObjects) {
   store->delete_farm_data("a");
   EXPECT_EQ(saves(), 1);
   EXPECT_EQ(store->get_farm_data("a"), json::object());
-  EXPECT_EQ(store->save_data["farms"][0]["farm_id"], "b");
+  EXPECT_EQ(store->save_data()["farms"][0]["farm_id"], "b");
   EXPECT_EQ((*open())["block_tiles"]["a"].size(), 1u) << "its objects stay in the file";
 
   EXPECT_EQ(store->get_saved_blocks_data("unknown"), json::array());
@@ -244,7 +246,7 @@ TEST_F(SaveStore, AFailedSaveKeepsTheContainerAndTheNextSaveWritesIt) {
   console.clear_captured();
   store->save_block_data("f", block({1, 1}, 1));
   EXPECT_EQ(console.captured(), std::vector<std::string>{"Error: Could not open file for saving."});
-  EXPECT_EQ(store->save_data["coinscurrency"], 8500.0);
+  EXPECT_EQ(store->save_data()["coinscurrency"], 8500.0);
   EXPECT_EQ(store->get_saved_blocks_data("f").size(), 1u);
 
   std::filesystem::create_directories(dir.path());
@@ -271,7 +273,7 @@ TEST_F(SaveStore, ADamagedFileIsSetAsideAndTheGameStartsFreshKeepingTheInventori
   EXPECT_FALSE(exists("save_game.json"));
   EXPECT_EQ(engine::read_file(path(aside)), before);
   EXPECT_EQ(globals->coinscurrency, 8500.0);
-  EXPECT_EQ(store->save_data["farms"], json::array());
+  EXPECT_EQ(store->save_data()["farms"], json::array());
   // The inventory files belong to the lost save's player: read, so that no write wipes them.
   ASSERT_EQ(inventories->shared_plant_inventory.size(), 1u);
   EXPECT_EQ(inventories->shared_plant_inventory[0].weight, 350);
@@ -313,7 +315,7 @@ TEST_F(SaveStore, AContainerThatDecryptsButIsNoContainerIsSetAsideSilently) {
     restart();
     EXPECT_FALSE(console.has_line(load_error)) << text;
     EXPECT_FALSE(exists("save_game.json")) << text;
-    EXPECT_EQ(store->save_data["farms"], json::array());
+    EXPECT_EQ(store->save_data()["farms"], json::array());
   }
 }
 

@@ -68,6 +68,8 @@ class TestGame {
       return browser_opens;
     };
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
+    // As after the splash: the save read, so a test's own files come after it.
+    game_->saveloadmanager().finish_loading();
   }
 
   game::Game& game() { return *game_; }

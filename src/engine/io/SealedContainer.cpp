@@ -110,8 +110,8 @@ std::optional<std::string> SealedContainer::seal(std::string_view text) {
   return out;
 }
 
-std::optional<std::string> SealedContainer::open(std::string_view bytes, std::string* why) {
-  if (!ready_) return fail(why, "the crypto library did not start");
+std::optional<SealedContainer::Header> SealedContainer::header_of(std::string_view bytes,
+                                                                  std::string* why) const {
   if (bytes.size() < header_size + tag_size || bytes.substr(0, magic.size()) != magic)
     return fail(why, "not a save container");
   if (get_le(bytes, version_at, 4) != version)
@@ -121,8 +121,24 @@ std::optional<std::string> SealedContainer::open(std::string_view bytes, std::st
   if (cost.opslimit < least.opslimit || cost.opslimit > max_read_cost_.opslimit ||
       cost.memlimit < least.memlimit || cost.memlimit > max_read_cost_.memlimit)
     return fail(why, "key cost out of range");
-  Salt salt;
-  std::memcpy(salt.data(), bytes.data() + salt_at, salt.size());
+  Header header{{}, cost};
+  std::memcpy(header.salt.data(), bytes.data() + salt_at, header.salt.size());
+  return header;
+}
+
+bool SealedContainer::prepare_for(std::string_view bytes) {
+  if (!ready_) return false;
+  const auto header = header_of(bytes, nullptr);
+  if (!header) return prepare();
+  const bool opens = key_for(header->salt, header->cost) != nullptr;
+  return header->cost == write_cost_ ? opens : prepare();
+}
+
+std::optional<std::string> SealedContainer::open(std::string_view bytes, std::string* why) {
+  if (!ready_) return fail(why, "the crypto library did not start");
+  const auto header = header_of(bytes, why);
+  if (!header) return std::nullopt;
+  const auto& [salt, cost] = *header;
   const Key* key = key_for(salt, cost);
   if (key == nullptr) return fail(why, "key derivation failed");
 
