@@ -17,14 +17,14 @@ bool fail(std::string* error, const std::string& what) {
   return false;
 }
 
+}  // namespace
+
 void fsync_dir(const std::filesystem::path& dir) {
   const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
-
-}  // namespace
 
 std::filesystem::path unique_name(const std::filesystem::path& file, std::string_view tag) {
   std::random_device rd;
@@ -36,7 +36,10 @@ bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes
                        std::string* error,
                        const std::optional<std::filesystem::path>& keep_previous) {
   const std::filesystem::path tmp = unique_name(file, "tmp");
-  return write_flushed(tmp, bytes, error) && replace_file(tmp, file, keep_previous, error);
+  if (!write_flushed(tmp, bytes, error) || !replace_file(tmp, file, keep_previous, error))
+    return false;
+  fsync_dir(file.parent_path());
+  return true;
 }
 
 bool write_flushed(const std::filesystem::path& tmp, std::string_view bytes, std::string* error) {
@@ -82,7 +85,6 @@ bool replace_file(const std::filesystem::path& tmp, const std::filesystem::path&
     errno = saved;
     return fail(error, "cannot replace " + file.string());
   }
-  fsync_dir(file.parent_path());
   return true;
 }
 

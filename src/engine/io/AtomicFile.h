@@ -16,13 +16,15 @@ bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes
                        std::string* error = nullptr,
                        const std::optional<std::filesystem::path>& keep_previous = std::nullopt);
 
-// The two steps of write_file_atomic, for writers that do something between them: `bytes` into
-// the new file `tmp` (in the folder of the file it will replace), flushed and fsynced; then `tmp`
-// renamed over `file` (the old file first linked to `keep_previous`) and the folder fsynced.
+// The steps of write_file_atomic, for writers that do something between them: `bytes` into the
+// new file `tmp` (in the folder of the file it will replace), flushed and fsynced; `tmp` renamed
+// over `file` (the old file first linked to `keep_previous`); the folder fsynced, which makes
+// the renames before it last.
 bool write_flushed(const std::filesystem::path& tmp, std::string_view bytes,
                    std::string* error = nullptr);
 bool replace_file(const std::filesystem::path& tmp, const std::filesystem::path& file,
                   const std::optional<std::filesystem::path>& keep_previous, std::string* error);
+void fsync_dir(const std::filesystem::path& dir);
 // A name in the folder of `file` that no other is given: "<file>.<tag>-<pid>-<random>".
 std::filesystem::path unique_name(const std::filesystem::path& file, std::string_view tag);
 

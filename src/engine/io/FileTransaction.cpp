@@ -180,17 +180,12 @@ std::optional<std::filesystem::path> kept_at(const std::filesystem::path& dir,
   return dir / keep_previous;
 }
 
-void fsync_dir(const std::filesystem::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-bool remove_intent(const std::filesystem::path& dir) {
+// Made lasting at once unless `lasting_later`: after a completed change an intent that comes
+// back finds every file done and is only removed.
+bool remove_intent(const std::filesystem::path& dir, bool lasting_later = false) {
   const std::filesystem::path intent = dir / intent_file_name;
   if (::unlink(intent.c_str()) != 0 && errno != ENOENT) return false;
-  fsync_dir(dir);
+  if (!lasting_later) fsync_dir(dir);
   return true;
 }
 
@@ -245,6 +240,7 @@ IntentOutcome follow_intent(const std::filesystem::path& dir,
     if (!replace_file(dir / e.staged, dir / e.name, kept_at(dir, e.keep_previous), error))
       return IntentOutcome::failed;
   }
+  fsync_dir(dir);
   remove_intent(dir);
   return IntentOutcome::rolled_forward;
 }
@@ -322,15 +318,17 @@ bool commit_files(const std::filesystem::path& dir, const std::vector<FileWrite>
     }
     if (undone) {
       remove_all(dir, {staged.begin() + static_cast<std::ptrdiff_t>(i), staged.end()});
+      fsync_dir(dir);
       undone = remove_intent(dir);
     }
     drop_old();
     if (error != nullptr) *error = undone ? why : why + " (the next start completes the change)";
     return false;
   }
+  fsync_dir(dir);
   drop_old();
   // Should the removal fail, the next start finds every file new and only removes it.
-  remove_intent(dir);
+  remove_intent(dir, true);
   return true;
 }
 
