@@ -100,6 +100,22 @@ void BM_SaveGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGame)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// As a placer saves: one record of one farm replaced, then the whole container written.
+void BM_SaveGameAfterAChange(benchmark::State& state) {
+  TempFolder dir;
+  Store s(dir.path());
+  s.store.edit_unsaved([&](json& c) { fill(c, static_cast<int>(state.range(0))); });
+  s.store.save_game();
+  const std::string farm = s.store.save_data()["farms"][0]["farm_id"];
+  json block = s.store.get_saved_blocks_data(farm)[0];
+  for (auto _ : state) {
+    block["quantity"] = block["quantity"].get<int>() % 40 + 1;
+    s.store.save_block_data(farm, block);
+  }
+  state.counters["file_bytes"] = static_cast<double>(save_file_size(dir.path()));
+}
+BENCHMARK(BM_SaveGameAfterAChange)->Arg(200)->Unit(benchmark::kMillisecond);
+
 // The container's text alone: the library's dump (range 0) and the game's writer (range 1).
 void BM_DumpSaveText(benchmark::State& state) {
   json save_data;

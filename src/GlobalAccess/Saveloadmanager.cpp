@@ -281,8 +281,9 @@ std::string Saveloadmanager::container_text() {
         if (!first) out += ',';
         first = false;
         auto text = texts.find(farm);
-        if (text == texts.end())
-          text = texts.emplace(farm, engine::dump_json(farm) + ':' + engine::dump_json(list)).first;
+        if (text == texts.end()) text = texts.emplace(farm, engine::dump_json(list)).first;
+        out += engine::dump_json(farm);
+        out += ':';
         out += text->second;
       }
       out += '}';
@@ -294,16 +295,21 @@ std::string Saveloadmanager::container_text() {
 }
 
 void Saveloadmanager::touch(const char* kind, const std::string& farm_id) {
-  if (const auto texts = list_text_.find(kind); texts != list_text_.end())
-    texts->second.erase(farm_id);
-  if (holder_ == nullptr) return;
-  if (holder_->save_undo_.has(kind, farm_id)) return;
+  std::optional<std::string> text;
+  if (const auto texts = list_text_.find(kind); texts != list_text_.end()) {
+    if (const auto kept = texts->second.find(farm_id); kept != texts->second.end()) {
+      text = std::move(kept->second);
+      texts->second.erase(kept);
+    }
+  }
+  if (holder_ == nullptr || holder_->save_undo_.has(kind, farm_id)) return;
+  // The list's text is what a save writes anyway: keeping it costs less than a copy.
   const json& top = container_[kind];
-  std::optional<json> before;
+  std::optional<std::string> before;
   if (top.is_array())
-    before = top;
+    before = engine::dump_json(top);
   else if (const auto list = top.find(farm_id); list != top.end())
-    before = *list;
+    before = text ? std::move(*text) : engine::dump_json(*list);
   holder_->save_undo_.lists.push_back({kind, farm_id, std::move(before)});
 }
 
@@ -311,9 +317,9 @@ void Saveloadmanager::undo(Undo changed) {
   for (auto& [kind, farm_id, before] : changed.lists) {
     json& top = container_[kind];
     if (top.is_array())
-      top = std::move(*before);
+      top = json::parse(*before);
     else if (before)
-      top[farm_id] = std::move(*before);
+      top[farm_id] = json::parse(*before);
     else
       top.erase(farm_id);
     if (const auto texts = list_text_.find(kind); texts != list_text_.end())

@@ -168,13 +168,13 @@ class Saveloadmanager final {
  private:
   friend class FileTransaction;
 
-  // The lists an open transaction changed, as they were before its first change of each (none
-  // for a list that was not there), so that a refusal puts back only those.
+  // The lists an open transaction changed, as they were before its first change of each (their
+  // text; none for a list that was not there), so that a refusal puts back only those.
   struct Undo {
     struct List {
       std::string kind;  // "farms" or a kind of records
       std::string farm_id;
-      std::optional<nlohmann::json> before;
+      std::optional<std::string> before;
     };
     std::vector<List> lists;
     bool has(std::string_view kind, std::string_view farm_id) const;
@@ -219,7 +219,7 @@ class Saveloadmanager final {
   nlohmann::json saved_list(const char* kind, const std::string& farm_id) const;
 
   nlohmann::json container_;
-  // The text `"<farm_id>":[...]` of each list by kind and farm, as the container now holds it.
+  // The text of each list by kind and farm, as the container now holds it.
   std::map<std::string, std::map<std::string, std::string>, std::less<>> list_text_;
   std::filesystem::path data_dir_;
   std::filesystem::path save_file_;

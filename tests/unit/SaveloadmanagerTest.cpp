@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "BuildSettings.h"
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "GameLevel/CellPos.h"
 #include "GlobalAccess/DumpSave.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/Saveloadmanager.h"
+#include "MainMenu/MainMenu.h"
 #include "TestGame.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/JsonText.h"
@@ -388,7 +391,101 @@ TEST_F(SaveStore, DumpSavePrintsTheContainerOrTheLoadError) {
   EXPECT_EQ(json::parse(out.captured()[0]), *open());
 }
 
-// The whole game: created before the first screen, loading at once, saving on focus loss.
+// Every list's text is kept from the save before; whatever changed, the file holds the very text
+// the library writes for the container.
+TEST_F(SaveStore, EverySaveWritesTheContainerAsTheLibraryDoesWhateverChanged) {
+  const auto chicken = [](int n) { return json{{"id", "Chicken_" + std::to_string(n)}}; };
+  const auto refused = [&] {
+    // A folder where the inventory file goes: the save is written, then put back.
+    std::filesystem::create_directories(path("shared_tile_inventory.json") / "inside");
+    {
+      game::FileTransaction t(*store, *inventories);
+      store->save_block_data("a", block({7, 7}, 1));
+      store->remove_crop_data("b", CellPos{1, 1});
+      store->save_decoration_data("c", {{"position", "(0, 0)"}});
+      inventories->save_shared_tile_inventory();
+      EXPECT_FALSE(t.commit());
+    }
+    std::filesystem::remove_all(path("shared_tile_inventory.json"));
+    store->save_game();
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"lists of farms",
+       [&] {
+         store->save_block_data("a", block({1, 1}, 3));
+         store->save_block_data("b", block({1, 1}, 3));
+         store->save_crop_data("b", {{"position", "(1, 1)"}, {"water", 10.5}});
+         store->save_animal_data("a", chicken(1));
+         store->save_feed_data("b", {{"id", "Feed_1"}});
+         store->save_decoration_data("a", {{"position", "(2, 2)"}, {"name", "L\u00e4mp \"1\""}});
+       }},
+      {"a record replaced",
+       [&] {
+         store->save_block_data("a", block({1, 1}, 5));
+       }},
+      {"a record added", [&] { store->save_animal_data("a", chicken(2)); }},
+      {"a record removed by cell",
+       [&] {
+         store->remove_block_data("b", CellPos{1, 1});
+       }},
+      {"a record removed by id", [&] { store->remove_animal_data("a", "Chicken_1"); }},
+      {"a feed removed", [&] { store->remove_feed_data("b", "Feed_1"); }},
+      {"a decoration removed",
+       [&] {
+         store->remove_decoration_data("a", CellPos{2, 2});
+       }},
+      {"a farm saved", [&] { store->save_farm_data("a", "Alpha", json::object(), "2026-01-01"); }},
+      {"a farm deleted", [&] { store->delete_farm_data("a"); }},
+      {"the balance",
+       [&] {
+         globals->coinscurrency = 12.5;
+         store->save_game();
+       }},
+      {"a refused transaction", refused},
+      {"a list after the refusal",
+       [&] {
+         store->save_crop_data("b", {{"position", "(4, 4)"}});
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    change();
+    engine::SealedContainer box(build::pass_phrase, engine::Argon2Cost::minimum());
+    const auto text = box.open(*engine::read_file(path("save_game.json")));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, store->save_data().dump(-1, ' ', false, json::error_handler_t::replace));
+  }
+  EXPECT_EQ(store->get_saved_blocks_data("a"), json::array({block({1, 1}, 5)}))
+      << "the refused block is gone";
+  EXPECT_EQ(store->get_saved_crop_data("b").size(), 2u) << "the refused removal is undone";
+}
+
+// The game as it starts: the key derived on a worker, the save read at the first use of the
+// stores or when the splash ends; a save asked for before (a loss of focus) waits for the read.
+TEST(GameSaves, TheSaveIsReadAfterTheStartAndNoSaveComesBeforeIt) {
+  test::TempDir dir;
+  {
+    test::TestGame first(dir.path());
+    first.game().saveloadmanager().save_farm_data("a", "Alpha", json::object(), "2026-01-01");
+  }
+  {
+    test::TestGame game(dir.path(), test::default_start_time, "clear", false);
+    EXPECT_FALSE(game.console().has_line("Coins loaded: 8500.00")) << "read at the start";
+    game.tree().notify_focus(false);
+    EXPECT_TRUE(game.console().has_line("Coins loaded: 8500.00"));
+    EXPECT_EQ(game.game().saveloadmanager().save_data()["farms"].size(), 1u);
+  }
+  test::TestGame game(dir.path(), test::default_start_time, "clear", false);
+  game.game().start();
+  for (int i = 0; i < 600 && dynamic_cast<game::MainMenu*>(game.tree().current_screen()) == nullptr;
+       ++i)
+    game.frames(1);
+  EXPECT_NE(dynamic_cast<game::MainMenu*>(game.tree().current_screen()), nullptr);
+  EXPECT_TRUE(game.console().has_line("Coins loaded: 8500.00"));
+  EXPECT_EQ(game.game().saveloadmanager().save_data()["farms"].size(), 1u);
+}
+
+// The whole game: created before the first screen, saving on focus loss.
 TEST(GameSaves, FocusLossSavesTheSevenKeysWithTheStartingBalance) {
   test::TempDir dir;
   {

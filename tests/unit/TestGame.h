@@ -47,8 +47,10 @@ inline constexpr double default_start_time = 1'780'315'200.0;
 // (an empty text), so that no rain waters what a test measures.
 class TestGame {
  public:
+  // Unless `read_save_at_once` is false the save is read in the constructor, as after the splash,
+  // so a test's own files come after it.
   explicit TestGame(const std::filesystem::path& data_dir, double start_time = default_start_time,
-                    std::string weather = "clear")
+                    std::string weather = "clear", bool read_save_at_once = true)
       : renderer_(engine::Renderer::create_headless(SKYACRE_TEST_ASSETS)) {
     renderer_->set_fonts(build::font_path, build::bold_font_path);
     console_.set_capture(true);
@@ -68,8 +70,7 @@ class TestGame {
       return browser_opens;
     };
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
-    // As after the splash: the save read, so a test's own files come after it.
-    game_->saveloadmanager().finish_loading();
+    if (read_save_at_once) game_->saveloadmanager().finish_loading();
   }
 
   game::Game& game() { return *game_; }
