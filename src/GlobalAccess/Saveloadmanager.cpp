@@ -253,20 +253,23 @@ std::optional<engine::FileWrite> Saveloadmanager::file_write(std::string* why) {
     if (why != nullptr) *why = "cannot set aside the unreadable save file";
     return std::nullopt;
   }
-  auto sealed = sealer_->seal(container_text());
-  if (!sealed) {
+  std::string bytes = container_text();
+  if (!sealer_->seal_in_place(bytes)) {
     if (why != nullptr) *why = "the save could not be sealed";
     return std::nullopt;
   }
-  return engine::FileWrite{save_file_name, std::move(*sealed), backup_file_name};
+  return engine::FileWrite{save_file_name, std::move(bytes), backup_file_name};
 }
 
 std::string Saveloadmanager::container_text() {
   std::string out;
-  out.reserve(text_size_hint_);
+  out.reserve(engine::SealedContainer::header_size + text_size_hint_ +
+              engine::SealedContainer::tag_size);
+  out.assign(engine::SealedContainer::header_size, '\0');
   out += '{';
+  const std::size_t opening = out.size();
   for (const auto& [key, value] : container_.items()) {
-    if (out.size() > 1) out += ',';
+    if (out.size() > opening) out += ',';
     out += engine::dump_json(key);
     out += ':';
     if (key == "coinscurrency") {
@@ -290,7 +293,7 @@ std::string Saveloadmanager::container_text() {
     }
   }
   out += '}';
-  text_size_hint_ = out.size();
+  text_size_hint_ = out.size() - engine::SealedContainer::header_size;
   return out;
 }
 

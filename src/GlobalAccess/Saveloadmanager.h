@@ -196,7 +196,8 @@ class Saveloadmanager final {
   // The save file's new contents (the container with the balance of GetGlobal), or none (`why`
   // set) when it cannot be sealed or an unreadable file there cannot be set aside.
   std::optional<engine::FileWrite> file_write(std::string* why);
-  // The container's text, from the kept text of every list that did not change.
+  // The container's text, from the kept text of every list that did not change, after room for
+  // the sealed header: the one buffer that is sealed and written.
   std::string container_text();
   // Called before a list is changed: its kept text goes, and an open transaction keeps it.
   void touch(const char* kind, const std::string& farm_id);

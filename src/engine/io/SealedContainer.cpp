@@ -92,22 +92,33 @@ bool SealedContainer::prepare() {
 }
 
 std::optional<std::string> SealedContainer::seal(std::string_view text) {
-  if (!prepare()) return std::nullopt;
+  std::string out;
+  out.reserve(header_size + text.size() + tag_size);
+  out.assign(header_size, '\0');
+  out.append(text);
+  if (!seal_in_place(out)) return std::nullopt;
+  return out;
+}
+
+bool SealedContainer::seal_in_place(std::string& buffer) {
+  if (buffer.size() < header_size || !prepare()) return false;
   const Key* key = key_for(*write_salt_, write_cost_);
-  std::string out(header_size + text.size() + tag_size, '\0');
+  const std::size_t text_size = buffer.size() - header_size;
+  buffer.resize(buffer.size() + tag_size);
+  std::string& out = buffer;
   std::memcpy(out.data(), magic.data(), magic.size());
   put_le(out, version_at, version, 4);
   put_le(out, ops_at, write_cost_.opslimit, 8);
   put_le(out, mem_at, write_cost_.memlimit, 8);
   std::memcpy(out.data() + salt_at, write_salt_->data(), write_salt_->size());
   randombytes_buf(out.data() + nonce_at, nonce_size);
-  auto* cipher = reinterpret_cast<unsigned char*>(out.data() + header_size);
+  // The cipher is the text xored with a key stream, then authenticated: it may overwrite the
+  // text as it goes.
+  auto* text = reinterpret_cast<unsigned char*>(out.data() + header_size);
   unsigned long long cipher_size = 0;
-  if (crypto_aead_xchacha20poly1305_ietf_encrypt(cipher, &cipher_size, bytes_of(text), text.size(),
-                                                 bytes_of(out), header_size, nullptr,
-                                                 bytes_of(out) + nonce_at, key->data()) != 0)
-    return std::nullopt;
-  return out;
+  return crypto_aead_xchacha20poly1305_ietf_encrypt(text, &cipher_size, text, text_size,
+                                                    bytes_of(out), header_size, nullptr,
+                                                    bytes_of(out) + nonce_at, key->data()) == 0;
 }
 
 std::optional<SealedContainer::Header> SealedContainer::header_of(std::string_view bytes,

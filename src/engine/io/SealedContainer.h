@@ -61,6 +61,9 @@ class SealedContainer final {
   bool prepare_for(std::string_view bytes);
   // The sealed bytes of `text` under a fresh nonce, or none when libsodium fails.
   std::optional<std::string> seal(std::string_view text);
+  // The same without a copy: `buffer` holds header_size bytes of any value, then the text; it
+  // becomes the sealed bytes. False, leaving it unusable, when libsodium fails.
+  bool seal_in_place(std::string& buffer);
   // The text, or none (with `why` set when given) when the bytes are not a container of ours,
   // name a cost out of range, or fail authentication: damaged, altered or another pass phrase.
   // A container sealed with the write cost lends its salt and key to later seals.
