@@ -1,6 +1,7 @@
 // Saving and loading a large save container, against writing and reading as many plain bytes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -216,6 +217,34 @@ void BM_LoadGame(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(save_file_size(dir.path()));
 }
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
+
+// A start over that save, as main makes it (the sealing cost of a real run), to the splash's
+// first frame: the key's derivation goes on on its worker, outside the figure.
+void BM_StartToTheFirstFrame(benchmark::State& state) {
+  TempFolder dir;
+  write_full_save(dir.path(), 200);
+  auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
+  renderer->set_fonts(build::font_path, build::bold_font_path);
+  engine::Console quiet(nullptr);
+  for (auto _ : state) {
+    const auto began = std::chrono::steady_clock::now();
+    game::GameOptions options;
+    options.data_dir = dir.path();
+    options.assets_dir = SKYACRE_TEST_ASSETS;
+    options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
+    options.audio_device = engine::AudioDevice::Dummy;
+    options.fixed_frames = true;
+    auto game = std::make_unique<game::Game>(std::move(options), *renderer, quiet);
+    game->start();
+    game->tree().frame(1.0 / 60.0);
+    game->tree().draw(*renderer);
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    // Waits for the derivation, outside the figure.
+    game.reset();
+  }
+}
+BENCHMARK(BM_StartToTheFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ReadPlainBytes(benchmark::State& state) {
   TempFolder dir;
