@@ -68,7 +68,8 @@ void BM_FrameOfNightFarmWith100Lights(benchmark::State& state) {
              {"statsdecorations", x % 2 == 0 ? "Catalog/Decorations/LampPost.json"
                                              : "Catalog/Decorations/WoodenFence.json"},
              {"type", x % 2 == 0 ? "Lights" : "Fences"}});
-    game.saveloadmanager().save_data["decorations"][farm] = records;
+    game.saveloadmanager().edit_unsaved(
+        [&](nlohmann::json& c) { c["decorations"][farm] = records; });
 
     std::string error;
     auto level = game::map_level::load(SKYACRE_TEST_ASSETS, "GameLevel/Levels/OceanView.tmj",

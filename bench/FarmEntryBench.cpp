@@ -136,7 +136,7 @@ struct Times {
 Times enter(bench::BenchGame& b, int n) {
   Times t;
   b.game().get_global().farm_id = farm;
-  fill(b.game().saveloadmanager().save_data, n);
+  b.game().saveloadmanager().edit_unsaved([&](nlohmann::json& save) { fill(save, n); });
   // The screen the level replaces, as light as the loading panel.
   b.tree().change_screen(std::make_unique<engine::Node>("Panel"));
   b.frame();

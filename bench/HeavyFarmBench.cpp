@@ -26,8 +26,9 @@ class HeavyFarm {
       : bench_(
             {.seed = 3, .clock_start = bench::nine_in_the_evening(), .weather = "thunderstorm"}) {
     bench_.game().get_global().farm_id = farm;
-    bench::add_heavy_farm(bench_.game().saveloadmanager().save_data, farm,
-                          bench_.clock().unix_time());
+    bench_.game().saveloadmanager().edit_unsaved([&](nlohmann::json& save) {
+      bench::add_heavy_farm(save, farm, bench_.clock().unix_time());
+    });
   }
 
   // The farm opens and the animals drop and settle for two seconds.

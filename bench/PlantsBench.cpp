@@ -56,7 +56,8 @@ class PlantedFarm {
                               .to_json());
       }
     // Straight into the container: the records as a save would hold them, without writing.
-    game_->saveloadmanager().save_data["crops"][farm] = std::move(records);
+    game_->saveloadmanager().edit_unsaved(
+        [&](nlohmann::json& c) { c["crops"][farm] = std::move(records); });
   }
   ~PlantedFarm() {
     game_.reset();

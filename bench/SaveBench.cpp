@@ -51,13 +51,29 @@ std::uintmax_t save_file_size(const std::filesystem::path& dir) {
 void BM_SaveGame(benchmark::State& state) {
   TempFolder dir;
   Store s(dir.path());
-  fill_farms(s.store.save_data, static_cast<int>(state.range(0)));
+  s.store.edit_unsaved([&](json& c) { fill_farms(c, static_cast<int>(state.range(0))); });
   const int derived = s.store.key_derivations();
   for (auto _ : state) s.store.save_game();
   if (s.store.key_derivations() != derived) state.SkipWithError("a save derived a key");
   state.counters["file_bytes"] = static_cast<double>(save_file_size(dir.path()));
 }
 BENCHMARK(BM_SaveGame)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// As a placer saves: one record of one farm replaced, then the whole container written.
+void BM_SaveGameAfterAChange(benchmark::State& state) {
+  TempFolder dir;
+  Store s(dir.path());
+  s.store.edit_unsaved([&](json& c) { fill_farms(c, static_cast<int>(state.range(0))); });
+  s.store.save_game();
+  const std::string farm = s.store.save_data()["farms"][0]["farm_id"];
+  json block = s.store.get_saved_blocks_data(farm)[0];
+  for (auto _ : state) {
+    block["quantity"] = block["quantity"].get<int>() % 40 + 1;
+    s.store.save_block_data(farm, block);
+  }
+  state.counters["file_bytes"] = static_cast<double>(save_file_size(dir.path()));
+}
+BENCHMARK(BM_SaveGameAfterAChange)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // The container's text alone: the library's dump (range 0) and the game's writer (range 1).
 void BM_DumpSaveText(benchmark::State& state) {
@@ -78,7 +94,7 @@ BENCHMARK(BM_DumpSaveText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // Saves the full container into `dir` once and returns the size of the file written.
 std::uintmax_t write_full_save(const std::filesystem::path& dir, int records_per_kind) {
   Store s(dir);
-  fill_farms(s.store.save_data, records_per_kind);
+  s.store.edit_unsaved([&](json& c) { fill_farms(c, records_per_kind); });
   s.store.save_game();
   return save_file_size(dir);
 }
@@ -108,8 +124,8 @@ void BM_TapPlacesABlockOnABigSave(benchmark::State& state) {
   options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
   options.audio_device = engine::AudioDevice::Dummy;
   game::Game game(std::move(options), *renderer, quiet);
-  fill_farms(game.saveloadmanager().save_data, 200);
-  const std::string farm = game.saveloadmanager().save_data["farms"][0]["farm_id"];
+  game.saveloadmanager().edit_unsaved([](json& c) { fill_farms(c, 200); });
+  const std::string farm = game.saveloadmanager().save_data()["farms"][0]["farm_id"];
   game.get_global().farm_id = farm;
   std::string error;
   auto level = game::map_level::load(SKYACRE_TEST_ASSETS, "GameLevel/Levels/NatureField.tmj",
@@ -153,7 +169,7 @@ void BM_LoadGame(benchmark::State& state) {
   write_full_save(dir.path(), 1000);
   for (auto _ : state) {
     Store s(dir.path());
-    benchmark::DoNotOptimize(s.store.save_data);
+    benchmark::DoNotOptimize(s.store.save_data());
     if (s.store.key_derivations() != 1) state.SkipWithError("loading derived more than one key");
   }
   state.counters["file_bytes"] = static_cast<double>(save_file_size(dir.path()));

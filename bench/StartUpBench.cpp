@@ -16,7 +16,7 @@ using bench::TempFolder;
 // The save as a player's run leaves it, sealed at `cost`.
 void write_save(const std::filesystem::path& dir, engine::Argon2Cost cost) {
   bench::BenchGame b({.data_dir = dir, .cache_dir = std::nullopt, .save_cost = cost});
-  bench::fill_farms(b.game().saveloadmanager().save_data, 200);
+  b.game().saveloadmanager().edit_unsaved([](nlohmann::json& c) { bench::fill_farms(c, 200); });
   b.game().saveloadmanager().save_game();
 }
 

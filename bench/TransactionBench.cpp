@@ -40,15 +40,16 @@ class Shop {
     options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
     options.audio_device = engine::AudioDevice::Dummy;
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
-    auto& save_data = game_->saveloadmanager().save_data;
-    for (int i = 0; i < 500; ++i)
-      save_data["block_tiles"]["farm"].push_back(
-          {{"position", game::CellPos{i % 20, i / 20}.text()},
-           {"quantity", 40},
-           {"tile_layer_index", 1},
-           {"terrain_set_index", 0},
-           {"terrain_index", 0},
-           {"type", "Mud Tiles"}});
+    game_->saveloadmanager().edit_unsaved([](nlohmann::json& save_data) {
+      for (int i = 0; i < 500; ++i)
+        save_data["block_tiles"]["farm"].push_back(
+            {{"position", game::CellPos{i % 20, i / 20}.text()},
+             {"quantity", 40},
+             {"tile_layer_index", 1},
+             {"terrain_set_index", 0},
+             {"terrain_index", 0},
+             {"type", "Mud Tiles"}});
+    });
     game_->get_global().coinscurrency = 1e9;
     game_->tree().change_screen(game::map_level::create_interface_only());
     game_->tree().frame(1.0 / 60.0);

@@ -70,7 +70,8 @@ class StormyFarm {
                                            .type = "Vegetables"}
                               .to_json());
       }
-    game_->saveloadmanager().save_data["crops"][farm] = std::move(records);
+    game_->saveloadmanager().edit_unsaved(
+        [&](nlohmann::json& c) { c["crops"][farm] = std::move(records); });
   }
   ~StormyFarm() {
     game_.reset();

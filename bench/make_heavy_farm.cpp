@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
   globals.farm_name = "Heavy Farm";
   globals.selected_map = bench::heavy_farm_level;
   globals.create_time = game.clock().local_datetime().date_text();
-  bench::add_heavy_farm(game.saveloadmanager().save_data, globals.farm_id, now);
+  game.saveloadmanager().edit_unsaved(
+      [&](nlohmann::json& save) { bench::add_heavy_farm(save, globals.farm_id, now); });
   game.saveloadmanager().save_farm_data(globals.farm_id, globals.farm_name,
                                         nlohmann::json::object(), globals.create_time);
   return 0;

@@ -72,9 +72,22 @@ class Game final : public engine::TreeContext {
   ResourceRegistry& registry() { return *registry_; }
   // Animation sets, loaded once per asset path and shared.
   engine::SpriteFramesCache& sprite_frames() { return sprite_frames_; }
-  GetGlobal& get_global() { return *get_global_; }
-  Inventorymanager& inventorymanager() { return *inventorymanager_; }
-  Saveloadmanager& saveloadmanager() { return *saveloadmanager_; }
+  // The balance and the two stores, with the save read (waiting for its key if that is still
+  // being derived).
+  GetGlobal& get_global() {
+    saveloadmanager_->finish_loading();
+    return *get_global_;
+  }
+  Inventorymanager& inventorymanager() {
+    saveloadmanager_->finish_loading();
+    return *inventorymanager_;
+  }
+  Saveloadmanager& saveloadmanager() {
+    saveloadmanager_->finish_loading();
+    return *saveloadmanager_;
+  }
+  // The save's key, derived on a worker from the start, is there: reading the save waits no more.
+  bool saves_ready() const { return saveloadmanager_->key_ready(); }
   SettingConfiqGlobal& setting_confiq_global() { return *setting_confiq_global_; }
   MusicStreamPlayer& music_stream_player() { return *music_stream_player_; }
   const std::filesystem::path& data_dir() const { return data_dir_; }
@@ -119,7 +132,8 @@ class Game final : public engine::TreeContext {
   std::unique_ptr<engine::Audio> audio_;
   std::unique_ptr<ResourceRegistry> registry_;
   engine::SpriteFramesCache sprite_frames_;
-  // The singletons, in the order they must be created: the save store loads into the first two.
+  // The singletons, in the order they must be created: the save store loads into the first two
+  // (once its key is derived, or at the first use of either store).
   std::unique_ptr<GetGlobal> get_global_;
   std::unique_ptr<Inventorymanager> inventorymanager_;
   std::unique_ptr<Saveloadmanager> saveloadmanager_;

@@ -14,7 +14,8 @@ namespace game {
 FileTransaction::FileTransaction(Saveloadmanager& saves, Inventorymanager& inventories)
     : saves_(saves), inventories_(inventories), outer_(saves.holder_) {
   if (outer_ != nullptr) return;
-  container_before_ = saves_.save_data;
+  // What is kept for a refusal must be what was read.
+  saves_.finish_loading();
   coins_before_ = saves_.globals_.coinscurrency;
   for (std::size_t i = 0; i < lists_before_.size(); ++i)
     lists_before_[i] = inventories_.*Inventorymanager::stores[i].list;
@@ -85,7 +86,7 @@ bool FileTransaction::commit() {
 }
 
 void FileTransaction::refuse(const std::string& why, bool save_held) {
-  saves_.save_data = std::move(container_before_);
+  saves_.undo(std::move(save_undo_));
   saves_.globals_.coinscurrency = coins_before_;
   for (std::size_t i = 0; i < lists_before_.size(); ++i)
     inventories_.*Inventorymanager::stores[i].list = std::move(lists_before_[i]);

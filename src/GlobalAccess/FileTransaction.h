@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "GlobalAccess/Inventorymanager.h"
+#include "GlobalAccess/Saveloadmanager.h"
 
 namespace game {
 
 class Game;
-class Saveloadmanager;
 
 // All or nothing for one player action that writes the save and one or more inventory files.
 // Open one on the stack before the action changes anything: while it is open, every write the
@@ -19,7 +19,8 @@ class Saveloadmanager;
 // kill at any instant leaves the action whole or absent), and prints their usual console lines.
 //
 // When the writes are refused (a read-only or full disk), nothing changes on disk: the stores get
-// back the container, the balance and the lists they held when the transaction opened, the undo
+// back the record lists (each kept when first changed), the balance and the inventories they held
+// when the transaction opened, the undo
 // steps given to on_refused run, newest first, to put back what the action changed on screen,
 // and the console says why. A placer's action, in full:
 //
@@ -73,7 +74,7 @@ class FileTransaction final {
   bool open_ = true;
   std::vector<Held> held_;
   std::vector<std::function<void()>> undo_;
-  nlohmann::json container_before_;
+  Saveloadmanager::Undo save_undo_;
   double coins_before_ = 0.0;
   std::array<std::vector<InventoryRecord>, Inventorymanager::count> lists_before_;
 };

@@ -47,17 +47,71 @@ std::string coins_text(double coins) {
 Saveloadmanager::Saveloadmanager(std::filesystem::path data_dir, GetGlobal& globals,
                                  Inventorymanager& inventories, engine::Console& console,
                                  const engine::Clock& clock, std::string pass_phrase,
-                                 engine::Argon2Cost cost)
-    : save_data(starting_container()),
+                                 engine::Argon2Cost cost, Start start)
+    : container_(starting_container()),
       data_dir_(data_dir),
       save_file_(data_dir / save_file_name),
       backup_file_(data_dir / backup_file_name),
       globals_(globals),
       inventories_(inventories),
       console_(console),
-      clock_(clock),
-      sealer_(std::move(pass_phrase), cost) {
+      clock_(clock) {
+  // Before anything is read: the files must show every action whole or not at all.
+  roll_forward();
+  engine::remove_stale_temporaries(save_file_);
+  engine::remove_stale_temporaries(backup_file_);
+  if (start == Start::at_once) {
+    sealer_ = derive_keys(save_file_, std::move(pass_phrase), cost);
+    load_game();
+    return;
+  }
+  key_task_ = std::make_unique<engine::BackgroundTask<std::unique_ptr<engine::SealedContainer>>>(
+      [file = save_file_, pass_phrase = std::move(pass_phrase), cost](const auto&) mutable {
+        return derive_keys(file, std::move(pass_phrase), cost);
+      });
+}
+
+std::unique_ptr<engine::SealedContainer> Saveloadmanager::derive_keys(
+    const std::filesystem::path& file, std::string pass_phrase, engine::Argon2Cost cost) {
+  auto sealer = std::make_unique<engine::SealedContainer>(std::move(pass_phrase), cost);
+  // A failure shows again, and is told, when the file is opened or sealed.
+  sealer->prepare_for(engine::read_file(file).value_or(""));
+  return sealer;
+}
+
+void Saveloadmanager::finish_loading() {
+  if (!key_task_) return;
+  key_task_->wait();
+  sealer_ = key_task_->take();
+  key_task_.reset();
   load_game();
+}
+
+void Saveloadmanager::edit_unsaved(const std::function<void(json&)>& change) {
+  finish_loading();
+  // Inside a transaction a refusal puts back every list, and drops every list the change added.
+  if (holder_ != nullptr)
+    for_each_list([&](const char* kind, const std::string& farm_id) { touch(kind, farm_id); });
+  change(container_);
+  if (holder_ != nullptr)
+    for_each_list([&](const char* kind, const std::string& farm_id) {
+      if (!holder_->save_undo_.has(kind, farm_id))
+        holder_->save_undo_.lists.push_back({kind, farm_id, std::nullopt});
+    });
+  list_text_.clear();
+}
+
+void Saveloadmanager::for_each_list(
+    const std::function<void(const char* kind, const std::string& farm_id)>& visit) const {
+  visit("farms", {});
+  for (const char* kind : object_lists)
+    if (const auto lists = container_.find(kind); lists != container_.end())
+      for (const auto& [farm_id, list] : lists->items()) visit(kind, farm_id);
+}
+
+bool Saveloadmanager::Undo::has(std::string_view kind, std::string_view farm_id) const {
+  return std::any_of(lists.begin(), lists.end(),
+                     [&](const List& l) { return l.kind == kind && l.farm_id == farm_id; });
 }
 
 std::optional<json> Saveloadmanager::read_container(std::string_view text) {
@@ -96,7 +150,7 @@ Saveloadmanager::Read Saveloadmanager::read_save(const std::filesystem::path& fi
   if (!std::filesystem::exists(file, ec)) return {};
   const auto bytes = engine::read_file(file);
   if (!bytes) return {Opened::unopenable, {}};
-  const auto text = sealer_.open(*bytes);
+  const auto text = sealer_->open(*bytes);
   if (!text) return {Opened::unopenable, {}};
   auto container = read_container(*text);
   if (!container) return {Opened::unparsable, {}};
@@ -130,11 +184,6 @@ void Saveloadmanager::roll_forward() {
 }
 
 void Saveloadmanager::load_game() {
-  // Before anything is read: the files must show every action whole or not at all.
-  roll_forward();
-  engine::remove_stale_temporaries(save_file_);
-  engine::remove_stale_temporaries(backup_file_);
-
   Read current = read_save(save_file_);
   if (current.state == Opened::ok) {
     apply(std::move(current.container));
@@ -163,15 +212,16 @@ void Saveloadmanager::load_game() {
     console_.print(std::string("No previous save can be kept: ") + backup_file_name +
                    " is a folder.");
   // Derive the sealing key now (unless the file lent its own), so that no save pays for it.
-  sealer_.prepare();
+  sealer_->prepare();
 }
 
 void Saveloadmanager::apply(json container) {
   globals_.coinscurrency = container["coinscurrency"].get<double>();
   console_.print("Coins loaded: " + coins_text(globals_.coinscurrency));
-  for (const char* key : object_lists) save_data[key] = std::move(container[key]);
+  for (const char* key : object_lists) container_[key] = std::move(container[key]);
   load_inventories();
-  save_data["farms"] = std::move(container["farms"]);
+  container_["farms"] = std::move(container["farms"]);
+  list_text_.clear();
 }
 
 void Saveloadmanager::load_inventories() {
@@ -203,27 +253,95 @@ std::optional<engine::FileWrite> Saveloadmanager::file_write(std::string* why) {
     if (why != nullptr) *why = "cannot set aside the unreadable save file";
     return std::nullopt;
   }
-  const json previous = save_data["coinscurrency"];
-  save_data["coinscurrency"] = globals_.coinscurrency;
-  auto sealed = sealer_.seal(engine::dump_json(save_data));
-  save_data["coinscurrency"] = previous;
-  if (!sealed) {
+  std::string bytes = container_text();
+  if (!sealer_->seal_in_place(bytes)) {
     if (why != nullptr) *why = "the save could not be sealed";
     return std::nullopt;
   }
-  return engine::FileWrite{save_file_name, std::move(*sealed), backup_file_name};
+  return engine::FileWrite{save_file_name, std::move(bytes), backup_file_name};
+}
+
+std::string Saveloadmanager::container_text() {
+  std::string out;
+  out.reserve(engine::SealedContainer::header_size + text_size_hint_ +
+              engine::SealedContainer::tag_size);
+  out.assign(engine::SealedContainer::header_size, '\0');
+  out += '{';
+  const std::size_t opening = out.size();
+  for (const auto& [key, value] : container_.items()) {
+    if (out.size() > opening) out += ',';
+    out += engine::dump_json(key);
+    out += ':';
+    if (key == "coinscurrency") {
+      out += engine::dump_json(globals_.coinscurrency);
+    } else if (key == "farms") {
+      out += engine::dump_json(value);
+    } else {
+      auto& texts = list_text_[key];
+      out += '{';
+      bool first = true;
+      for (const auto& [farm, list] : value.items()) {
+        if (!first) out += ',';
+        first = false;
+        auto text = texts.find(farm);
+        if (text == texts.end()) text = texts.emplace(farm, engine::dump_json(list)).first;
+        out += engine::dump_json(farm);
+        out += ':';
+        out += text->second;
+      }
+      out += '}';
+    }
+  }
+  out += '}';
+  text_size_hint_ = out.size() - engine::SealedContainer::header_size;
+  return out;
+}
+
+void Saveloadmanager::touch(const char* kind, const std::string& farm_id) {
+  std::optional<std::string> text;
+  if (const auto texts = list_text_.find(kind); texts != list_text_.end()) {
+    if (const auto kept = texts->second.find(farm_id); kept != texts->second.end()) {
+      text = std::move(kept->second);
+      texts->second.erase(kept);
+    }
+  }
+  if (holder_ == nullptr || holder_->save_undo_.has(kind, farm_id)) return;
+  // The list's text is what a save writes anyway: keeping it costs less than a copy.
+  const json& top = container_[kind];
+  std::optional<std::string> before;
+  if (top.is_array())
+    before = engine::dump_json(top);
+  else if (const auto list = top.find(farm_id); list != top.end())
+    before = text ? std::move(*text) : engine::dump_json(*list);
+  holder_->save_undo_.lists.push_back({kind, farm_id, std::move(before)});
+}
+
+void Saveloadmanager::undo(Undo changed) {
+  for (auto& [kind, farm_id, before] : changed.lists) {
+    json& top = container_[kind];
+    if (top.is_array())
+      top = json::parse(*before);
+    else if (before)
+      top[farm_id] = json::parse(*before);
+    else
+      top.erase(farm_id);
+    if (const auto texts = list_text_.find(kind); texts != list_text_.end())
+      texts->second.erase(farm_id);
+  }
 }
 
 void Saveloadmanager::saved() {
-  save_data["coinscurrency"] = globals_.coinscurrency;
+  container_["coinscurrency"] = globals_.coinscurrency;
   std::size_t blocks = 0;
-  for (const auto& [farm, list] : save_data["block_tiles"].items()) blocks += list.size();
+  for (const auto& [farm, list] : container_["block_tiles"].items()) blocks += list.size();
   console_.print("Saved block tiles: " + std::to_string(blocks) + " records in " +
-                 std::to_string(save_data["block_tiles"].size()) + " farms.");
+                 std::to_string(container_["block_tiles"].size()) + " farms.");
   console_.print("Game saved successfully.");
 }
 
 void Saveloadmanager::save_game() {
+  // A save before the file is read would write an empty container over it.
+  finish_loading();
   if (holder_ != nullptr) {
     holder_->hold_save();
     return;
@@ -267,7 +385,8 @@ void Saveloadmanager::save_farm_data(const std::string& farm_id, const std::stri
                  {"farm_specific_data", farm_specific_data},
                  {"selected_map_path", globals_.selected_map.value_or("")},
                  {"create_time", create_time}};
-  json& farms = save_data["farms"];
+  touch("farms", {});
+  json& farms = container_["farms"];
   auto it = std::find_if(farms.begin(), farms.end(),
                          [&](const json& f) { return f.value("farm_id", json()) == farm_id; });
   if (it != farms.end())
@@ -278,19 +397,20 @@ void Saveloadmanager::save_farm_data(const std::string& farm_id, const std::stri
 }
 
 json Saveloadmanager::get_farm_data(const std::string& farm_id) const {
-  if (const auto farms = save_data.find("farms"); farms != save_data.end())
+  if (const auto farms = container_.find("farms"); farms != container_.end())
     for (const auto& f : *farms)
       if (f.value("farm_id", json()) == farm_id) return f;
   return json::object();
 }
 
 void Saveloadmanager::delete_farm_data(const std::string& farm_id) {
-  json& farms = save_data["farms"];
+  json& farms = container_["farms"];
   auto it = std::find_if(farms.begin(), farms.end(),
                          [&](const json& f) { return f.value("farm_id", json()) == farm_id; });
   if (it == farms.end()) return;
   // A refused save keeps the farm, in the list as on disk.
   FileTransaction transaction(*this, inventories_);
+  touch("farms", {});
   farms.erase(it);
   save_game();
   transaction.commit();
@@ -302,7 +422,8 @@ std::string Saveloadmanager::position_key(const json& position) {
 
 void Saveloadmanager::replace_or_append(const char* kind, const std::string& farm_id, json record,
                                         const std::string& key, bool by_position) {
-  json& list = save_data[kind][farm_id];
+  touch(kind, farm_id);
+  json& list = container_[kind][farm_id];
   if (!list.is_array()) list = json::array();
   if (by_position) record["position"] = key;
   auto it = std::find_if(list.begin(), list.end(), [&](const json& stored) {
@@ -360,13 +481,14 @@ void Saveloadmanager::save_feed_data(const std::string& farm_id, json record) {
 
 void Saveloadmanager::remove_matching(const char* kind, const std::string& farm_id, const json& key,
                                       bool by_position) {
-  json& lists = save_data[kind];
+  json& lists = container_[kind];
   const auto found = lists.find(farm_id);
   const bool blocks = std::string_view(kind) == "block_tiles";
   if (found == lists.end()) {
     if (blocks) console_.print("No block tiles found for farm: " + farm_id);
     return;
   }
+  touch(kind, farm_id);
   json kept = json::array();
   for (auto& stored : *found) {
     const bool match =
@@ -401,8 +523,8 @@ void Saveloadmanager::remove_feed_data(const std::string& farm_id, const std::st
 }
 
 json Saveloadmanager::saved_list(const char* kind, const std::string& farm_id) const {
-  const auto lists = save_data.find(kind);
-  if (lists == save_data.end()) return json::array();
+  const auto lists = container_.find(kind);
+  if (lists == container_.end()) return json::array();
   const auto found = lists->find(farm_id);
   return found != lists->end() ? *found : json::array();
 }
@@ -425,9 +547,9 @@ json Saveloadmanager::get_saved_decoration_data(const std::string& farm_id) cons
 
 std::string Saveloadmanager::unused_id(const char* kind, const std::string& name,
                                        std::int64_t ms) const {
-  const auto lists = save_data.find(kind);
+  const auto lists = container_.find(kind);
   auto taken = [&](const std::string& id) {
-    if (lists == save_data.end() || !lists->is_object()) return false;
+    if (lists == container_.end() || !lists->is_object()) return false;
     for (const auto& [farm, records] : lists->items()) {
       if (!records.is_array()) continue;
       for (const auto& r : records)

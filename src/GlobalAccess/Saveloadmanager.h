@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/BackgroundTask.h"
 #include "engine/core/Signal.h"
 #include "engine/io/FileTransaction.h"
 #include "engine/io/SealedContainer.h"
@@ -38,6 +42,9 @@ struct CellPos;
 // completed (or an unreadable intent removed). While a FileTransaction is open, saves are held
 // for it.
 //
+// The text of each farm's list of each kind is kept as last written, so a save serialises again
+// only the lists that changed since; that is why the container changes only through this class.
+//
 // Records are JSON objects. Blocks, crops and decorations are matched on "position", compared as
 // CellPos text (a CellPos or its text may be given); animals and feeds on "id".
 class Saveloadmanager final {
@@ -45,18 +52,34 @@ class Saveloadmanager final {
   static constexpr const char* save_file_name = "save_game.json";
   static constexpr const char* backup_file_name = "save_game.json.bak";
 
-  // Loads the save file of `data_dir` at once (load_game): the balance goes into `globals` and
+  enum class Start {
+    // The save is read in the constructor.
+    at_once,
+    // The key is derived on a worker; the save is read by finish_loading(), or by the first
+    // save, once it is there. A change a killed transaction left is completed at once either way.
+    key_on_worker,
+  };
+
+  // Loads the save file of `data_dir` (load_game): the balance goes into `globals` and
   // `inventories` reads its five files. All references must outlive this. `pass_phrase` seals
   // and opens the file; `cost` is the Argon2id cost of new files.
   Saveloadmanager(std::filesystem::path data_dir, GetGlobal& globals, Inventorymanager& inventories,
                   engine::Console& console, const engine::Clock& clock, std::string pass_phrase,
-                  engine::Argon2Cost cost);
+                  engine::Argon2Cost cost, Start start = Start::at_once);
   Saveloadmanager(const Saveloadmanager&) = delete;
   Saveloadmanager& operator=(const Saveloadmanager&) = delete;
 
+  // The key the save needs has been derived: finish_loading() would not wait for it.
+  bool key_ready() const { return !key_task_ || key_task_->done(); }
+  // Reads the save, waiting for the key first if it is still being derived; nothing once read.
+  void finish_loading();
+
   // The container: "farms", "coinscurrency", "block_tiles", "crops", "animals", "feeds",
-  // "decorations". Read directly by the farm list; changed only through the operations below.
-  nlohmann::json save_data;
+  // "decorations". Read by the farm list; changed only through the operations below.
+  const nlohmann::json& save_data() const { return container_; }
+  // Changes the container without saving, for tests and benchmarks that set up a farm: the kept
+  // list texts are dropped, so the next save writes the container as it is now.
+  void edit_unsaved(const std::function<void(nlohmann::json&)>& change);
   // A save was made since the window last lost focus.
   bool game_saved = false;
 
@@ -138,12 +161,24 @@ class Saveloadmanager final {
   static std::string position_key(const nlohmann::json& position);
 
   // Key derivations so far (a save makes none).
-  int key_derivations() const { return sealer_.derivations(); }
+  int key_derivations() const { return sealer_ ? sealer_->derivations() : 0; }
 
   const std::filesystem::path& data_dir() const { return data_dir_; }
 
  private:
   friend class FileTransaction;
+
+  // The lists an open transaction changed, as they were before its first change of each (their
+  // text; none for a list that was not there), so that a refusal puts back only those.
+  struct Undo {
+    struct List {
+      std::string kind;  // "farms" or a kind of records
+      std::string farm_id;
+      std::optional<std::string> before;
+    };
+    std::vector<List> lists;
+    bool has(std::string_view kind, std::string_view farm_id) const;
+  };
 
   enum class Opened { missing, unopenable, unparsable, ok };
   struct Read {
@@ -152,11 +187,23 @@ class Saveloadmanager final {
   };
 
   void load_game();
+  // The sealer with the keys the save needs, made on a worker.
+  static std::unique_ptr<engine::SealedContainer> derive_keys(const std::filesystem::path& file,
+                                                              std::string pass_phrase,
+                                                              engine::Argon2Cost cost);
   // Completes or removes the intent a killed transaction left.
   void roll_forward();
   // The save file's new contents (the container with the balance of GetGlobal), or none (`why`
   // set) when it cannot be sealed or an unreadable file there cannot be set aside.
   std::optional<engine::FileWrite> file_write(std::string* why);
+  // The container's text, from the kept text of every list that did not change, after room for
+  // the sealed header: the one buffer that is sealed and written.
+  std::string container_text();
+  // Called before a list is changed: its kept text goes, and an open transaction keeps it.
+  void touch(const char* kind, const std::string& farm_id);
+  void undo(Undo changed);
+  void for_each_list(
+      const std::function<void(const char* kind, const std::string& farm_id)>& visit) const;
   // The container on disk now holds the balance of GetGlobal: prints the lines of a save.
   void saved();
   Read read_save(const std::filesystem::path& file);
@@ -172,6 +219,9 @@ class Saveloadmanager final {
                        bool by_position);
   nlohmann::json saved_list(const char* kind, const std::string& farm_id) const;
 
+  nlohmann::json container_;
+  // The text of each list by kind and farm, as the container now holds it.
+  std::map<std::string, std::map<std::string, std::string>, std::less<>> list_text_;
   std::filesystem::path data_dir_;
   std::filesystem::path save_file_;
   std::filesystem::path backup_file_;
@@ -179,13 +229,15 @@ class Saveloadmanager final {
   Inventorymanager& inventories_;
   engine::Console& console_;
   const engine::Clock& clock_;
-  engine::SealedContainer sealer_;
+  std::unique_ptr<engine::SealedContainer> sealer_;
+  std::unique_ptr<engine::BackgroundTask<std::unique_ptr<engine::SealedContainer>>> key_task_;
   std::vector<std::filesystem::path> unreadable_in_place_;
   engine::Connection focus_tie_;
   FileTransaction* holder_ = nullptr;
   Coalesced* coalesced_ = nullptr;
   // A coalesced write is waiting on the timers.
   bool save_pending_ = false;
+  std::size_t text_size_hint_ = 0;
 };
 
 }  // namespace game

@@ -167,8 +167,8 @@ void AddFarmSlot::display_saved_games() {
   const Saveloadmanager& store = game.saveloadmanager();
   float y = 0.0f;
   int shown = 0;
-  const auto farms = store.save_data.find("farms");
-  if (farms != store.save_data.end() && farms->is_array()) {
+  const auto farms = store.save_data().find("farms");
+  if (farms != store.save_data().end() && farms->is_array()) {
     for (const auto& record : *farms) {
       if (!record.is_object()) continue;
       const nlohmann::json found = store.get_farm_data(text_of(record, "farm_id"));
@@ -249,7 +249,8 @@ void AddFarmSlot::create_farm() {
   wallet_->set_currentcoins(wallet_->currentcoins() - creation_cost);
   const std::string device = engine::device_id(
       game.data_dir(), game.random(), static_cast<long>(game.clock().unix_time()), game.console());
-  globals.farm_id = new_farm_id(device, game.clock().ticks_ms(), game.saveloadmanager().save_data);
+  globals.farm_id =
+      new_farm_id(device, game.clock().ticks_ms(), game.saveloadmanager().save_data());
   globals.create_time = game.clock().local_datetime().date_text();
   // The balance after the cost and the FarmRecord reach the disk in one save, so that no crash
   // during the load keeps the coins without the farm; the record is written again once the level

@@ -56,18 +56,23 @@ void SplashScreen::process(double dt) {
   sprout_->set_texture(sprout_frames_[frame]);
   const double fade = std::clamp((elapsed_ - 0.9) / 0.6, 0.0, 1.0);
   title_->set_modulate({255, 255, 255, static_cast<std::uint8_t>(fade * 255)});
-  if (elapsed_ >= length) go_to_main_menu();
+  if (elapsed_ >= length || skipped_) go_to_main_menu();
 }
 
 bool SplashScreen::unhandled_input(const engine::InputEvent& event) {
   const bool click = event.is_pointer(engine::PointerEvent::Type::Press);
   if (event.kind != engine::InputEvent::Kind::Key && !click) return false;
+  skipped_ = true;
   go_to_main_menu();
   return true;
 }
 
 void SplashScreen::go_to_main_menu() {
   if (leaving_) return;
+  // The menu reads the save: go once its key is derived, without blocking the loop on it. Frames
+  // of no real time wait for it here, so that a run leaves at a frame fixed by the run.
+  Game& game = Game::of(*this);
+  if (!game.saves_ready() && !game.fixed_frames()) return;
   leaving_ = true;
   if (menu_pictures_) {
     menu_pictures_->wait();

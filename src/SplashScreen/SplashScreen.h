@@ -29,6 +29,7 @@ class SplashScreen final : public engine::Node {
   void go_to_main_menu();
 
   double elapsed_ = 0.0;
+  bool skipped_ = false;
   bool leaving_ = false;
   engine::Sprite* sky_ = nullptr;
   engine::Sprite* logo_ = nullptr;

@@ -20,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto container = game::Saveloadmanager::read_container(text);
   if (!container || (*container)["block_tiles"].empty()) return 0;
   game::Saveloadmanager& store = f.game().saveloadmanager();
-  store.save_data["block_tiles"] = (*container)["block_tiles"];
+  store.edit_unsaved([&](nlohmann::json& c) { c["block_tiles"] = (*container)["block_tiles"]; });
   f.game().get_global().farm_id = (*container)["block_tiles"].begin().key();
   f.game().tree().change_screen(game::map_level::create(*level, f.game().renderer()));
   f.frames(2);
-  if (store.save_data["block_tiles"] != (*container)["block_tiles"]) __builtin_trap();
+  if (store.save_data()["block_tiles"] != (*container)["block_tiles"]) __builtin_trap();
   return 0;
 }

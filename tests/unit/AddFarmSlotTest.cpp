@@ -77,7 +77,7 @@ class AddFarmSlotTest : public ::testing::Test {
                    {"farm_specific_data", json::object()},
                    {"selected_map_path", map}};
     if (date) record["create_time"] = *date;
-    store().save_data["farms"].push_back(record);
+    store().edit_unsaved([&](nlohmann::json& c) { c["farms"].push_back(record); });
   }
 
   std::vector<game::SaveFileEntry*> entries() {
@@ -100,9 +100,9 @@ TEST_F(AddFarmSlotTest, ExactlyTheCostBuysAFarmWhoseRecordIsSavedWithThePayment)
   EXPECT_EQ(t.find("CoinLabel")->shown_text(), "0.00");
   // The balance and the FarmRecord are saved together before the level loads: a crash during
   // the load must not keep the coins without the farm.
-  EXPECT_EQ(store().save_data["coinscurrency"], 0.0);
-  ASSERT_EQ(store().save_data["farms"].size(), 1u);
-  EXPECT_EQ(store().save_data["farms"][0]["farm_id"], globals().farm_id);
+  EXPECT_EQ(store().save_data()["coinscurrency"], 0.0);
+  ASSERT_EQ(store().save_data()["farms"].size(), 1u);
+  EXPECT_EQ(store().save_data()["farms"][0]["farm_id"], globals().farm_id);
   EXPECT_TRUE(layer.loading_panel().visible());
   EXPECT_FALSE(t.find("CreateButton")->is_visible_in_tree());
   EXPECT_FALSE(t.find("BackToListButton")->is_visible_in_tree());
@@ -112,8 +112,8 @@ TEST_F(AddFarmSlotTest, ExactlyTheCostBuysAFarmWhoseRecordIsSavedWithThePayment)
   EXPECT_EQ(2 + frames_until_level(), 120);
   EXPECT_TRUE(
       t.console().has_line("Entering farm " + globals().farm_id + " after 120 frames of loading."));
-  ASSERT_EQ(store().save_data["farms"].size(), 1u);
-  const json& farm = store().save_data["farms"][0];
+  ASSERT_EQ(store().save_data()["farms"].size(), 1u);
+  const json& farm = store().save_data()["farms"][0];
   EXPECT_EQ(farm["farm_name"], "Sunny Acres");
   EXPECT_EQ(farm["create_time"], "2026-06-01");
   EXPECT_EQ(farm["selected_map_path"], nature_field);
@@ -166,8 +166,8 @@ TEST_F(AddFarmSlotTest, TwoFarmsOfOneRunGetDifferentIdentifiers) {
   create("Second", "OceanViewButton");
   frames_until_level();
   EXPECT_NE(globals().farm_id, first);
-  ASSERT_EQ(store().save_data["farms"].size(), 2u);
-  EXPECT_EQ(store().save_data["farms"][1]["farm_id"], globals().farm_id);
+  ASSERT_EQ(store().save_data()["farms"].size(), 2u);
+  EXPECT_EQ(store().save_data()["farms"][1]["farm_id"], globals().farm_id);
   // Both begin with this installation's id, kept in the data folder.
   const std::string device = engine::read_file(dir.path() / engine::device_id_file_name).value();
   EXPECT_EQ(first.substr(0, 17), device.substr(0, 16) + "-");
@@ -224,7 +224,7 @@ TEST_F(AddFarmSlotTest, TheDeleteDialogNamesTheFarmAndWarnsWhenNoNewFarmCouldBeB
   const char* poor = "It cannot be brought back, and a new farm costs 485.00 coins.";
   for (const Case c : {Case{1, 484.99, poor}, Case{1, 485.0, plain}, Case{2, 0.0, plain}}) {
     SCOPED_TRACE(std::to_string(c.farms) + " farms, " + std::to_string(c.coins) + " coins");
-    store().save_data["farms"] = json::array();
+    store().edit_unsaved([&](nlohmann::json& c) { c["farms"] = json::array(); });
     for (int i = 0; i < c.farms; ++i) add_farm(std::to_string(i), "Sunny Acres", "2026-06-01");
     globals().coinscurrency = c.coins;
     open_list();
@@ -239,7 +239,9 @@ TEST_F(AddFarmSlotTest, TheDeleteDialogNamesTheFarmAndWarnsWhenNoNewFarmCouldBeB
 TEST_F(AddFarmSlotTest, DecliningOneDeletionAndConfirmingAnotherDeletesOnlyTheSecond) {
   add_farm("a", "Keep", "2026-06-01");
   add_farm("b", "Drop", "2026-06-01");
-  store().save_data["crops"]["b"] = json::array({json{{"position", "(1, 2)"}}});
+  store().edit_unsaved([&](nlohmann::json& c) {
+    c["crops"]["b"] = json::array({json{{"position", "(1, 2)"}}});
+  });
   open_list();
   auto* pop = t.find("DeletedSaveFilePop");
 
@@ -257,9 +259,9 @@ TEST_F(AddFarmSlotTest, DecliningOneDeletionAndConfirmingAnotherDeletesOnlyTheSe
   t.tap_node("YesButton");
   EXPECT_FALSE(pop->visible());
 
-  ASSERT_EQ(store().save_data["farms"].size(), 1u);
-  EXPECT_EQ(store().save_data["farms"][0]["farm_id"], "a");
-  EXPECT_EQ(store().save_data["crops"]["b"].size(), 1u) << "a deleted farm's lists stay";
+  ASSERT_EQ(store().save_data()["farms"].size(), 1u);
+  EXPECT_EQ(store().save_data()["farms"][0]["farm_id"], "a");
+  EXPECT_EQ(store().save_data()["crops"]["b"].size(), 1u) << "a deleted farm's lists stay";
   ASSERT_EQ(entries().size(), 1u);
   EXPECT_EQ(entries()[0]->farm_id(), "a");
 }
@@ -275,8 +277,8 @@ TEST_F(AddFarmSlotTest, EnteringASavedFarmTakesItsRecordAndRewritesIt) {
   EXPECT_FALSE(t.find("BackToMenuButton")->is_visible_in_tree());
   frames_until_level();
   EXPECT_EQ(dynamic_cast<game::map_level&>(*t.tree().current_screen()).type, "Beach Villa");
-  ASSERT_EQ(store().save_data["farms"].size(), 1u);
-  EXPECT_EQ(store().save_data["farms"][0]["create_time"], "2026-05-29");
+  ASSERT_EQ(store().save_data()["farms"].size(), 1u);
+  EXPECT_EQ(store().save_data()["farms"][0]["create_time"], "2026-05-29");
 }
 
 TEST_F(AddFarmSlotTest, ALevelThatCannotLoadSendsThePlayerBackAndRefundsANewFarm) {
@@ -299,7 +301,7 @@ TEST_F(AddFarmSlotTest, ALevelThatCannotLoadSendsThePlayerBackAndRefundsANewFarm
     EXPECT_FALSE(layer.loading_panel().visible()) << c.what;
     EXPECT_TRUE(t.find("EnterButton")->is_visible_in_tree()) << c.what;
     EXPECT_EQ(globals().coinscurrency, 8500) << c.what << ": entering costs nothing";
-    store().save_data["farms"] = json::array();
+    store().edit_unsaved([&](nlohmann::json& c) { c["farms"] = json::array(); });
   }
 
   // A farm just bought for a level that cannot load gets its cost back, saved.
@@ -316,8 +318,8 @@ TEST_F(AddFarmSlotTest, ALevelThatCannotLoadSendsThePlayerBackAndRefundsANewFarm
             2);
   EXPECT_EQ(layer.coin_wallet().currentcoins(), 8500);
   EXPECT_EQ(globals().coinscurrency, 8500);
-  EXPECT_EQ(store().save_data["coinscurrency"], 8500);
-  EXPECT_TRUE(store().save_data["farms"].empty());
+  EXPECT_EQ(store().save_data()["coinscurrency"], 8500);
+  EXPECT_TRUE(store().save_data()["farms"].empty());
   t.seconds(game::AddFarmSlot::failure_pause + 0.2);
   EXPECT_TRUE(t.find("NewFarmButton")->is_visible_in_tree());
   EXPECT_EQ(t.find("CoinLabel")->shown_text(), "8500.00");

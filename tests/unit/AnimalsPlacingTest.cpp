@@ -47,7 +47,7 @@ class AnimalPlacing : public test::AnimalFarm {
   }
   void store(const json& records) {
     auto& save = t.game().saveloadmanager();
-    save.save_data["animals"][farm] = records;
+    save.edit_unsaved([&](nlohmann::json& c) { c["animals"][farm] = records; });
     save.save_game();
   }
 };
@@ -143,11 +143,15 @@ TEST_F(AnimalPlacing, IdsStayUniqueAcrossFarmsAndRuns) {
   t.clock().advance(53.2105 - static_cast<double>(t.clock().ticks_ms()) / 1000.0);
   // An earlier run left animals of that count, on this farm and another.
   auto& save = t.game().saveloadmanager();
-  save.save_data["animals"]["other-farm"] = json::array({saved_chicken(0.0, "Chicken_53210")});
-  save.save_data["animals"][farm] = json::array({saved_chicken(0.0, "Chicken_53211")});
+  save.edit_unsaved([&](nlohmann::json& c) {
+    c["animals"]["other-farm"] = json::array({saved_chicken(0.0, "Chicken_53210")});
+  });
+  save.edit_unsaved([&](nlohmann::json& c) {
+    c["animals"][farm] = json::array({saved_chicken(0.0, "Chicken_53211")});
+  });
   const AnimalAbstract& hen = place({300.0f, 1100.0f});
   EXPECT_EQ(hen.unique_id, "Chicken_53212");
-  EXPECT_EQ(save.save_data["animals"]["other-farm"].size(), 1u) << "nothing replaced";
+  EXPECT_EQ(save.save_data()["animals"]["other-farm"].size(), 1u) << "nothing replaced";
   EXPECT_EQ(records().size(), 2u);
 }
 
@@ -214,7 +218,7 @@ TEST_F(AnimalPlacing, DamagedRecordsArePassedOverAndKept) {
     list.push_back(r);
   }
   list.push_back(saved_chicken(now, "Chicken_whole"));
-  t.game().saveloadmanager().save_data["animals"][farm] = list;
+  t.game().saveloadmanager().edit_unsaved([&](nlohmann::json& c) { c["animals"][farm] = list; });
   enter();
   ASSERT_EQ(animals().size(), 1u);
   EXPECT_EQ(animals()[0]->unique_id, "Chicken_whole");

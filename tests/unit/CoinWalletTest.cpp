@@ -40,7 +40,7 @@ TEST(CoinWalletTest, AddCoinsReachesEveryLabelTheGlobalsAndTheSaveFile) {
   for (auto* l : labels) EXPECT_EQ(l->text(), "136.00") << l->name();
   EXPECT_EQ(wallet.currentcoins(), 136);
   EXPECT_EQ(t.game().get_global().coinscurrency, 136);
-  EXPECT_EQ(t.game().saveloadmanager().save_data["coinscurrency"], 136);
+  EXPECT_EQ(t.game().saveloadmanager().save_data()["coinscurrency"], 136);
   EXPECT_EQ(t.tree().find("CoinWalletInGame"), &wallet);
 
   // A later wallet, on the next screen, starts from what this one left.

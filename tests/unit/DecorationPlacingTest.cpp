@@ -294,7 +294,7 @@ TEST_F(Decorations, TheNextVisitRebuildsGoodRecordsAndPassesOverTheRestLeavingTh
   for (const json& r : malformed) list.push_back(r);
   for (const json& r : unknown) list.push_back(r);
   auto& store = t->game().saveloadmanager();
-  store.save_data["decorations"][farm] = list;
+  store.edit_unsaved([&](nlohmann::json& c) { c["decorations"][farm] = list; });
   store.save_game();
   const std::string save = save_file();
   t->console().clear_captured();

@@ -118,7 +118,7 @@ TEST(FarmLevels, HoldTheirNamedObjectsBorderAndAmbience) {
     const auto* wall = tree.find_as<game::WallBody>("WallBody");
     EXPECT_EQ(wall->fitted_size(), (engine::Vec2{640.0f, 1424.0f}));
     EXPECT_EQ(t.game().get_global().farm_id, game::level_preview_farm_id(level.path));
-    EXPECT_EQ(t.game().saveloadmanager().save_data["farms"].size(), 0u)
+    EXPECT_EQ(t.game().saveloadmanager().save_data()["farms"].size(), 0u)
         << "no farm record for a preview";
   }
 }

@@ -97,14 +97,15 @@ class Feed : public test::AnimalFarm {
   }
   // The farm without animals and feed, entered again.
   void fresh_farm() {
-    auto& save = t.game().saveloadmanager().save_data;
-    save["animals"].erase(farm);
-    save["feeds"].erase(farm);
+    t.game().saveloadmanager().edit_unsaved([&](json& save) {
+      save["animals"].erase(farm);
+      save["feeds"].erase(farm);
+    });
     enter();
   }
   void store(const json& records) {
     auto& save = t.game().saveloadmanager();
-    save.save_data["feeds"][farm] = records;
+    save.edit_unsaved([&](nlohmann::json& c) { c["feeds"][farm] = records; });
     save.save_game();
   }
 };
@@ -157,7 +158,8 @@ TEST_F(Feed, TheLastFeedOfASlotFallsLandsAndIsSavedTwice) {
   EXPECT_EQ(feed_records().size(), 1u);
 
   // Saved once: a later move is not written.
-  t.game().saveloadmanager().save_data["feeds"][farm][0]["position"] = "(0, 0)";
+  t.game().saveloadmanager().edit_unsaved(
+      [&](nlohmann::json& c) { c["feeds"][farm][0]["position"] = "(0, 0)"; });
   t.seconds(1.0);
   EXPECT_EQ(feed_record(feed.food_unique_id)["position"], "(0, 0)");
 }
@@ -199,10 +201,14 @@ TEST_F(Feed, RefusalsAreSilentAndChangeNothing) {
 TEST_F(Feed, IdsStayUniqueAcrossFarmsAndRuns) {
   t.clock().advance(53.2105 - static_cast<double>(t.clock().ticks_ms()) / 1000.0);
   auto& save = t.game().saveloadmanager();
-  save.save_data["feeds"]["other-farm"] = json::array({saved_feed("Chicken Feed_53210", 0.0)});
-  save.save_data["feeds"][farm] = json::array({saved_feed("Chicken Feed_53211", 0.0)});
+  save.edit_unsaved([&](nlohmann::json& c) {
+    c["feeds"]["other-farm"] = json::array({saved_feed("Chicken Feed_53210", 0.0)});
+  });
+  save.edit_unsaved([&](nlohmann::json& c) {
+    c["feeds"][farm] = json::array({saved_feed("Chicken Feed_53211", 0.0)});
+  });
   EXPECT_EQ(put(feed_definition(), {300.0f, 1100.0f})->food_unique_id, "Chicken Feed_53212");
-  EXPECT_EQ(save.save_data["feeds"]["other-farm"].size(), 1u) << "nothing replaced";
+  EXPECT_EQ(save.save_data()["feeds"]["other-farm"].size(), 1u) << "nothing replaced";
   EXPECT_EQ(feed_records().size(), 2u);
 }
 
@@ -330,7 +336,7 @@ TEST_F(Feed, ARestoredFeedLeavesItsCellFree) {
   };
   for (const auto& [name, put_there] : newcomers) {
     SCOPED_TRACE(name);
-    t.game().saveloadmanager().save_data["animals"].erase(farm);
+    t.game().saveloadmanager().edit_unsaved([&](nlohmann::json& c) { c["animals"].erase(farm); });
     store(json::array({saved_feed("Chicken Feed_1", t.game().clock().unix_time())}));
     enter();
     ASSERT_EQ(feeds().size(), 1u);
@@ -394,7 +400,7 @@ TEST_F(Feed, DamagedRecordsArePassedOverAndKept) {
   json no_time = saved_feed("Chicken Feed_no_time", 0.0);
   no_time.erase("placed_time");
   list.push_back(no_time);
-  t.game().saveloadmanager().save_data["feeds"][farm] = list;
+  t.game().saveloadmanager().edit_unsaved([&](nlohmann::json& c) { c["feeds"][farm] = list; });
   enter();
   ASSERT_EQ(feeds().size(), 1u);
   EXPECT_EQ(feeds()[0]->food_unique_id, "Chicken Feed_no_time");

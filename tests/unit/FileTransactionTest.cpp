@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
@@ -27,6 +28,12 @@ class FileTransactionTest : public ::testing::Test {
     return engine::read_file(dir.path() / name).value_or("<none>");
   }
   bool has_intent() { return std::filesystem::exists(dir.path() / engine::intent_file_name); }
+  std::set<std::string> folder() {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+      names.insert(e.path().filename().string());
+    return names;
+  }
   IntentOutcome roll_forward() {
     return engine::roll_forward_intent(dir.path(), {"a.json", "b.json", "a.json.bak"});
   }
@@ -46,19 +53,35 @@ TEST_F(FileTransactionTest, ACommitWritesEveryFileKeepsTheBackupAndLeavesNoInten
 }
 
 TEST_F(FileTransactionTest, ALeftIntentIsCompletedFromWhereverTheKillStoppedIt) {
-  // The instants a kill may leave: no file written yet, the first written, both written.
-  for (int written = 0; written <= 2; ++written) {
-    SCOPED_TRACE(written);
+  // The instants a kill may leave: no file replaced yet, the first replaced, both replaced.
+  for (int replaced = 0; replaced <= 2; ++replaced) {
+    SCOPED_TRACE(replaced);
     put("a.json", "old a");
     put("b.json", "old b");
-    ASSERT_TRUE(engine::write_intent(dir.path(), writes));
-    if (written >= 1) put("a.json", "new a");
-    if (written >= 2) put("b.json", "new b");
+    std::vector<std::string> staged;
+    ASSERT_TRUE(engine::write_intent(dir.path(), writes, &staged));
+    ASSERT_EQ(staged.size(), 2u);
+    for (int i = 0; i < replaced; ++i)
+      std::filesystem::rename(dir.path() / staged[i], dir.path() / writes[i].name);
     EXPECT_EQ(roll_forward(), IntentOutcome::rolled_forward);
     EXPECT_EQ(file("a.json"), "new a");
+    EXPECT_EQ(file("a.json.bak"), replaced == 0 ? "old a" : "<none>")
+        << "the old file is kept by the step that replaces it";
     EXPECT_EQ(file("b.json"), "new b");
     EXPECT_FALSE(has_intent());
+    std::filesystem::remove(dir.path() / "a.json.bak");
+    EXPECT_EQ(folder(), (std::set<std::string>{"a.json", "b.json"})) << "no staged file is left";
   }
+}
+
+TEST_F(FileTransactionTest, FilesStagedBeforeTheIntentWasWrittenAreRemovedAndNothingChanges) {
+  put("a.json", "old a");
+  std::vector<std::string> staged;
+  ASSERT_TRUE(engine::write_intent(dir.path(), writes, &staged));
+  std::filesystem::remove(dir.path() / engine::intent_file_name);
+  EXPECT_EQ(roll_forward(), IntentOutcome::none);
+  EXPECT_EQ(file("a.json"), "old a");
+  EXPECT_EQ(folder(), std::set<std::string>{"a.json"});
 }
 
 TEST_F(FileTransactionTest, AnIntentThatCannotBeTrustedIsRemovedAndWritesNothing) {
@@ -68,6 +91,7 @@ TEST_F(FileTransactionTest, AnIntentThatCannotBeTrustedIsRemovedAndWritesNothing
     IntentOutcome outcome;
   };
   const auto intent = [&] { return dir.path() / engine::intent_file_name; };
+  std::vector<std::string> staged;
   const std::vector<Case> cases{
       {"one byte changed",
        [&] {
@@ -81,15 +105,19 @@ TEST_F(FileTransactionTest, AnIntentThatCannotBeTrustedIsRemovedAndWritesNothing
        IntentOutcome::unreadable},
       {"empty", [&] { put(engine::intent_file_name, ""); }, IntentOutcome::unreadable},
       {"a file changed after the intent", [&] { put("b.json", "later b"); }, IntentOutcome::stale},
+      {"a staged file gone", [&] { std::filesystem::remove(dir.path() / staged[1]); },
+       IntentOutcome::stale},
+      {"a staged file changed", [&] { put(staged[1], "other b"); }, IntentOutcome::stale},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     put("a.json", "old a");
     put("b.json", "old b");
-    ASSERT_TRUE(engine::write_intent(dir.path(), writes));
+    ASSERT_TRUE(engine::write_intent(dir.path(), writes, &staged));
     c.spoil();
     const std::string b_before = file("b.json");
     EXPECT_EQ(roll_forward(), c.outcome);
+    EXPECT_EQ(folder(), (std::set<std::string>{"a.json", "b.json"}));
     EXPECT_EQ(file("a.json"), "old a");
     EXPECT_EQ(file("b.json"), b_before);
     EXPECT_FALSE(std::filesystem::exists(intent()));
@@ -118,6 +146,8 @@ TEST_F(FileTransactionTest, AWriteThatFailsPutsBackTheFilesAlreadyWritten) {
   EXPECT_NE(why.find("b.json"), std::string::npos) << why;
   EXPECT_EQ(file("a.json"), "old a");
   EXPECT_FALSE(has_intent());
+  EXPECT_EQ(folder(), (std::set<std::string>{"a.json", "a.json.bak", "b.json"}))
+      << "no staged file or second name is left";
 }
 
 // The two stores as the game makes them, over the test's folder.
@@ -139,7 +169,7 @@ class StoreTransaction : public FileTransactionTest {
   }
   void change() {
     globals.coinscurrency = 100;
-    store.save_data["farms"].push_back({{"farm_id", "f"}});
+    store.edit_unsaved([&](nlohmann::json& c) { c["farms"].push_back({{"farm_id", "f"}}); });
     inventories.shared_tile_inventory = {
         {"Tiles/MudTiles.svg", "Mud Tiles", 3, "Catalog/Tiles/MudTiles.json", 0}};
   }
@@ -171,12 +201,12 @@ TEST_F(StoreTransaction, WritesAreHeldUntilTheCommitThenMadeOnceEachInTheOrderAs
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], "Saved shared_tile_inventory.json: 1 records.");
   EXPECT_EQ(lines[2], "Game saved successfully.");
-  EXPECT_EQ(store.save_data["coinscurrency"], 100);
+  EXPECT_EQ(store.save_data()["coinscurrency"], 100);
 }
 
 TEST_F(StoreTransaction, ARefusedCommitGivesEveryoneBackWhatTheyHeld) {
   const std::string save_before = file("save_game.json");
-  const nlohmann::json container_before = store.save_data;
+  const nlohmann::json container_before = store.save_data();
   // A folder where the inventory file should be: the save is written first, then put back.
   std::filesystem::remove(dir.path() / "shared_tile_inventory.json");
   std::filesystem::create_directories(dir.path() / "shared_tile_inventory.json" / "inside");
@@ -195,7 +225,7 @@ TEST_F(StoreTransaction, ARefusedCommitGivesEveryoneBackWhatTheyHeld) {
   EXPECT_FALSE(outer.commit());
   EXPECT_EQ(undone, (std::vector<std::string>{"inner", "outer"}));
   EXPECT_EQ(globals.coinscurrency, 8500);
-  EXPECT_EQ(store.save_data, container_before);
+  EXPECT_EQ(store.save_data(), container_before);
   EXPECT_TRUE(inventories.shared_tile_inventory.empty());
   EXPECT_EQ(file("save_game.json"), save_before);
   EXPECT_FALSE(has_intent());

@@ -148,13 +148,15 @@ struct RunCounts {
 
 RunCounts play_to_a_farm(const fs::path& data, const fs::path& cache) {
   test::TestGame t(data, test::default_start_time, "clear", cache);
-  auto& farms = t.game().saveloadmanager().save_data["farms"];
-  if (farms.empty())
-    farms.push_back({{"farm_id", "a"},
-                     {"farm_name", "Farm"},
-                     {"farm_specific_data", nlohmann::json::object()},
-                     {"selected_map_path", nature_field},
-                     {"create_time", "2026-05-29"}});
+  t.game().saveloadmanager().edit_unsaved([](nlohmann::json& save) {
+    auto& farms = save["farms"];
+    if (farms.empty())
+      farms.push_back({{"farm_id", "a"},
+                       {"farm_name", "Farm"},
+                       {"farm_specific_data", nlohmann::json::object()},
+                       {"selected_map_path", nature_field},
+                       {"create_time", "2026-05-29"}});
+  });
   t.game().start();
   t.frames(1);
   RunCounts counts{.after_splash = t.renderer().pictures_made_here()};

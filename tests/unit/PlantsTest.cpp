@@ -571,14 +571,15 @@ TEST_F(PlantField, UnreadableRecordsArePassedOverAndKept) {
   for (const json& record : bad) {
     SCOPED_TRACE(record.dump());
     json list = json::array({record, with("position", "(3, 2)")});
-    t->game().saveloadmanager().save_data["crops"][farm] = list;
+    t->game().saveloadmanager().edit_unsaved([&](nlohmann::json& c) { c["crops"][farm] = list; });
     come_back_after(1.0);
     EXPECT_EQ(records(), list) << "both stay in the save";
     EXPECT_EQ(plant_at({1, 2}), nullptr);
     EXPECT_NE(plant_at({3, 2}), nullptr) << "the readable record after it is restored";
   }
   // A record without "type", which restoring does not read, restores.
-  t->game().saveloadmanager().save_data["crops"][farm] = json::array({without("type")});
+  t->game().saveloadmanager().edit_unsaved(
+      [&](nlohmann::json& c) { c["crops"][farm] = json::array({without("type")}); });
   come_back_after(1.0);
   EXPECT_NE(plant_at({1, 2}), nullptr);
 }

@@ -141,18 +141,20 @@ TEST(RefusedWrite, AFarmIsNeitherBoughtNorDeletedWhenTheSaveIsRefused) {
   FailingFolder folder(dir.path());
   test::TestGame t(dir.path());
   game::Saveloadmanager& store = t.game().saveloadmanager();
-  store.save_data["farms"].push_back({{"farm_id", "old"},
-                                      {"farm_name", "Old Acres"},
-                                      {"farm_specific_data", nlohmann::json::object()},
-                                      {"selected_map_path", "GameLevel/Levels/NatureField.tmj"},
-                                      {"create_time", "2026-05-01"}});
+  store.edit_unsaved([](nlohmann::json& save) {
+    save["farms"].push_back({{"farm_id", "old"},
+                             {"farm_name", "Old Acres"},
+                             {"farm_specific_data", nlohmann::json::object()},
+                             {"selected_map_path", "GameLevel/Levels/NatureField.tmj"},
+                             {"create_time", "2026-05-01"}});
+  });
   store.save_game();
   t.game().show_save_file_list = true;
   t.tree().change_screen(std::make_unique<game::MainMenu>());
   t.frames(1);
   if (!folder.set(FailingFolder::Fault::read_only)) GTEST_SKIP() << "no read-only folder here";
   const std::string file_before = engine::read_file(dir.path() / "save_game.json").value_or("");
-  const nlohmann::json container_before = store.save_data;
+  const nlohmann::json container_before = store.save_data();
 
   t.tap_node("NewFarmButton");
   t.tap_node("FarmNameEntry");
@@ -172,7 +174,7 @@ TEST(RefusedWrite, AFarmIsNeitherBoughtNorDeletedWhenTheSaveIsRefused) {
   t.tap_node("DeleteButton");
   t.tap_node("YesButton");
   EXPECT_TRUE(t.find("SaveFileEntry0") != nullptr) << "the farm stays listed, as on disk";
-  EXPECT_EQ(store.save_data, container_before);
+  EXPECT_EQ(store.save_data(), container_before);
   EXPECT_EQ(engine::read_file(dir.path() / "save_game.json").value_or(""), file_before);
 }
 

@@ -40,9 +40,11 @@ void report(int fd, char what, long n) {
                               engine::Argon2Cost::minimum());
   if (store.get_saved_blocks_data("farm").empty()) {
     // Enough records that a write takes a while.
-    for (int i = 0; i < 300; ++i)
-      store.save_data["block_tiles"]["farm"].push_back(
-          {{"position", game::CellPos{i, -i}.text()}, {"quantity", i}, {"tile_layer_index", 1}});
+    store.edit_unsaved([](nlohmann::json& save) {
+      for (int i = 0; i < 300; ++i)
+        save["block_tiles"]["farm"].push_back(
+            {{"position", game::CellPos{i, -i}.text()}, {"quantity", i}, {"tile_layer_index", 1}});
+    });
   }
   report(fd, 'R', 0);
   for (long n = static_cast<long>(globals.coinscurrency) + 1;; ++n) {

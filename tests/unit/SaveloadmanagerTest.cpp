@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "BuildSettings.h"
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "GameLevel/CellPos.h"
 #include "GlobalAccess/DumpSave.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/Saveloadmanager.h"
+#include "MainMenu/MainMenu.h"
 #include "TestGame.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/JsonText.h"
@@ -77,7 +80,7 @@ class SaveStore : public ::testing::Test {
 
 TEST_F(SaveStore, FirstStartHasNoFarmsAndTheStartingBalanceAndWritesNothing) {
   EXPECT_EQ(console.captured(), std::vector<std::string>{load_error});
-  EXPECT_EQ(store->save_data["farms"], json::array());
+  EXPECT_EQ(store->save_data()["farms"], json::array());
   EXPECT_EQ(globals->coinscurrency, 8500.0);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 
@@ -127,7 +130,7 @@ TEST_F(SaveStore, ASaveComesBackAtTheNextStart) {
                 "farm_specific_data":{},"selected_map_path":"Levels/BeachVilla.tmj"})"));
   EXPECT_EQ(store->get_saved_blocks_data("farm_1"), json::array({block({2, 3}, 4)}));
   // The container's own balance waits for the next save to take GetGlobal's.
-  EXPECT_EQ(store->save_data["coinscurrency"], 8500.0);
+  EXPECT_EQ(store->save_data()["coinscurrency"], 8500.0);
   // The five inventory files were read, in their order.
   EXPECT_TRUE(console.has_line(
       "No existing shared animal inventory file found, starting with an empty inventory."));
@@ -138,11 +141,11 @@ TEST_F(SaveStore, DuplicateFarmsLoadOnlyTheFirstAndMissingKeysReadAsEmpty) {
             R"({"farms":[{"farm_id":"a","farm_name":"First"},{"farm_id":"b"},
                          {"farm_id":"a","farm_name":"Second"}]})");
   restart();
-  EXPECT_EQ(store->save_data["farms"].size(), 2u);
+  EXPECT_EQ(store->save_data()["farms"].size(), 2u);
   EXPECT_EQ(store->get_farm_data("a")["farm_name"], "First");
   EXPECT_EQ(globals->coinscurrency, 8500.0);
   EXPECT_TRUE(console.has_line("Coins loaded: 8500.00"));
-  EXPECT_EQ(store->save_data["crops"], json::object());
+  EXPECT_EQ(store->save_data()["crops"], json::object());
 }
 
 TEST_F(SaveStore, RecordsAreReplacedInPlaceByCellOrId) {
@@ -190,7 +193,9 @@ TEST_F(SaveStore, RemovalTakesEveryMatchAndAlwaysRewritesAnExistingList) {
   store->save_crop_data("f", {{"position", "(1, 1)"}, {"n", 1}});
   store->save_crop_data("f", {{"position", "(2, 2)"}, {"n", 2}});
   // A second record at the same cell can only come from outside the store.
-  store->save_data["crops"]["f"].push_back({{"position", "(1, 1)"}, {"n", 3}});
+  store->edit_unsaved([](json& save) {
+    save["crops"]["f"].push_back({{"position", "(1, 1)"}, {"n", 3}});
+  });
   store->remove_crop_data("f", CellPos{1, 1});
   EXPECT_EQ(store->get_saved_crop_data("f"), json::parse(R"j([{"n":2,"position":"(2, 2)"}])j"));
 
@@ -206,7 +211,7 @@ TEST_F(SaveStore, RemovalTakesEveryMatchAndAlwaysRewritesAnExistingList) {
   EXPECT_EQ(saves(), 0) << "no list of that kind: nothing written";
   store->remove_block_data("nobody", CellPos{1, 1});
   EXPECT_TRUE(console.has_line("No block tiles found for farm: nobody"));
-  EXPECT_FALSE(store->save_data["crops"].contains("nobody"));
+  EXPECT_FALSE(store->save_data()["crops"].contains("nobody"));
 
   store->save_animal_data("f", {{"id", "Cow_1"}});
   store->save_animal_data("f", {{"id", "Cow_2"}});
@@ -220,9 +225,9 @@ TEST_F(SaveStore, FarmRecordsAreReplacedAppendedAndDeletedWithoutTheirObjects) {
   store->save_farm_data("b", "Beta", json::object(), "2026-01-02");
   globals->selected_map.reset();
   store->save_farm_data("a", "Alpha Two", json::object(), "2026-01-01");
-  ASSERT_EQ(store->save_data["farms"].size(), 2u);
-  EXPECT_EQ(store->save_data["farms"][0]["farm_name"], "Alpha Two");
-  EXPECT_EQ(store->save_data["farms"][0]["selected_map_path"], "");
+  ASSERT_EQ(store->save_data()["farms"].size(), 2u);
+  EXPECT_EQ(store->save_data()["farms"][0]["farm_name"], "Alpha Two");
+  EXPECT_EQ(store->save_data()["farms"][0]["selected_map_path"], "");
 
   store->save_block_data("a", block({0, 0}, 1));
   console.clear_captured();
@@ -231,7 +236,7 @@ TEST_F(SaveStore, FarmRecordsAreReplacedAppendedAndDeletedWithoutTheirObjects) {
   store->delete_farm_data("a");
   EXPECT_EQ(saves(), 1);
   EXPECT_EQ(store->get_farm_data("a"), json::object());
-  EXPECT_EQ(store->save_data["farms"][0]["farm_id"], "b");
+  EXPECT_EQ(store->save_data()["farms"][0]["farm_id"], "b");
   EXPECT_EQ((*open())["block_tiles"]["a"].size(), 1u) << "its objects stay in the file";
 
   EXPECT_EQ(store->get_saved_blocks_data("unknown"), json::array());
@@ -244,7 +249,7 @@ TEST_F(SaveStore, AFailedSaveKeepsTheContainerAndTheNextSaveWritesIt) {
   console.clear_captured();
   store->save_block_data("f", block({1, 1}, 1));
   EXPECT_EQ(console.captured(), std::vector<std::string>{"Error: Could not open file for saving."});
-  EXPECT_EQ(store->save_data["coinscurrency"], 8500.0);
+  EXPECT_EQ(store->save_data()["coinscurrency"], 8500.0);
   EXPECT_EQ(store->get_saved_blocks_data("f").size(), 1u);
 
   std::filesystem::create_directories(dir.path());
@@ -271,7 +276,7 @@ TEST_F(SaveStore, ADamagedFileIsSetAsideAndTheGameStartsFreshKeepingTheInventori
   EXPECT_FALSE(exists("save_game.json"));
   EXPECT_EQ(engine::read_file(path(aside)), before);
   EXPECT_EQ(globals->coinscurrency, 8500.0);
-  EXPECT_EQ(store->save_data["farms"], json::array());
+  EXPECT_EQ(store->save_data()["farms"], json::array());
   // The inventory files belong to the lost save's player: read, so that no write wipes them.
   ASSERT_EQ(inventories->shared_plant_inventory.size(), 1u);
   EXPECT_EQ(inventories->shared_plant_inventory[0].weight, 350);
@@ -313,7 +318,7 @@ TEST_F(SaveStore, AContainerThatDecryptsButIsNoContainerIsSetAsideSilently) {
     restart();
     EXPECT_FALSE(console.has_line(load_error)) << text;
     EXPECT_FALSE(exists("save_game.json")) << text;
-    EXPECT_EQ(store->save_data["farms"], json::array());
+    EXPECT_EQ(store->save_data()["farms"], json::array());
   }
 }
 
@@ -386,7 +391,101 @@ TEST_F(SaveStore, DumpSavePrintsTheContainerOrTheLoadError) {
   EXPECT_EQ(json::parse(out.captured()[0]), *open());
 }
 
-// The whole game: created before the first screen, loading at once, saving on focus loss.
+// Every list's text is kept from the save before; whatever changed, the file holds the very text
+// the library writes for the container.
+TEST_F(SaveStore, EverySaveWritesTheContainerAsTheLibraryDoesWhateverChanged) {
+  const auto chicken = [](int n) { return json{{"id", "Chicken_" + std::to_string(n)}}; };
+  const auto refused = [&] {
+    // A folder where the inventory file goes: the save is written, then put back.
+    std::filesystem::create_directories(path("shared_tile_inventory.json") / "inside");
+    {
+      game::FileTransaction t(*store, *inventories);
+      store->save_block_data("a", block({7, 7}, 1));
+      store->remove_crop_data("b", CellPos{1, 1});
+      store->save_decoration_data("c", {{"position", "(0, 0)"}});
+      inventories->save_shared_tile_inventory();
+      EXPECT_FALSE(t.commit());
+    }
+    std::filesystem::remove_all(path("shared_tile_inventory.json"));
+    store->save_game();
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"lists of farms",
+       [&] {
+         store->save_block_data("a", block({1, 1}, 3));
+         store->save_block_data("b", block({1, 1}, 3));
+         store->save_crop_data("b", {{"position", "(1, 1)"}, {"water", 10.5}});
+         store->save_animal_data("a", chicken(1));
+         store->save_feed_data("b", {{"id", "Feed_1"}});
+         store->save_decoration_data("a", {{"position", "(2, 2)"}, {"name", "L\u00e4mp \"1\""}});
+       }},
+      {"a record replaced",
+       [&] {
+         store->save_block_data("a", block({1, 1}, 5));
+       }},
+      {"a record added", [&] { store->save_animal_data("a", chicken(2)); }},
+      {"a record removed by cell",
+       [&] {
+         store->remove_block_data("b", CellPos{1, 1});
+       }},
+      {"a record removed by id", [&] { store->remove_animal_data("a", "Chicken_1"); }},
+      {"a feed removed", [&] { store->remove_feed_data("b", "Feed_1"); }},
+      {"a decoration removed",
+       [&] {
+         store->remove_decoration_data("a", CellPos{2, 2});
+       }},
+      {"a farm saved", [&] { store->save_farm_data("a", "Alpha", json::object(), "2026-01-01"); }},
+      {"a farm deleted", [&] { store->delete_farm_data("a"); }},
+      {"the balance",
+       [&] {
+         globals->coinscurrency = 12.5;
+         store->save_game();
+       }},
+      {"a refused transaction", refused},
+      {"a list after the refusal",
+       [&] {
+         store->save_crop_data("b", {{"position", "(4, 4)"}});
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    change();
+    engine::SealedContainer box(build::pass_phrase, engine::Argon2Cost::minimum());
+    const auto text = box.open(*engine::read_file(path("save_game.json")));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, store->save_data().dump(-1, ' ', false, json::error_handler_t::replace));
+  }
+  EXPECT_EQ(store->get_saved_blocks_data("a"), json::array({block({1, 1}, 5)}))
+      << "the refused block is gone";
+  EXPECT_EQ(store->get_saved_crop_data("b").size(), 2u) << "the refused removal is undone";
+}
+
+// The game as it starts: the key derived on a worker, the save read at the first use of the
+// stores or when the splash ends; a save asked for before (a loss of focus) waits for the read.
+TEST(GameSaves, TheSaveIsReadAfterTheStartAndNoSaveComesBeforeIt) {
+  test::TempDir dir;
+  {
+    test::TestGame first(dir.path());
+    first.game().saveloadmanager().save_farm_data("a", "Alpha", json::object(), "2026-01-01");
+  }
+  {
+    test::TestGame game(dir.path(), test::default_start_time, "clear", std::nullopt, false);
+    EXPECT_FALSE(game.console().has_line("Coins loaded: 8500.00")) << "read at the start";
+    game.tree().notify_focus(false);
+    EXPECT_TRUE(game.console().has_line("Coins loaded: 8500.00"));
+    EXPECT_EQ(game.game().saveloadmanager().save_data()["farms"].size(), 1u);
+  }
+  test::TestGame game(dir.path(), test::default_start_time, "clear", std::nullopt, false);
+  game.game().start();
+  for (int i = 0; i < 600 && dynamic_cast<game::MainMenu*>(game.tree().current_screen()) == nullptr;
+       ++i)
+    game.frames(1);
+  EXPECT_NE(dynamic_cast<game::MainMenu*>(game.tree().current_screen()), nullptr);
+  EXPECT_TRUE(game.console().has_line("Coins loaded: 8500.00"));
+  EXPECT_EQ(game.game().saveloadmanager().save_data()["farms"].size(), 1u);
+}
+
+// The whole game: created before the first screen, saving on focus loss.
 TEST(GameSaves, FocusLossSavesTheSevenKeysWithTheStartingBalance) {
   test::TempDir dir;
   {

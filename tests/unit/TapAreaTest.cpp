@@ -93,12 +93,13 @@ class TapAreaTest : public ::testing::Test {
 };
 
 TEST_F(TapAreaTest, EveryButtonOnEveryScreenIsFingerSized) {
-  t.game().saveloadmanager().save_data["farms"].push_back(
-      {{"farm_id", "a"},
-       {"farm_name", "Sunny Acres"},
-       {"create_time", "2026-05-29"},
-       {"farm_specific_data", nlohmann::json::object()},
-       {"selected_map_path", "GameLevel/Levels/NatureField.tmj"}});
+  t.game().saveloadmanager().edit_unsaved([](nlohmann::json& save) {
+    save["farms"].push_back({{"farm_id", "a"},
+                             {"farm_name", "Sunny Acres"},
+                             {"create_time", "2026-05-29"},
+                             {"farm_specific_data", nlohmann::json::object()},
+                             {"selected_map_path", "GameLevel/Levels/NatureField.tmj"}});
+  });
   struct Screen {
     const char* name;
     std::function<void()> open;

@@ -48,10 +48,13 @@ inline constexpr double default_start_time = 1'780'315'200.0;
 // (an empty text), so that no rain waters what a test measures.
 class TestGame {
  public:
-  // No `cache_dir`: pictures are rasterised anew, nothing is kept for a later game.
+  // No `cache_dir`: pictures are rasterised anew, nothing is kept for a later game. Unless
+  // `read_save_at_once` is false the save is read in the constructor, as after the splash, so a
+  // test's own files come after it.
   explicit TestGame(const std::filesystem::path& data_dir, double start_time = default_start_time,
                     std::string weather = "clear",
-                    std::optional<std::filesystem::path> cache_dir = std::nullopt)
+                    std::optional<std::filesystem::path> cache_dir = std::nullopt,
+                    bool read_save_at_once = true)
       : renderer_(engine::Renderer::create_headless(SKYACRE_TEST_ASSETS, std::move(cache_dir))) {
     renderer_->set_fonts(build::font_path, build::bold_font_path);
     console_.set_capture(true);
@@ -71,6 +74,7 @@ class TestGame {
       return browser_opens;
     };
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
+    if (read_save_at_once) game_->saveloadmanager().finish_loading();
   }
 
   game::Game& game() { return *game_; }

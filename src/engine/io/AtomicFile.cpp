@@ -17,6 +17,8 @@ bool fail(std::string* error, const std::string& what) {
   return false;
 }
 
+}  // namespace
+
 void fsync_dir(const std::filesystem::path& dir) {
   const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
@@ -24,15 +26,23 @@ void fsync_dir(const std::filesystem::path& dir) {
   ::close(fd);
 }
 
-}  // namespace
+std::filesystem::path unique_name(const std::filesystem::path& file, std::string_view tag) {
+  std::random_device rd;
+  return file.string() + "." + std::string(tag) + "-" + std::to_string(::getpid()) + "-" +
+         std::to_string(rd());
+}
 
 bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes,
                        std::string* error,
                        const std::optional<std::filesystem::path>& keep_previous) {
-  const std::filesystem::path dir = file.parent_path();
-  std::random_device rd;
-  const std::filesystem::path tmp =
-      file.string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(rd());
+  const std::filesystem::path tmp = unique_name(file, "tmp");
+  if (!write_flushed(tmp, bytes, error) || !replace_file(tmp, file, keep_previous, error))
+    return false;
+  fsync_dir(file.parent_path());
+  return true;
+}
+
+bool write_flushed(const std::filesystem::path& tmp, std::string_view bytes, std::string* error) {
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return fail(error, "cannot create " + tmp.string());
   std::size_t done = 0;
@@ -54,12 +64,16 @@ bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes
     errno = saved;
     return fail(error, "cannot flush " + tmp.string());
   }
+  return true;
+}
+
+bool replace_file(const std::filesystem::path& tmp, const std::filesystem::path& file,
+                  const std::optional<std::filesystem::path>& keep_previous, std::string* error) {
   if (keep_previous) {
     // A hard link keeps the old file readable under its backup name at every instant.
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
-      const std::filesystem::path link_tmp =
-          keep_previous->string() + ".tmp-" + std::to_string(rd());
+      const std::filesystem::path link_tmp = unique_name(*keep_previous, "tmp");
       if (::link(file.c_str(), link_tmp.c_str()) == 0) {
         if (::rename(link_tmp.c_str(), keep_previous->c_str()) != 0) ::unlink(link_tmp.c_str());
       }
@@ -71,12 +85,11 @@ bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes
     errno = saved;
     return fail(error, "cannot replace " + file.string());
   }
-  fsync_dir(dir);
   return true;
 }
 
-void remove_stale_temporaries(const std::filesystem::path& file) {
-  const std::string prefix = file.filename().string() + ".tmp-";
+void remove_stale_temporaries(const std::filesystem::path& file, std::string_view tag) {
+  const std::string prefix = file.filename().string() + "." + std::string(tag) + "-";
   std::error_code ec;
   const std::filesystem::path dir = file.parent_path().empty() ? "." : file.parent_path();
   for (auto it = std::filesystem::directory_iterator(dir, ec);

@@ -16,9 +16,22 @@ bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes
                        std::string* error = nullptr,
                        const std::optional<std::filesystem::path>& keep_previous = std::nullopt);
 
-// Removes the temporary files that interrupted writes of `file` (with write_file_atomic) left in
-// its folder. Only while no other process may be writing that file.
-void remove_stale_temporaries(const std::filesystem::path& file);
+// The steps of write_file_atomic, for writers that do something between them: `bytes` into the
+// new file `tmp` (in the folder of the file it will replace), flushed and fsynced; `tmp` renamed
+// over `file` (the old file first linked to `keep_previous`); the folder fsynced, which makes
+// the renames before it last.
+bool write_flushed(const std::filesystem::path& tmp, std::string_view bytes,
+                   std::string* error = nullptr);
+bool replace_file(const std::filesystem::path& tmp, const std::filesystem::path& file,
+                  const std::optional<std::filesystem::path>& keep_previous, std::string* error);
+void fsync_dir(const std::filesystem::path& dir);
+// A name in the folder of `file` that no other is given: "<file>.<tag>-<pid>-<random>".
+std::filesystem::path unique_name(const std::filesystem::path& file, std::string_view tag);
+
+// Removes the temporary files that interrupted writes of `file` (with write_file_atomic, or names
+// from unique_name with `tag`) left in its folder. Only while no other process may be writing
+// that file.
+void remove_stale_temporaries(const std::filesystem::path& file, std::string_view tag = "tmp");
 
 // The whole file, or none when it cannot be opened or read (a folder included).
 std::optional<std::string> read_file(const std::filesystem::path& file);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,13 +18,15 @@ namespace engine {
 namespace {
 
 // The intent record:
-//   magic "SKYACRE-INTENT", version (u32), file count (u32), then per file: name (u32 length,
-//   bytes), keep_previous (likewise), 1 if the file existed before (u8), the hash of what it held
-//   (32 bytes, zero if it did not exist), the new contents (u64 length, bytes); last the hash of
-//   everything before it. Integers little-endian; hashes BLAKE2b-256.
+//   magic "SKYACRE-INTENT", version (u32), file count (u32), then per file: name, keep_previous
+//   and the staged file holding the new contents (each a u32 length and bytes), 1 if the file
+//   existed before (u8), what it was (device, inode, size, modification time in ns: u64 each,
+//   zero if it did not exist), what the staged file is (likewise); last the BLAKE2b-256 hash of
+//   everything before it. Integers little-endian.
 constexpr std::string_view magic = "SKYACRE-INTENT";
-constexpr std::uint32_t version = 1;
+constexpr std::uint32_t version = 2;
 constexpr std::size_t hash_size = 32;
+constexpr std::string_view staged_tag = "staged";
 using Hash = std::array<unsigned char, hash_size>;
 
 Hash hash_of(std::string_view bytes) {
@@ -33,11 +36,33 @@ Hash hash_of(std::string_view bytes) {
   return h;
 }
 
+// Which file a name stands for, and as written: a rename keeps all four, any write changes one.
+struct Identity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::uint64_t modified_ns = 0;
+  bool operator==(const Identity&) const = default;
+};
+
+// None when the file does not exist; false when it cannot be looked at.
+bool identity_of(const std::filesystem::path& file, std::optional<Identity>& out) {
+  struct stat st {};
+  out.reset();
+  if (::lstat(file.c_str(), &st) != 0) return errno == ENOENT;
+  out = Identity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                 static_cast<std::uint64_t>(st.st_size),
+                 static_cast<std::uint64_t>(st.st_mtim.tv_sec) * 1'000'000'000u +
+                     static_cast<std::uint64_t>(st.st_mtim.tv_nsec)};
+  return true;
+}
+
 struct Entry {
   std::string name;
   std::string keep_previous;
-  std::optional<Hash> before;
-  std::string bytes;
+  std::string staged;
+  std::optional<Identity> before;
+  Identity staged_as;
 };
 
 void put_int(std::string& out, std::uint64_t v, int size) {
@@ -49,6 +74,10 @@ void put_text(std::string& out, std::string_view text) {
   out.append(text);
 }
 
+void put_identity(std::string& out, const Identity& id) {
+  for (const std::uint64_t v : {id.device, id.inode, id.size, id.modified_ns}) put_int(out, v, 8);
+}
+
 std::string intent_bytes(const std::vector<Entry>& entries) {
   std::string out(magic);
   put_int(out, version, 4);
@@ -56,11 +85,10 @@ std::string intent_bytes(const std::vector<Entry>& entries) {
   for (const Entry& e : entries) {
     put_text(out, e.name);
     put_text(out, e.keep_previous);
+    put_text(out, e.staged);
     out.push_back(e.before ? 1 : 0);
-    const Hash before = e.before.value_or(Hash{});
-    out.append(reinterpret_cast<const char*>(before.data()), before.size());
-    put_int(out, e.bytes.size(), 8);
-    out.append(e.bytes);
+    put_identity(out, e.before.value_or(Identity{}));
+    put_identity(out, e.staged_as);
   }
   const Hash seal = hash_of(out);
   out.append(reinterpret_cast<const char*>(seal.data()), seal.size());
@@ -95,6 +123,16 @@ class Reader {
   std::string_view rest_;
 };
 
+std::optional<Identity> read_identity(Reader& r) {
+  Identity id;
+  for (std::uint64_t* v : {&id.device, &id.inode, &id.size, &id.modified_ns}) {
+    const auto n = r.integer(8);
+    if (!n) return std::nullopt;
+    *v = *n;
+  }
+  return id;
+}
+
 std::optional<std::vector<Entry>> parse_intent(std::string_view bytes) {
   if (bytes.size() < magic.size() + hash_size) return std::nullopt;
   const std::string_view body = bytes.substr(0, bytes.size() - hash_size);
@@ -108,17 +146,14 @@ std::optional<std::vector<Entry>> parse_intent(std::string_view bytes) {
   for (std::uint64_t i = 0; i < *count; ++i) {
     const auto name = r.text();
     const auto keep = r.text();
+    const auto staged = r.text();
     const auto existed = r.integer(1);
-    const auto before = r.bytes(hash_size);
-    const auto size = r.integer(8);
-    const auto contents = size ? r.bytes(*size) : std::nullopt;
-    if (!name || !keep || !existed || *existed > 1 || !before || !contents) return std::nullopt;
-    Entry e{std::string(*name), std::string(*keep), std::nullopt, std::string(*contents)};
-    if (*existed == 1) {
-      e.before.emplace();
-      std::copy(before->begin(), before->end(), e.before->begin());
-    }
-    entries.push_back(std::move(e));
+    const auto before = read_identity(r);
+    const auto staged_as = read_identity(r);
+    if (!name || !keep || !staged || !existed || *existed > 1 || !before || !staged_as)
+      return std::nullopt;
+    entries.push_back({std::string(*name), std::string(*keep), std::string(*staged),
+                       *existed == 1 ? before : std::nullopt, *staged_as});
   }
   if (!r.at_end()) return std::nullopt;
   return entries;
@@ -145,52 +180,103 @@ std::optional<std::filesystem::path> kept_at(const std::filesystem::path& dir,
   return dir / keep_previous;
 }
 
-void fsync_dir(const std::filesystem::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-bool remove_intent(const std::filesystem::path& dir) {
+// Made lasting at once unless `lasting_later`: after a completed change an intent that comes
+// back finds every file done and is only removed.
+bool remove_intent(const std::filesystem::path& dir, bool lasting_later = false) {
   const std::filesystem::path intent = dir / intent_file_name;
   if (::unlink(intent.c_str()) != 0 && errno != ENOENT) return false;
-  fsync_dir(dir);
+  if (!lasting_later) fsync_dir(dir);
   return true;
 }
 
-// What a file holds now: none when it does not exist; false when it exists but cannot be read.
-bool current_contents(const std::filesystem::path& file, std::optional<std::string>& out) {
+// A staged file of `name` is "<name>.staged-...": an intent can make no other file its source.
+bool staged_for(const std::string& staged, const std::string& name) {
+  const std::string prefix = name + "." + std::string(staged_tag) + "-";
+  return plain_name(staged) && staged.size() > prefix.size() && staged.rfind(prefix, 0) == 0;
+}
+
+void remove_all(const std::filesystem::path& dir, const std::vector<std::string>& names) {
+  for (const std::string& name : names) ::unlink((dir / name).c_str());
+}
+
+IntentOutcome follow_intent(const std::filesystem::path& dir,
+                            const std::vector<std::string_view>& allowed_names,
+                            std::string* error) {
+  const std::filesystem::path intent = dir / intent_file_name;
+  remove_stale_temporaries(intent);
   std::error_code ec;
-  out.reset();
-  if (!std::filesystem::exists(file, ec)) return !ec;
-  out = read_file(file);
-  return out.has_value();
+  if (!std::filesystem::exists(intent, ec)) return IntentOutcome::none;
+  const auto allowed = [&](const std::string& name) {
+    return std::find(allowed_names.begin(), allowed_names.end(), name) != allowed_names.end();
+  };
+  const auto bytes = read_file(intent);
+  auto entries = bytes && sodium_init() >= 0 ? parse_intent(*bytes) : std::nullopt;
+  if (entries)
+    for (const Entry& e : *entries)
+      if (!allowed(e.name) || (!e.keep_previous.empty() && !allowed(e.keep_previous)) ||
+          !staged_for(e.staged, e.name))
+        entries.reset();
+  if (!entries) {
+    if (!remove_intent(dir) && error != nullptr) *error = "cannot remove " + intent.string();
+    return IntentOutcome::unreadable;
+  }
+
+  // Each file is its staged file already, or still what it was with its staged file waiting.
+  std::vector<bool> done(entries->size());
+  for (std::size_t i = 0; i < entries->size(); ++i) {
+    const Entry& e = (*entries)[i];
+    std::optional<Identity> now;
+    std::optional<Identity> staged;
+    const bool seen = identity_of(dir / e.name, now) && identity_of(dir / e.staged, staged);
+    done[i] = seen && now == e.staged_as;
+    if (!done[i] && (!seen || now != e.before || staged != e.staged_as)) {
+      remove_intent(dir);
+      return IntentOutcome::stale;
+    }
+  }
+  for (std::size_t i = 0; i < entries->size(); ++i) {
+    if (done[i]) continue;
+    const Entry& e = (*entries)[i];
+    if (!replace_file(dir / e.staged, dir / e.name, kept_at(dir, e.keep_previous), error))
+      return IntentOutcome::failed;
+  }
+  fsync_dir(dir);
+  remove_intent(dir);
+  return IntentOutcome::rolled_forward;
 }
 
 }  // namespace
 
 bool write_intent(const std::filesystem::path& dir, const std::vector<FileWrite>& writes,
-                  std::vector<std::optional<std::string>>* old, std::string* error) {
+                  std::vector<std::string>* staged, std::string* error) {
   if (sodium_init() < 0) {
     if (error != nullptr) *error = "libsodium could not start";
     return false;
   }
   if (!names_are_plain(writes, error)) return false;
   std::vector<Entry> entries;
-  std::vector<std::optional<std::string>> before(writes.size());
-  for (std::size_t i = 0; i < writes.size(); ++i) {
-    const FileWrite& w = writes[i];
-    if (!current_contents(dir / w.name, before[i])) {
-      if (error != nullptr) *error = "cannot read " + (dir / w.name).string();
-      return false;
-    }
-    entries.push_back({w.name, w.keep_previous,
-                       before[i] ? std::optional<Hash>(hash_of(*before[i])) : std::nullopt,
-                       w.bytes});
+  std::vector<std::string> written;
+  const auto give_up = [&](const std::string& why) {
+    remove_all(dir, written);
+    if (error != nullptr && !why.empty()) *error = why;
+    return false;
+  };
+  for (const FileWrite& w : writes) {
+    const std::filesystem::path file = dir / w.name;
+    Entry e{w.name, w.keep_previous, unique_name(file, staged_tag).filename().string(), {}, {}};
+    if (!identity_of(file, e.before)) return give_up("cannot read " + file.string());
+    std::string why;
+    if (!write_flushed(dir / e.staged, w.bytes, &why)) return give_up(why);
+    written.push_back(e.staged);
+    std::optional<Identity> staged_as;
+    if (!identity_of(dir / e.staged, staged_as) || !staged_as)
+      return give_up("cannot read " + (dir / e.staged).string());
+    e.staged_as = *staged_as;
+    entries.push_back(std::move(e));
   }
-  if (!write_file_atomic(dir / intent_file_name, intent_bytes(entries), error)) return false;
-  if (old != nullptr) *old = std::move(before);
+  // The intent's rename and the folder's fsync make the staged files' names lasting as well.
+  if (!write_file_atomic(dir / intent_file_name, intent_bytes(entries), error)) return give_up({});
+  if (staged != nullptr) *staged = std::move(written);
   return true;
 }
 
@@ -203,74 +289,58 @@ bool commit_files(const std::filesystem::path& dir, const std::vector<FileWrite>
     const FileWrite& w = writes.front();
     return write_file_atomic(dir / w.name, w.bytes, error, kept_at(dir, w.keep_previous));
   }
-  std::vector<std::optional<std::string>> old;
-  if (!write_intent(dir, writes, &old, error)) return false;
+  std::vector<std::string> staged;
+  if (!write_intent(dir, writes, &staged, error)) return false;
+
+  // A second name for each old file, so that a refused rename can put back those before it.
+  std::vector<std::optional<std::filesystem::path>> old(writes.size());
+  for (std::size_t i = 0; i < writes.size(); ++i) {
+    const std::filesystem::path file = dir / writes[i].name;
+    const std::filesystem::path link = unique_name(file, "tmp");
+    if (::link(file.c_str(), link.c_str()) == 0) old[i] = link;
+  }
+  const auto drop_old = [&] {
+    for (const auto& link : old)
+      if (link) ::unlink(link->c_str());
+  };
 
   for (std::size_t i = 0; i < writes.size(); ++i) {
     const FileWrite& w = writes[i];
     std::string why;
-    if (write_file_atomic(dir / w.name, w.bytes, &why, kept_at(dir, w.keep_previous))) continue;
+    if (replace_file(dir / staged[i], dir / w.name, kept_at(dir, w.keep_previous), &why)) continue;
     bool undone = true;
     for (std::size_t j = i; j-- > 0;) {
       const std::filesystem::path file = dir / writes[j].name;
-      if (old[j]) {
-        undone = write_file_atomic(file, *old[j]) && undone;
-      } else {
-        std::error_code ec;
-        std::filesystem::remove(file, ec);
-        undone = !ec && undone;
-      }
+      undone =
+          (old[j] ? ::rename(old[j]->c_str(), file.c_str()) == 0 : ::unlink(file.c_str()) == 0) &&
+          undone;
+      old[j].reset();
     }
-    if (undone) undone = remove_intent(dir);
+    if (undone) {
+      remove_all(dir, {staged.begin() + static_cast<std::ptrdiff_t>(i), staged.end()});
+      fsync_dir(dir);
+      undone = remove_intent(dir);
+    }
+    drop_old();
     if (error != nullptr) *error = undone ? why : why + " (the next start completes the change)";
     return false;
   }
+  fsync_dir(dir);
+  drop_old();
   // Should the removal fail, the next start finds every file new and only removes it.
-  remove_intent(dir);
+  remove_intent(dir, true);
   return true;
 }
 
 IntentOutcome roll_forward_intent(const std::filesystem::path& dir,
                                   const std::vector<std::string_view>& allowed_names,
                                   std::string* error) {
-  const std::filesystem::path intent = dir / intent_file_name;
-  remove_stale_temporaries(intent);
-  std::error_code ec;
-  if (!std::filesystem::exists(intent, ec)) return IntentOutcome::none;
-  const auto allowed = [&](const std::string& name) {
-    return std::find(allowed_names.begin(), allowed_names.end(), name) != allowed_names.end();
-  };
-  const auto bytes = read_file(intent);
-  auto entries = bytes && sodium_init() >= 0 ? parse_intent(*bytes) : std::nullopt;
-  if (entries)
-    for (const Entry& e : *entries)
-      if (!allowed(e.name) || (!e.keep_previous.empty() && !allowed(e.keep_previous)))
-        entries.reset();
-  if (!entries) {
-    if (!remove_intent(dir) && error != nullptr) *error = "cannot remove " + intent.string();
-    return IntentOutcome::unreadable;
-  }
-
-  std::vector<bool> done(entries->size());
-  for (std::size_t i = 0; i < entries->size(); ++i) {
-    const Entry& e = (*entries)[i];
-    std::optional<std::string> now;
-    const bool read = current_contents(dir / e.name, now);
-    const std::optional<Hash> now_hash = now ? std::optional<Hash>(hash_of(*now)) : std::nullopt;
-    done[i] = read && now && *now == e.bytes;
-    if (!done[i] && (!read || now_hash != e.before)) {
-      remove_intent(dir);
-      return IntentOutcome::stale;
-    }
-  }
-  for (std::size_t i = 0; i < entries->size(); ++i) {
-    if (done[i]) continue;
-    const Entry& e = (*entries)[i];
-    if (!write_file_atomic(dir / e.name, e.bytes, error, kept_at(dir, e.keep_previous)))
-      return IntentOutcome::failed;
-  }
-  remove_intent(dir);
-  return IntentOutcome::rolled_forward;
+  const IntentOutcome outcome = follow_intent(dir, allowed_names, error);
+  // Staged files no intent names any more: a kill before the intent was written, or one dropped.
+  if (outcome != IntentOutcome::failed)
+    for (const std::string_view name : allowed_names)
+      remove_stale_temporaries(dir / name, staged_tag);
+  return outcome;
 }
 
 }  // namespace engine

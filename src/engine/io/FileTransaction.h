@@ -20,38 +20,39 @@ struct FileWrite {
 // The intent record of the folder's transaction in progress.
 inline constexpr const char* intent_file_name = "transaction.intent";
 
-// Writes every file of `writes`, in their order, or, as far as any later start can tell, none:
-// first an intent record naming each file's new contents (and a hash of what it held before) is
-// written atomically, then the files one by one, then the intent is removed. A kill at any
-// instant leaves either the old files and no intent, or an intent that roll_forward_intent
-// completes at the next start. When a write fails, the files already written get their old
-// contents back and the intent goes; false then, with `error` saying why, and the folder is as it
-// was (if even that undo fails, the intent stays and the next start completes the change).
-// A single file needs no intent: it is only written atomically.
-// The bytes are copied into the intent as they are: a file that must not lie in the clear is
-// handed over sealed. Names must be plain file names. Main loop only: one at a time per folder.
+// Writes every file of `writes`, or, as far as any later start can tell, none: first each file's
+// new contents are staged in a new file beside it, fsynced, then an intent record naming each
+// staged file and what each file was before is written atomically, then the staged files are
+// renamed over theirs one by one, then the intent is removed. A kill at any instant leaves either
+// the old files and no intent, or an intent that roll_forward_intent completes at the next start.
+// When a rename fails, the files already replaced get their old contents back and the intent
+// goes; false then, with `error` saying why, and the folder is as it was (if even that undo
+// fails, the intent stays and the next start completes the change). Each file's bytes are
+// written once. A single file needs no intent: it is only written atomically.
+// A file that must not lie in the clear is handed over sealed. Names must be plain file names.
+// Main loop only: one at a time per folder.
 bool commit_files(const std::filesystem::path& dir, const std::vector<FileWrite>& writes,
                   std::string* error = nullptr);
 
-// The first step of commit_files alone: the intent record of `writes`, naming what each file
-// holds now (`old`, when given, receives those contents). False, writing nothing, when a file
-// cannot be read or the intent cannot be written.
+// The first steps of commit_files alone: the staged files and the intent record naming them
+// (`staged` receives their names, in the order of `writes`). False, leaving nothing, when a file
+// cannot be looked at or written.
 bool write_intent(const std::filesystem::path& dir, const std::vector<FileWrite>& writes,
-                  std::vector<std::optional<std::string>>* old = nullptr,
-                  std::string* error = nullptr);
+                  std::vector<std::string>* staged = nullptr, std::string* error = nullptr);
 
 enum class IntentOutcome {
   none,            // no intent was left
   rolled_forward,  // every file now holds what the intent names
-  stale,           // a file changed after the intent was written: dropped, nothing written
+  stale,           // a file or its staged file changed after the intent: dropped, nothing written
   unreadable,      // damaged, or naming a file outside `allowed_names`: never committed, removed
   failed,          // a file could not be written; the intent stays for the next start
 };
 
 // At start, before any file of `dir` is read: completes the change a killed commit_files left,
-// when every file it names still holds either its old or its new contents. Only files whose
-// names are in `allowed_names` may be written (the intent is outside input). `error` says why,
-// for the last two outcomes.
+// when every file it names is still either what it was or its staged file; then removes the
+// staged files no intent names. Only files whose names are in `allowed_names` may be written,
+// from staged files named after them (the intent is outside input). `error` says why, for the
+// last two outcomes.
 IntentOutcome roll_forward_intent(const std::filesystem::path& dir,
                                   const std::vector<std::string_view>& allowed_names,
                                   std::string* error = nullptr);

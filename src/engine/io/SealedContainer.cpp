@@ -92,26 +92,37 @@ bool SealedContainer::prepare() {
 }
 
 std::optional<std::string> SealedContainer::seal(std::string_view text) {
-  if (!prepare()) return std::nullopt;
+  std::string out;
+  out.reserve(header_size + text.size() + tag_size);
+  out.assign(header_size, '\0');
+  out.append(text);
+  if (!seal_in_place(out)) return std::nullopt;
+  return out;
+}
+
+bool SealedContainer::seal_in_place(std::string& buffer) {
+  if (buffer.size() < header_size || !prepare()) return false;
   const Key* key = key_for(*write_salt_, write_cost_);
-  std::string out(header_size + text.size() + tag_size, '\0');
+  const std::size_t text_size = buffer.size() - header_size;
+  buffer.resize(buffer.size() + tag_size);
+  std::string& out = buffer;
   std::memcpy(out.data(), magic.data(), magic.size());
   put_le(out, version_at, version, 4);
   put_le(out, ops_at, write_cost_.opslimit, 8);
   put_le(out, mem_at, write_cost_.memlimit, 8);
   std::memcpy(out.data() + salt_at, write_salt_->data(), write_salt_->size());
   randombytes_buf(out.data() + nonce_at, nonce_size);
-  auto* cipher = reinterpret_cast<unsigned char*>(out.data() + header_size);
+  // The cipher is the text xored with a key stream, then authenticated: it may overwrite the
+  // text as it goes.
+  auto* text = reinterpret_cast<unsigned char*>(out.data() + header_size);
   unsigned long long cipher_size = 0;
-  if (crypto_aead_xchacha20poly1305_ietf_encrypt(cipher, &cipher_size, bytes_of(text), text.size(),
-                                                 bytes_of(out), header_size, nullptr,
-                                                 bytes_of(out) + nonce_at, key->data()) != 0)
-    return std::nullopt;
-  return out;
+  return crypto_aead_xchacha20poly1305_ietf_encrypt(text, &cipher_size, text, text_size,
+                                                    bytes_of(out), header_size, nullptr,
+                                                    bytes_of(out) + nonce_at, key->data()) == 0;
 }
 
-std::optional<std::string> SealedContainer::open(std::string_view bytes, std::string* why) {
-  if (!ready_) return fail(why, "the crypto library did not start");
+std::optional<SealedContainer::Header> SealedContainer::header_of(std::string_view bytes,
+                                                                  std::string* why) const {
   if (bytes.size() < header_size + tag_size || bytes.substr(0, magic.size()) != magic)
     return fail(why, "not a save container");
   if (get_le(bytes, version_at, 4) != version)
@@ -121,8 +132,24 @@ std::optional<std::string> SealedContainer::open(std::string_view bytes, std::st
   if (cost.opslimit < least.opslimit || cost.opslimit > max_read_cost_.opslimit ||
       cost.memlimit < least.memlimit || cost.memlimit > max_read_cost_.memlimit)
     return fail(why, "key cost out of range");
-  Salt salt;
-  std::memcpy(salt.data(), bytes.data() + salt_at, salt.size());
+  Header header{{}, cost};
+  std::memcpy(header.salt.data(), bytes.data() + salt_at, header.salt.size());
+  return header;
+}
+
+bool SealedContainer::prepare_for(std::string_view bytes) {
+  if (!ready_) return false;
+  const auto header = header_of(bytes, nullptr);
+  if (!header) return prepare();
+  const bool opens = key_for(header->salt, header->cost) != nullptr;
+  return header->cost == write_cost_ ? opens : prepare();
+}
+
+std::optional<std::string> SealedContainer::open(std::string_view bytes, std::string* why) {
+  if (!ready_) return fail(why, "the crypto library did not start");
+  const auto header = header_of(bytes, why);
+  if (!header) return std::nullopt;
+  const auto& [salt, cost] = *header;
   const Key* key = key_for(salt, cost);
   if (key == nullptr) return fail(why, "key derivation failed");
 

@@ -55,8 +55,15 @@ class SealedContainer final {
 
   // Derives the key for sealing now unless it is there; false when that fails.
   bool prepare();
+  // Derives now what opening `bytes` (a file about to be opened; anything, or nothing) and then
+  // sealing will need, so that neither derives a key later: the file's key, and the sealing key
+  // unless the file, sealed with the write cost, will lend its own. Made on a worker at start.
+  bool prepare_for(std::string_view bytes);
   // The sealed bytes of `text` under a fresh nonce, or none when libsodium fails.
   std::optional<std::string> seal(std::string_view text);
+  // The same without a copy: `buffer` holds header_size bytes of any value, then the text; it
+  // becomes the sealed bytes. False, leaving it unusable, when libsodium fails.
+  bool seal_in_place(std::string& buffer);
   // The text, or none (with `why` set when given) when the bytes are not a container of ours,
   // name a cost out of range, or fail authentication: damaged, altered or another pass phrase.
   // A container sealed with the write cost lends its salt and key to later seals.
@@ -79,7 +86,14 @@ class SealedContainer final {
     bool operator==(const CacheKey&) const = default;
   };
 
+  struct Header {
+    Salt salt;
+    Argon2Cost cost;
+  };
+
   const Key* key_for(const Salt& salt, Argon2Cost cost);
+  // The salt and cost of a container of ours that names a cost in range.
+  std::optional<Header> header_of(std::string_view bytes, std::string* why) const;
 
   bool ready_;
   std::string pass_phrase_;
