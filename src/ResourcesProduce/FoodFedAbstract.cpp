@@ -23,8 +23,6 @@ namespace {
 
 // Tells the touch area's shape apart from the body's in contact events.
 constexpr int touch_tag = 1;
-// A touch counts as ground when what it meets lies under the feed: its normal points up.
-constexpr float ground_normal = -0.7f;
 
 }  // namespace
 
@@ -77,12 +75,8 @@ void FoodFedAbstract::ready() {
   });
 }
 
-bool FoodFedAbstract::on_ground() const {
-  // Any part of its box resting on a tile counts, even a corner over the edge of a step.
-  for (const engine::Touch& touch : body_.touches())
-    if (touch.normal.y < ground_normal) return true;
-  return false;
-}
+// Any part of its box resting on a tile counts, even a corner over the edge of a step.
+bool FoodFedAbstract::on_ground() const { return body_.on_ground(); }
 
 void FoodFedAbstract::sync_from_body() {
   if (body_.valid()) set_global_position(body_.position());

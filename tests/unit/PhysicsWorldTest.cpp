@@ -45,7 +45,6 @@ class PhysicsScene : public ::testing::Test {
   Body drop_box(Vec2 at, Vec2 size = {20.0f, 20.0f}) {
     Body body = world->create_body({BodyType::Dynamic, at, true, 1.0f, 0.0f, nullptr});
     body.add_box(size);
-    body.add_foot_sensor({size.x * 0.8f, 4.0f}, {0.0f, size.y * 0.5f});
     return body;
   }
 
