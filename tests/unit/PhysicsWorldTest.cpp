@@ -76,6 +76,19 @@ TEST_F(PhysicsScene, BodyRestsOnAPaintedTileAndFallsToTheFloorOnceItIsErased) {
   EXPECT_TRUE(box.on_ground());
 }
 
+TEST_F(PhysicsScene, AWallBesideABodyIsNoGround) {
+  map->paint_terrain(0, std::vector<Cell>{{5, 2}, {5, 3}, {5, 4}, {5, 5}}, 0, 0);
+  Body box = world->create_body({BodyType::Dynamic, {140.0f, 120.0f}, true, 0.0f, 0.0f, nullptr});
+  box.add_box({20.0f, 20.0f});
+  for (int i = 0; i < 30; ++i) {
+    box.set_velocity({200.0f, 0.0f});
+    tree.frame(step);
+  }
+  EXPECT_NEAR(box.position().x, 5 * 32.0f - 10.0f, 1.0f) << "pressed against the column";
+  ASSERT_FALSE(box.touches().empty());
+  EXPECT_FALSE(box.on_ground());
+}
+
 TEST_F(PhysicsScene, SolidRegionsAreRebuiltWherePaintingTouches) {
   map->paint_terrain(0, std::vector<Cell>{{1, 5}, {2, 5}}, 0, 0);
   map->paint_terrain(0, std::vector<Cell>{{4, 5}}, 0, 0);
