@@ -24,6 +24,7 @@
 #include "OthersFunction/CropRecord.h"
 #include "OthersFunction/DecorationRecord.h"
 #include "ResourcesProduce/FeedRecord.h"
+#include "WeatherSystem/WeatherSystem.h"
 #include "engine/tilemap/TileMapData.h"
 
 namespace {
@@ -148,10 +149,13 @@ Times enter(bench::BenchGame& b, int n) {
   b.console().clear_captured();
 
   auto start = Clock::now();
-  // What the loading panel's worker does: the level's read and its ambience's decode.
+  // What the loading panel's worker does: the level's read and the decode of its ambience and
+  // its weather's sounds.
   const auto data = engine::TileMapData::load(SKYACRE_TEST_ASSETS, level_path);
-  auto sounds = b.game().audio().decoder().decode(
-      {std::string(game::IngameBackgroundFX::ambience_of(data->property("type")))});
+  std::vector<std::string> names(game::WeatherSystem::sounds.begin(),
+                                 game::WeatherSystem::sounds.end());
+  names.emplace_back(game::IngameBackgroundFX::ambience_of(data->property("type")));
+  auto sounds = b.game().audio().decoder().decode(names);
   t.worker = ms_since(start);
   start = Clock::now();
   b.game().audio().adopt(std::move(sounds));

@@ -123,7 +123,7 @@ void AnimalAbstract::ready() {
       {-DeleteAnimalPop::size.x * 0.5f, picture_top - DeleteAnimalPop::size.y});
 
   // Found once: the rays ask for it twice a step.
-  world_ = engine::PhysicsWorld::of(*this);
+  world_ = map_level::world_of(*this);
   if (engine::PhysicsWorld* world = world_.get()) {
     body_ = world->create_body({.type = engine::BodyType::Dynamic,
                                 .position = global_position(),

@@ -53,7 +53,7 @@ void FoodFedAbstract::ready() {
   const engine::Vec2 size = sprite_->draw_size();
   if (size.x > 0.0f && size.y > 0.0f) box_ = size;
   if (body_.valid()) return;
-  engine::PhysicsWorld* world = engine::PhysicsWorld::of(*this);
+  engine::PhysicsWorld* world = map_level::world_of(*this);
   if (world == nullptr) return;
   body_ = world->create_body({.type = engine::BodyType::Dynamic,
                               .position = global_position(),
