@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Animals/AnimalAbstract.h"
 #include "Animals/AnimalRecord.h"
 #include "BenchGame.h"
 #include "GameLevel/CellPos.h"
@@ -23,6 +24,7 @@
 #include "OthersFunction/CropRecord.h"
 #include "OthersFunction/DecorationRecord.h"
 #include "ResourcesProduce/FeedRecord.h"
+#include "WeatherSystem/WeatherSystem.h"
 #include "engine/tilemap/TileMapData.h"
 
 namespace {
@@ -32,37 +34,39 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* level_path = "GameLevel/Levels/NatureField.tmj";
 constexpr const char* farm = "bench-farm";
 constexpr double now = 1'780'315'200.0;
-// The cells over the level's own ground (rows 35 to 44): 20 columns, rows 0 to 34.
+// The level's own ground is rows 35 to 44 of 20 columns. Blocks are painted from the top down
+// over rows 0 to 24, so that rows 25 to 34 stay open over the ground for the animals and feed:
+// the block placer never paints over an animal.
 constexpr int columns = 20;
-constexpr int free_rows = 35;
+constexpr int block_rows = 25;
 constexpr int ground_row = 35;
+constexpr float tile = 32.0f;
 constexpr const char* animals[] = {"Chicken", "Duck", "Pig", "Goat", "Sheep", "Cow"};
-// Mud columns of the ground row (columns 4, 9 and 14 are wall).
-constexpr int pen[] = {0, 1, 2, 3, 5, 6, 7, 8};
 constexpr const char* decorations[] = {"LampPost", "GardenBench", "WoodenFence"};
 
 double ms_since(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// Painted from the ground up, row by row; every fifth column is wall (solid), the rest mud.
+// Painted from the top down, row by row; every fifth column is plank wall (a background, not
+// solid), the rest mud (solid).
 game::CellPos block_cell(int i) {
-  const int k = i % (columns * free_rows);
-  return {k % columns, ground_row - 1 - k / columns};
+  const int k = i % (columns * block_rows);
+  return {k % columns, k / columns};
 }
 bool is_mud(const game::CellPos& cell) { return cell.x % 5 != 4; }
 
-// Valid records as the placers write them: blocks from the ground up; crops and decorations on
-// the painted mud cells; animals and feed on the ground row's mud cells, apart. The frame has
-// 700 cells over the ground, so past that (and for crops and decorations past the mud cells
-// painted) cells repeat: no player's save repeats one, but each record costs the same.
+// Valid records as the placers write them: blocks from the top down; crops and decorations on
+// the painted mud cells; animals and feed on the open ground below, apart. There are 500 cells
+// for blocks, so past that (and for crops and decorations past the mud cells painted) cells
+// repeat: no player's save repeats one, but each record costs the same.
 void fill(nlohmann::json& save, int n) {
   std::vector<game::CellPos> mud;
   auto& blocks = save["block_tiles"][farm] = nlohmann::json::array();
   for (int i = 0; i < n; ++i) {
     const game::CellPos cell = block_cell(i);
     const bool m = is_mud(cell);
-    if (m && i < columns * free_rows) mud.push_back(cell);
+    if (m && i < columns * block_rows) mud.push_back(cell);
     blocks.push_back({{"position", cell.text()},
                       {"quantity", 40},
                       {"tile_layer_index", 1},
@@ -90,10 +94,12 @@ void fill(nlohmann::json& save, int n) {
         .statsdecorations = std::string("Catalog/Decorations/") + decorations[i % 3] + ".json",
         .type = i % 3 == 0 ? "Lights" : "Furnitures"}
                         .to_json());
-    // Animals on the left half, feed on the right: none eats in the frames measured.
-    const game::CellPos standing{pen[i % 8], ground_row - 1};
-    const game::CellPos lying{10 + i % 4, ground_row - 1};
+    // Animals on the left, feed on the right, too far apart for any to eat in the frames
+    // measured. An animal's cell is the one that holds its centre as it stands on the ground.
     const std::string kind = animals[i % 6];
+    const float half_height = game::AnimalAbstract::box_for(kind)->y * 0.5f;
+    const game::CellPos standing{i % 8, static_cast<int>((ground_row * tile - half_height) / tile)};
+    const game::CellPos lying{14 + i % 4, ground_row - 1};
     herd.push_back(game::AnimalRecord{.id = kind + "_" + std::to_string(1000 + i),
                                       .position = standing,
                                       .animalstats = "Catalog/Animals/" + kind + ".json",
@@ -143,10 +149,13 @@ Times enter(bench::BenchGame& b, int n) {
   b.console().clear_captured();
 
   auto start = Clock::now();
-  // What the loading panel's worker does: the level's read and its ambience's decode.
+  // What the loading panel's worker does: the level's read and the decode of its ambience and
+  // its weather's sounds.
   const auto data = engine::TileMapData::load(SKYACRE_TEST_ASSETS, level_path);
-  auto sounds = b.game().audio().decoder().decode(
-      {std::string(game::IngameBackgroundFX::ambience_of(data->property("type")))});
+  std::vector<std::string> names(game::WeatherSystem::sounds.begin(),
+                                 game::WeatherSystem::sounds.end());
+  names.emplace_back(game::IngameBackgroundFX::ambience_of(data->property("type")));
+  auto sounds = b.game().audio().decoder().decode(names);
   t.worker = ms_since(start);
   start = Clock::now();
   b.game().audio().adopt(std::move(sounds));

@@ -52,9 +52,6 @@ const SubtypeTraits* traits_of(std::string_view subtype) {
   return nullptr;
 }
 
-// A foot sensor a little narrower than the box, so that a wall beside the animal is no ground.
-constexpr float foot_inset = 0.2f;
-constexpr float foot_height = 4.0f;
 // The emoji floats this far over the picture's top edge.
 constexpr float emoji_gap = 18.0f;
 constexpr float emoji_scale = 0.6f;
@@ -126,7 +123,7 @@ void AnimalAbstract::ready() {
       {-DeleteAnimalPop::size.x * 0.5f, picture_top - DeleteAnimalPop::size.y});
 
   // Found once: the rays ask for it twice a step.
-  world_ = engine::PhysicsWorld::of(*this);
+  world_ = map_level::world_of(*this);
   if (engine::PhysicsWorld* world = world_.get()) {
     body_ = world->create_body({.type = engine::BodyType::Dynamic,
                                 .position = global_position(),
@@ -137,8 +134,6 @@ void AnimalAbstract::ready() {
                   {.friction = 0.0f,
                    .category = physics_layers::animals,
                    .mask = physics_layers::world | physics_layers::feed_touch});
-    body_.add_foot_sensor({box_.x * (1.0f - foot_inset), foot_height}, {0.0f, box_.y * 0.5f}, 0,
-                          physics_layers::world);
   }
   place_rays();
   restart_wander(WANDER_TIME_MIN, WANDER_TIME_MAX);

@@ -1,5 +1,6 @@
 #include "GameLevel/WallBody.h"
 
+#include "GameLevel/map_level.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 
@@ -18,7 +19,7 @@ std::array<std::array<engine::Vec2, 4>, 4> WallBody::shapes(engine::Vec2 size) {
 }
 
 void WallBody::ready() {
-  engine::PhysicsWorld* world = engine::PhysicsWorld::of(*this);
+  engine::PhysicsWorld* world = map_level::world_of(*this);
   if (world == nullptr) return;
   // The renderer letterboxes every window to the logical frame, so the visible rectangle is
   // always the whole frame.

@@ -108,6 +108,11 @@ FarmLevelContext* map_level::find_context(const engine::Node& node) {
   return level == nullptr ? nullptr : &level->context_;
 }
 
+engine::PhysicsWorld* map_level::world_of(const engine::Node& node) {
+  const FarmLevelContext* parts = find_context(node);
+  return parts == nullptr ? nullptr : parts->physics_world.get();
+}
+
 FarmLevelContext& map_level::of(const engine::Node& node) {
   FarmLevelContext* parts = find_context(node);
   assert(parts != nullptr);

@@ -60,6 +60,10 @@ class map_level final : public engine::Node {
   static FarmLevelContext& of(const engine::Node& node);
   // Null when `node` is not inside a farm level (a widget shown on its own in a test).
   static FarmLevelContext* find_context(const engine::Node& node);
+  // The level's world for a body of `node`, null outside a level with a map. Read from the
+  // context: searching the tree for it costs a walk past every sibling, hundreds of them under
+  // a placer.
+  static engine::PhysicsWorld* world_of(const engine::Node& node);
   FarmLevelContext& context() { return context_; }
 
   // Restores the farm's records, placer by placer in building order, with one save write for

@@ -10,6 +10,7 @@
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Saveloadmanager.h"
 #include "Music/IngameBackgroundFX.h"
+#include "WeatherSystem/WeatherSystem.h"
 #include "engine/render/Renderer.h"
 
 namespace game {
@@ -66,13 +67,14 @@ void LoadingPanel::start_loading(const std::string& farm_id, const std::string& 
        wanted = renderer.pictures_to_prepare(*globals.selected_map)](const auto& report) {
         LevelRead read;
         read.data = engine::TileMapData::load(assets, level, &read.error);
-        if (const auto ambience = IngameBackgroundFX::ambience_of(
-                read.data ? read.data->property("type") : std::string());
+        if (!read.data) return read;
+        std::vector<std::string> sounds(WeatherSystem::sounds.begin(), WeatherSystem::sounds.end());
+        if (const auto ambience = IngameBackgroundFX::ambience_of(read.data->property("type"));
             !ambience.empty())
-          read.sounds = decoder.decode({std::string(ambience)});
+          sounds.emplace_back(ambience);
+        read.sounds = decoder.decode(sounds);
         // The read is the small part; the pictures fill the rest of the bar.
-        if (read.data)
-          read.pictures = pictures.make_all(wanted, [&](float p) { report(0.1f + 0.9f * p); });
+        read.pictures = pictures.make_all(wanted, [&](float p) { report(0.1f + 0.9f * p); });
         return read;
       });
 }

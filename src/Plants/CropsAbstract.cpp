@@ -45,8 +45,7 @@ void CropsAbstract::ready() {
   weight = static_cast<std::int64_t>(random.randf_range(
       static_cast<double>(statscrops->min_weight), static_cast<double>(statscrops->max_weight)));
 
-  const FarmLevelContext* parts = map_level::find_context(*this);
-  engine::PhysicsWorld* world = parts == nullptr ? nullptr : parts->physics_world.get();
+  engine::PhysicsWorld* world = map_level::world_of(*this);
   if (world == nullptr || size.x <= 0.0f || size.y <= 0.0f) return;
   body_ = world->create_body({.type = engine::BodyType::Dynamic,
                               .position = global_position(),

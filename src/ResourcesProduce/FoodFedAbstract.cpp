@@ -23,8 +23,6 @@ namespace {
 
 // Tells the touch area's shape apart from the body's in contact events.
 constexpr int touch_tag = 1;
-// A touch counts as ground when what it meets lies under the feed: its normal points up.
-constexpr float ground_normal = -0.7f;
 
 }  // namespace
 
@@ -55,7 +53,7 @@ void FoodFedAbstract::ready() {
   const engine::Vec2 size = sprite_->draw_size();
   if (size.x > 0.0f && size.y > 0.0f) box_ = size;
   if (body_.valid()) return;
-  engine::PhysicsWorld* world = engine::PhysicsWorld::of(*this);
+  engine::PhysicsWorld* world = map_level::world_of(*this);
   if (world == nullptr) return;
   body_ = world->create_body({.type = engine::BodyType::Dynamic,
                               .position = global_position(),
@@ -77,12 +75,8 @@ void FoodFedAbstract::ready() {
   });
 }
 
-bool FoodFedAbstract::on_ground() const {
-  // Any part of its box resting on a tile counts, even a corner over the edge of a step.
-  for (const engine::Touch& touch : body_.touches())
-    if (touch.normal.y < ground_normal) return true;
-  return false;
-}
+// Any part of its box resting on a tile counts, even a corner over the edge of a step.
+bool FoodFedAbstract::on_ground() const { return body_.on_ground(); }
 
 void FoodFedAbstract::sync_from_body() {
   if (body_.valid()) set_global_position(body_.position());

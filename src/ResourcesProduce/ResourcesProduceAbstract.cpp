@@ -39,7 +39,7 @@ void ResourcesProduceAbstract::ready() {
   const engine::Vec2 size = sprite_->draw_size();
   if (size.x <= 0.0f || size.y <= 0.0f) return;
   tap_area_->set_box(size);
-  engine::PhysicsWorld* world = engine::PhysicsWorld::of(*this);
+  engine::PhysicsWorld* world = map_level::world_of(*this);
   if (world == nullptr) return;
   body_ = world->create_body(
       {.type = engine::BodyType::Dynamic, .position = global_position(), .owner = this});

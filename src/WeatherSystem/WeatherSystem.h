@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Music/SoundAssets.h"
 #include "engine/core/Node.h"
 #include "engine/core/Signal.h"
 
@@ -33,6 +34,10 @@ class WeatherSystem final : public engine::Node {
   static constexpr double max_duration = 300.0;
   static constexpr double min_strike_delay = 8.0;
   static constexpr double max_strike_delay = 24.0;
+  // What its effects play, decoded ahead by the loading panel: the first weather is drawn on the
+  // level's first frame.
+  static constexpr std::array<std::string_view, 3> sounds{sounds::rain_loop, sounds::loud_thunder,
+                                                          sounds::windy_cold};
 
   WeatherSystem();
   ~WeatherSystem() override;

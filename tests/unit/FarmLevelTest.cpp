@@ -172,7 +172,6 @@ TEST(FarmLevels, BodyRestsOnAPaintedBlockAndFallsToTheBorderGroundAfterThePickax
   engine::Body box = level->physics_world().create_body(
       {engine::BodyType::Dynamic, {block_centre.x, 200.0f}, true, 1.0f, 0.0f, nullptr});
   box.add_box({20.0f, 20.0f});
-  box.add_foot_sensor({16.0f, 4.0f}, {0.0f, 10.0f});
   t.frames(180);
   EXPECT_NEAR(box.position().y, 30 * 32 - 10.0f, 1.0f) << "resting on the block";
   EXPECT_TRUE(box.on_ground());

@@ -45,7 +45,6 @@ class PhysicsScene : public ::testing::Test {
   Body drop_box(Vec2 at, Vec2 size = {20.0f, 20.0f}) {
     Body body = world->create_body({BodyType::Dynamic, at, true, 1.0f, 0.0f, nullptr});
     body.add_box(size);
-    body.add_foot_sensor({size.x * 0.8f, 4.0f}, {0.0f, size.y * 0.5f});
     return body;
   }
 
@@ -75,6 +74,19 @@ TEST_F(PhysicsScene, BodyRestsOnAPaintedTileAndFallsToTheFloorOnceItIsErased) {
   run(3.0);
   EXPECT_NEAR(box.position().y, ground_top - 10.0f, 1.0f) << "landed on the floor";
   EXPECT_TRUE(box.on_ground());
+}
+
+TEST_F(PhysicsScene, AWallBesideABodyIsNoGround) {
+  map->paint_terrain(0, std::vector<Cell>{{5, 2}, {5, 3}, {5, 4}, {5, 5}}, 0, 0);
+  Body box = world->create_body({BodyType::Dynamic, {140.0f, 120.0f}, true, 0.0f, 0.0f, nullptr});
+  box.add_box({20.0f, 20.0f});
+  for (int i = 0; i < 30; ++i) {
+    box.set_velocity({200.0f, 0.0f});
+    tree.frame(step);
+  }
+  EXPECT_NEAR(box.position().x, 5 * 32.0f - 10.0f, 1.0f) << "pressed against the column";
+  ASSERT_FALSE(box.touches().empty());
+  EXPECT_FALSE(box.on_ground());
 }
 
 TEST_F(PhysicsScene, SolidRegionsAreRebuiltWherePaintingTouches) {

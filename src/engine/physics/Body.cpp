@@ -77,8 +77,8 @@ b2Body* live(const std::unique_ptr<BodyState>& state) {
   return state && !state->core.expired() ? state->body : nullptr;
 }
 
-FixtureInfo* new_info(BodyState& state, int tag, bool foot) {
-  state.fixtures.push_back(std::make_unique<FixtureInfo>(FixtureInfo{tag, foot}));
+FixtureInfo* new_info(BodyState& state, int tag) {
+  state.fixtures.push_back(std::make_unique<FixtureInfo>(FixtureInfo{tag}));
   return state.fixtures.back().get();
 }
 
@@ -90,7 +90,7 @@ void Body::add_box(Vec2 size, Vec2 offset, const FixtureDef& def) {
   b2PolygonShape shape;
   shape.SetAsBox(size.x * 0.5f / pixels_per_metre, size.y * 0.5f / pixels_per_metre,
                  to_metres(offset), 0.0f);
-  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag, false));
+  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag));
   body->CreateFixture(&fd);
 }
 
@@ -100,7 +100,7 @@ void Body::add_circle(float radius, Vec2 offset, const FixtureDef& def) {
   b2CircleShape shape;
   shape.m_radius = radius / pixels_per_metre;
   shape.m_p = to_metres(offset);
-  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag, false));
+  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag));
   body->CreateFixture(&fd);
 }
 
@@ -119,7 +119,7 @@ void Body::add_polygon(const std::vector<Vec2>& corners, const FixtureDef& def) 
   if (std::abs(twice_area) < 1.0f) return;
   b2PolygonShape shape;
   shape.Set(points.data(), static_cast<int32>(points.size()));
-  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag, false));
+  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag));
   body->CreateFixture(&fd);
 }
 
@@ -132,22 +132,7 @@ void Body::add_chain_loop(const std::vector<Vec2>& corners, const FixtureDef& de
   for (const Vec2 c : corners) points.push_back(to_metres(c));
   b2ChainShape shape;
   shape.CreateLoop(points.data(), static_cast<int32>(points.size()));
-  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag, false));
-  body->CreateFixture(&fd);
-}
-
-void Body::add_foot_sensor(Vec2 size, Vec2 offset, int tag, std::uint16_t mask) {
-  b2Body* body = live(state_);
-  if (body == nullptr) return;
-  b2PolygonShape shape;
-  shape.SetAsBox(size.x * 0.5f / pixels_per_metre, size.y * 0.5f / pixels_per_metre,
-                 to_metres(offset), 0.0f);
-  FixtureDef def;
-  def.sensor = true;
-  def.density = 0.0f;
-  def.tag = tag;
-  def.mask = mask;
-  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, tag, true));
+  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag));
   body->CreateFixture(&fd);
 }
 
@@ -191,8 +176,6 @@ void Body::set_enabled(bool on) {
   if (b2Body* body = live(state_)) body->SetEnabled(on);
 }
 
-int Body::ground_contacts() const { return live(state_) != nullptr ? state_->ground : 0; }
-
 std::vector<Touch> Body::touches() const {
   std::vector<Touch> out;
   b2Body* body = live(state_);
@@ -211,6 +194,14 @@ std::vector<Touch> Body::touches() const {
                    {n.x, n.y}});
   }
   return out;
+}
+
+bool Body::on_ground() const {
+  // Steeper than this, what it touches is a wall, not ground.
+  constexpr float ground_normal = -0.7f;
+  const std::vector<Touch> now = touches();
+  return std::any_of(now.begin(), now.end(),
+                     [](const Touch& t) { return t.normal.y < ground_normal; });
 }
 
 namespace {

@@ -40,9 +40,6 @@ class Body final {
   // A closed outline of at least 3 corners that collides on the right-hand side of each edge
   // (walking the corners clockwise on screen around the solid part).
   void add_chain_loop(const std::vector<Vec2>& corners, const FixtureDef& def = {});
-  // A sensor box that counts the solid shapes of other bodies it overlaps (see on_ground); only
-  // shapes whose category is in `mask` count.
-  void add_foot_sensor(Vec2 size, Vec2 offset, int tag = 0, std::uint16_t mask = 0xFFFF);
 
   Vec2 position() const;
   void set_position(Vec2 p);
@@ -56,9 +53,11 @@ class Body final {
   // A disabled body takes no part in the world until enabled again.
   void set_enabled(bool on);
 
-  // Solid shapes of other bodies touching the foot sensors now.
-  int ground_contacts() const;
-  bool on_ground() const { return ground_contacts() > 0; }
+  // A solid shape of another body touches this one's solid shapes from below now (the touch's
+  // normal points up, so a wall beside it is no ground). Read from the contacts the body has
+  // anyway: a sensor of its own for the feet would double its shapes in the broad phase, which
+  // a crowd of bodies that pass through one another pays for in pairs.
+  bool on_ground() const;
   // Contacts of this body's solid shapes touching now.
   std::vector<Touch> touches() const;
   // Where this body's boxes and polygons overlap the solid shapes (of a category in `mask`) of

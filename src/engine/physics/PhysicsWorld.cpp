@@ -17,11 +17,6 @@ void WorldCore::record(b2Contact* contact, bool began) {
   if (a == nullptr || b == nullptr) return;
   const FixtureInfo* ia = info_of(fa);
   const FixtureInfo* ib = info_of(fb);
-  // Ground counts change here, at once, so that a floor taken away mid-frame is felt at once;
-  // counting touches nothing Box2D forbids inside a callback.
-  const int delta = began ? 1 : -1;
-  if (ia != nullptr && ia->foot && !fb->IsSensor()) a->ground += delta;
-  if (ib != nullptr && ib->foot && !fa->IsSensor()) b->ground += delta;
   pending.push_back({began, a->id, b->id, ia != nullptr ? ia->tag : 0, ib != nullptr ? ib->tag : 0,
                      fa->IsSensor(), fb->IsSensor()});
 }

@@ -22,7 +22,6 @@ inline Vec2 to_pixels(b2Vec2 m) { return {m.x * pixels_per_metre, m.y * pixels_p
 // What each fixture carries in its user data.
 struct FixtureInfo {
   int tag = 0;
-  bool foot = false;
 };
 
 struct PendingContact {
@@ -59,7 +58,6 @@ struct BodyState final {
   b2Body* body = nullptr;
   std::uint64_t id = 0;
   NodeHandle<Node> owner;
-  int ground = 0;
   std::vector<std::unique_ptr<FixtureInfo>> fixtures;
   Signal<const ContactEvent&> began;
   Signal<const ContactEvent&> ended;
