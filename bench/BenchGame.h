@@ -8,13 +8,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "BuildSettings.h"
 #include "Game.h"
 #include "GameLevel/CellPos.h"
+#include "GameLevel/map_level.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/render/Renderer.h"
+#include "engine/tilemap/TileMap.h"
 
 namespace bench {
 
@@ -142,6 +145,24 @@ class BenchGame final {
   void frame() {
     game_->tree().frame(1.0 / 60.0);
     game_->tree().draw(*renderer_);
+  }
+  // One frame with the clock moved on as much: what grows, dries or ages in wall-clock time does.
+  void timed_frame(bool draw) {
+    clock_->advance(1.0 / 60.0);
+    game_->tree().frame(1.0 / 60.0);
+    if (draw) game_->tree().draw(*renderer_);
+  }
+
+  // Opens the level at `level_path` for `farm_id` with mud painted on `mud`, its placers restoring
+  // whatever records the container holds for the farm. False (and `error`) when it does not load.
+  bool enter_farm(const char* level_path, const std::string& farm_id,
+                  const std::vector<engine::Cell>& mud, std::string& error) {
+    game_->get_global().farm_id = farm_id;
+    auto level = game::map_level::load(build::assets_dir, level_path, *renderer_, error);
+    if (!level) return false;
+    level->tile_map().paint_terrain(1, mud, 0, 0);
+    game_->tree().change_screen(std::move(level));
+    return true;
   }
 
  private:

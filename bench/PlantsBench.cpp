@@ -1,21 +1,13 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "BuildSettings.h"
-#include "Game.h"
+#include "BenchGame.h"
 #include "GameLevel/map_level.h"
 #include "OthersFunction/CropRecord.h"
 #include "OthersFunction/PlantsPlacing.h"
 #include "Plants/PlantsAbstract.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Console.h"
-#include "engine/render/Renderer.h"
-#include "engine/tilemap/TileMap.h"
 
 namespace {
 
@@ -27,22 +19,7 @@ constexpr const char* farm = "bench-farm";
 // watered, so none matures, shows a button or dies while measured.
 class PlantedFarm {
  public:
-  PlantedFarm()
-      : data_dir_(std::filesystem::temp_directory_path() /
-                  ("skyacre-bench-plants-" + std::to_string(::getpid()))),
-        renderer_(engine::Renderer::create_headless(SKYACRE_TEST_ASSETS)) {
-    std::filesystem::create_directories(data_dir_);
-    renderer_->set_fonts(build::font_path, build::bold_font_path);
-    game::GameOptions options;
-    options.data_dir = data_dir_;
-    options.assets_dir = SKYACRE_TEST_ASSETS;
-    auto clock = std::make_unique<engine::FakeClock>(start_time);
-    clock_ = clock.get();
-    options.clock = std::move(clock);
-    options.audio_device = engine::AudioDevice::Dummy;
-    options.save_cost = engine::Argon2Cost::minimum();
-    game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
-    game_->get_global().farm_id = farm;
+  PlantedFarm() {
     nlohmann::json records = nlohmann::json::array();
     for (int y = 10; y < 20; ++y)
       for (int x = 0; x < 20; ++x) {
@@ -56,40 +33,24 @@ class PlantedFarm {
                               .to_json());
       }
     // Straight into the container: the records as a save would hold them, without writing.
-    game_->saveloadmanager().edit_unsaved(
+    bench_.game().saveloadmanager().edit_unsaved(
         [&](nlohmann::json& c) { c["crops"][farm] = std::move(records); });
   }
-  ~PlantedFarm() {
-    game_.reset();
-    std::filesystem::remove_all(data_dir_);
-  }
 
-  // Builds the level with its mud; `restore` lets the plant placer bring the plants back.
+  // Builds the level with its mud; the plant placer brings the plants back.
   bool enter(std::string& error) {
-    auto level = game::map_level::load(SKYACRE_TEST_ASSETS, "GameLevel/Levels/NatureField.tmj",
-                                       *renderer_, error);
-    if (!level) return false;
-    level->tile_map().paint_terrain(1, cells_, 0, 0);
-    game_->tree().change_screen(std::move(level));
-    return true;
+    return bench_.enter_farm("GameLevel/Levels/NatureField.tmj", farm, cells_, error);
   }
   game::PlantsPlacing& placer() {
-    return game::map_level::of(*game_->tree().current_screen()).plants_placing();
+    return game::map_level::of(*bench_.tree().current_screen()).plants_placing();
   }
-  std::size_t plants() { return game_->tree().group(game::PlantsAbstract::group).size(); }
-  void frame(bool draw) {
-    clock_->advance(1.0 / 60.0);
-    game_->tree().frame(1.0 / 60.0);
-    if (draw) game_->tree().draw(*renderer_);
-  }
+  std::size_t plants() { return bench_.tree().group(game::PlantsAbstract::group).size(); }
+  void frame(bool draw) { bench_.timed_frame(draw); }
+  // The restore's two lines per plant are kept by the console; dropped between rounds.
+  void forget_lines() { bench_.console().clear_captured(); }
 
  private:
-  std::filesystem::path data_dir_;
-  std::unique_ptr<engine::Renderer> renderer_;
-  // Lines go nowhere: the restore's two lines per plant would measure the terminal.
-  engine::Console console_{nullptr};
-  engine::FakeClock* clock_ = nullptr;
-  std::unique_ptr<game::Game> game_;
+  bench::BenchGame bench_{{.clock_start = start_time}};
   std::vector<engine::Cell> cells_;
 };
 
@@ -137,6 +98,7 @@ void BM_Load200CropRecords(benchmark::State& state) {
     state.PauseTiming();
     while (!placer.children().empty()) placer.remove_child(*placer.children().back());
     placer.occupied_cells.clear();
+    farm.forget_lines();
     state.ResumeTiming();
     placer.load_crops_data();
   }

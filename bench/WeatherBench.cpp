@@ -1,22 +1,14 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "BuildSettings.h"
-#include "Game.h"
+#include "BenchGame.h"
 #include "GameLevel/map_level.h"
 #include "OthersFunction/CropRecord.h"
 #include "Plants/PlantsAbstract.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Console.h"
-#include "engine/render/Renderer.h"
-#include "engine/tilemap/TileMap.h"
 
 namespace {
 
@@ -36,25 +28,7 @@ std::size_t count_nodes(const engine::Node& node) {
 // at them: the weather's own cost.
 class StormyFarm {
  public:
-  explicit StormyFarm(bool ripe)
-      : data_dir_(std::filesystem::temp_directory_path() /
-                  ("skyacre-bench-weather-" + std::to_string(::getpid()))),
-        renderer_(engine::Renderer::create_headless(SKYACRE_TEST_ASSETS)) {
-    std::filesystem::create_directories(data_dir_);
-    renderer_->set_fonts(build::font_path, build::bold_font_path);
-    game::GameOptions options;
-    options.data_dir = data_dir_;
-    options.assets_dir = SKYACRE_TEST_ASSETS;
-    options.seed = 17;
-    options.weather = "thunderstorm";
-    auto clock = std::make_unique<engine::FakeClock>(start_time);
-    clock_ = clock.get();
-    options.clock = std::move(clock);
-    options.audio_device = engine::AudioDevice::Dummy;
-    options.fixed_frames = true;
-    options.save_cost = engine::Argon2Cost::minimum();
-    game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
-    game_->get_global().farm_id = farm;
+  explicit StormyFarm(bool ripe) {
     nlohmann::json records = nlohmann::json::array();
     for (int row = 0; row < 20; ++row)
       for (int x = 0; x < 20; ++x) {
@@ -70,41 +44,29 @@ class StormyFarm {
                                            .type = "Vegetables"}
                               .to_json());
       }
-    game_->saveloadmanager().edit_unsaved(
+    bench_.game().saveloadmanager().edit_unsaved(
         [&](nlohmann::json& c) { c["crops"][farm] = std::move(records); });
-  }
-  ~StormyFarm() {
-    game_.reset();
-    std::filesystem::remove_all(data_dir_);
   }
 
   bool enter(std::string& error) {
-    auto level = game::map_level::load(SKYACRE_TEST_ASSETS, "GameLevel/Levels/NatureField.tmj",
-                                       *renderer_, error);
-    if (!level) return false;
-    level->tile_map().paint_terrain(1, cells_, 0, 0);
-    game_->tree().change_screen(std::move(level));
-    return true;
+    return bench_.enter_farm("GameLevel/Levels/NatureField.tmj", farm, cells_, error);
   }
+  // The save lines of the rain's waterings are kept by the console; dropped as they come.
   void frame() {
-    clock_->advance(1.0 / 60.0);
-    game_->tree().frame(1.0 / 60.0);
+    bench_.timed_frame(false);
+    bench_.console().clear_captured();
   }
-  std::size_t nodes() { return count_nodes(game_->tree().root()); }
-  std::size_t plants() { return game_->tree().group(game::PlantsAbstract::group).size(); }
+  std::size_t nodes() { return count_nodes(bench_.tree().root()); }
+  std::size_t plants() { return bench_.tree().group(game::PlantsAbstract::group).size(); }
   double mean_water() {
     double sum = 0.0;
-    const auto& plants = game_->tree().group(game::PlantsAbstract::group);
+    const auto& plants = bench_.tree().group(game::PlantsAbstract::group);
     for (engine::Node* n : plants) sum += static_cast<game::PlantsAbstract*>(n)->hydration;
     return plants.empty() ? 0.0 : sum / static_cast<double>(plants.size());
   }
 
  private:
-  std::filesystem::path data_dir_;
-  std::unique_ptr<engine::Renderer> renderer_;
-  engine::Console console_{nullptr};
-  engine::FakeClock* clock_ = nullptr;
-  std::unique_ptr<game::Game> game_;
+  bench::BenchGame bench_{{.seed = 17, .clock_start = start_time, .weather = "thunderstorm"}};
   std::vector<engine::Cell> cells_;
 };
 
