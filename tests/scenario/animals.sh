@@ -9,11 +9,7 @@
 # happiness 20, pays 150 coins and leaves. SKYACRE_SHOTS=DIR keeps the pictures taken on the way.
 set -euo pipefail
 skyacre=$1
-work=$(mktemp -d)
-trap '[ -n "${SKYACRE_KEEP:-}" ] || rm -rf "$work"' EXIT
-shots=${SKYACRE_SHOTS:-$work}
-mkdir -p "$shots"
-start=1780315200
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 day=86400
 fail() { echo "failed: $*"; exit 1; }
 run() {  # script, log, clock

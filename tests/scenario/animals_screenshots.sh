@@ -3,10 +3,7 @@
 # then standing and walking, one with its mood emoji. Set SKYACRE_SHOTS=DIR to keep them.
 set -euo pipefail
 skyacre=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SKYACRE_SHOTS:-$work}
-mkdir -p "$shots"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 animals=(Chicken Duck Pig Goat Sheep Cow)
 xs=(60 150 250 350 440 560)
 {

@@ -8,16 +8,12 @@
 set -euo pipefail
 skyacre=$1
 here=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SKYACRE_SHOTS:-$work}
-mkdir -p "$shots"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 export TZ=Asia/Tokyo
 local_time() { date -d "2026-06-01 $1" +%s; }
 "$skyacre" --headless --script "$here/farm_create.script" --data-dir "$work/data" --seed 1 \
   --fake-clock "$(local_time 09:00:00)" >/dev/null
-printf '%s' '[{"icon":"Tiles/MudTiles.svg","name":"Mud Tiles","quantity":20,"resource_path":"Catalog/Tiles/MudTiles.json"}]' \
-  >"$work/data/shared_tile_inventory.json"
+give tile "[$mud_tiles]"
 printf '%s' '[{"icon":"Decorations/LampPost/Icon.svg","name":"Lamp Post","quantity":5,"resource_path":"Catalog/Decorations/LampPost.json"},{"icon":"Decorations/WoodenFence/Icon.svg","name":"Wooden Fence","quantity":4,"resource_path":"Catalog/Decorations/WoodenFence.json"},{"icon":"Tools/Hammer.svg","name":"Hammer","quantity":1,"resource_path":"Catalog/Decorations/HammerRemove.json"},{"icon":"Decorations/GardenBench/Icon.svg","name":"Garden Bench","quantity":1,"resource_path":"Catalog/Decorations/GardenBench.json"}]' \
   >"$work/data/shared_decoration_inventory.json"
 

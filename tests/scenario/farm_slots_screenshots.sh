@@ -3,13 +3,9 @@
 # chosen and the loading panel half way. Set SKYACRE_SHOTS=DIR to keep the pictures.
 set -euo pipefail
 skyacre=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SKYACRE_SHOTS:-$work}
-mkdir -p "$shots"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 day=86400
-start=1780315200
-make_farm() {  # name, map button, days before the last start
+add_farm() {  # name, map button, days before the last start
   cat >"$work/create.script" <<SCRIPT
 wait 2.5
 tap-node StartButton
@@ -24,9 +20,9 @@ SCRIPT
   "$skyacre" --headless --script "$work/create.script" --data-dir "$work/data" --seed 1 \
     --fake-clock "$((start - $3 * day))" >/dev/null
 }
-make_farm "Sunny Acres" NatureFieldButton 7
-make_farm "Sea Breeze" OceanViewButton 3
-make_farm "Peak Meadow" MountainGreenButton 0
+add_farm "Sunny Acres" NatureFieldButton 7
+add_farm "Sea Breeze" OceanViewButton 3
+add_farm "Peak Meadow" MountainGreenButton 0
 cat >"$work/shots.script" <<SCRIPT
 wait 2.5
 tap-node StartButton

@@ -10,11 +10,7 @@
 # pictures taken on the way.
 set -euo pipefail
 skyacre=$1
-work=$(mktemp -d)
-trap '[ -n "${SKYACRE_KEEP:-}" ] || rm -rf "$work"' EXIT
-shots=${SKYACRE_SHOTS:-$work}
-mkdir -p "$shots"
-start=1780315200
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 fail() { echo "failed: $*"; exit 1; }
 run() {  # script, log, clock
   "$skyacre" --headless --script "$1" --data-dir "$work/data" --seed 7 --fake-clock "$3" >"$2" ||

@@ -7,17 +7,11 @@
 set -euo pipefail
 skyacre=$1
 here=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SKYACRE_SHOTS:-$work}
-mkdir -p "$shots"
-start=1780315200
-"$skyacre" --headless --script "$here/farm_create.script" --data-dir "$work/data" --seed 1 \
-  --fake-clock "$start" >/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+make_farm
 printf '%s' '[{"icon":"Tiles/MudTiles.svg","name":"Mud Tiles","quantity":20,"resource_path":"Catalog/Tiles/MudTiles.json"},{"icon":"Tiles/WallBackground.svg","name":"Wall Background","quantity":5,"resource_path":"Catalog/Tiles/WallBackground.json"}]' \
   >"$work/data/shared_tile_inventory.json"
-printf '%s' '[{"icon":"Plants/Lettuce/Seed.svg","name":"Lettuce Seed","quantity":10,"resource_path":"Catalog/Plants/LettuceSeed.json"}]' \
-  >"$work/data/shared_plant_inventory.json"
+give plant "[$lettuce_seeds]"
 printf '%s' '[{"icon":"Animals/Cow/Icon.svg","name":"Cow","quantity":1,"resource_path":"Catalog/Animals/Cow.json"}]' \
   >"$work/data/shared_animal_inventory.json"
 run() {  # script, clock start

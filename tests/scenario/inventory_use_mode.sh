@@ -7,13 +7,8 @@
 set -euo pipefail
 skyacre=$1
 here=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SKYACRE_SHOTS:-$work}
-mkdir -p "$shots"
-start=1780315200
-"$skyacre" --headless --script "$here/farm_create.script" --data-dir "$work/data" --seed 1 \
-  --fake-clock "$start" >/dev/null
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+make_farm
 printf '%s' '[{"icon":"Tiles/MudTiles.svg","name":"Mud Tiles","quantity":10,"resource_path":"Catalog/Tiles/MudTiles.json"}]' \
   >"$work/data/shared_tile_inventory.json"
 cat >"$work/use.script" <<SCRIPT

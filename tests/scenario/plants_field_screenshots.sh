@@ -6,29 +6,16 @@
 set -euo pipefail
 skyacre=$1
 here=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SKYACRE_SHOTS:-$work}
-mkdir -p "$shots"
-start=1780315200
-"$skyacre" --headless --script "$here/farm_create.script" --data-dir "$work/data" --seed 1 \
-  --fake-clock "$start" >/dev/null
-printf '%s' '[{"icon":"Tiles/MudTiles.svg","name":"Mud Tiles","quantity":20,"resource_path":"Catalog/Tiles/MudTiles.json"}]' \
-  >"$work/data/shared_tile_inventory.json"
-printf '%s' '[{"icon":"Plants/Lettuce/Seed.svg","name":"Lettuce Seed","quantity":10,"resource_path":"Catalog/Plants/LettuceSeed.json"}]' \
-  >"$work/data/shared_plant_inventory.json"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+make_farm
+give tile "[$mud_tiles]"
+give plant "[$lettuce_seeds]"
 run() {  # script, seed, clock start
   # A clear sky: rain would water the plants whose thirst these runs check.
   "$skyacre" --headless --script "$1" --data-dir "$work/data" --seed "$2" --fake-clock "$3" \
     --weather clear \
     >"$work/run.log" || { tail -20 "$work/run.log"; exit 1; }
 }
-enter='wait 2.5
-tap-node StartButton
-tap-node EnterButton
-wait 8
-tap-node FloatingButton
-tap 420 612'
 # Mud on (3, 17) to (10, 17); the seed that will be dry on (10, 17).
 cat >"$work/first.script" <<SCRIPT
 $enter

@@ -8,11 +8,7 @@
 # the last seed at once. Pictures on the way; SKYACRE_SHOTS=DIR keeps them.
 set -euo pipefail
 skyacre=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SKYACRE_SHOTS:-$work}
-mkdir -p "$shots"
-start=1780315200
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 run() {  # script, seed, clock start, log
   # A clear sky: rain would water the plants whose thirst these runs check.
   "$skyacre" --headless --script "$1" --data-dir "$work/data" --seed "$2" --fake-clock "$3" \

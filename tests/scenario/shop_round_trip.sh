@@ -6,10 +6,7 @@
 # to keep them.
 set -euo pipefail
 skyacre=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SKYACRE_SHOTS:-$work}
-mkdir -p "$shots"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cat >"$work/play.script" <<SCRIPT
 wait 2.5
 tap-node StartButton

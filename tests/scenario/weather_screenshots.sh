@@ -7,11 +7,7 @@
 set -euo pipefail
 skyacre=$1
 here=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots=${SKYACRE_SHOTS:-$work}
-mkdir -p "$shots"
-start=1780315200
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # A weather the game does not know is refused before anything starts.
 if "$skyacre" --headless --frames 1 --data-dir "$work/refused" --weather hail 2>"$work/refused.err"; then
   echo "--weather hail was taken"; exit 1
@@ -19,22 +15,13 @@ fi
 grep -q -- '--weather takes clear, windy, raining or thunderstorm, not hail' "$work/refused.err" ||
   { cat "$work/refused.err"; exit 1; }
 [ ! -e "$work/refused" ] || { echo "a refused run made its data folder"; exit 1; }
-"$skyacre" --headless --script "$here/farm_create.script" --data-dir "$work/data" --seed 1 \
-  --fake-clock "$start" --weather clear >/dev/null
-printf '%s' '[{"icon":"Tiles/MudTiles.svg","name":"Mud Tiles","quantity":20,"resource_path":"Catalog/Tiles/MudTiles.json"}]' \
-  >"$work/data/shared_tile_inventory.json"
-printf '%s' '[{"icon":"Plants/Lettuce/Seed.svg","name":"Lettuce Seed","quantity":10,"resource_path":"Catalog/Plants/LettuceSeed.json"}]' \
-  >"$work/data/shared_plant_inventory.json"
+make_farm --weather clear
+give tile "[$mud_tiles]"
+give plant "[$lettuce_seeds]"
 run() {  # script, weather, clock start, log
   "$skyacre" --headless --script "$1" --data-dir "$work/data" --seed 5 --fake-clock "$3" \
     --weather "$2" >"$4" || { tail -20 "$4"; exit 1; }
 }
-enter='wait 2.5
-tap-node StartButton
-tap-node EnterButton
-wait 8
-tap-node FloatingButton
-tap 420 612'
 # Mud on (3, 17), (5, 17), (7, 17) and (10, 17), a roof of mud on (10, 15); a seed on each
 # soil cell. New seeds have 50 water; 5,000 s later they have 45.
 cat >"$work/first.script" <<SCRIPT
