@@ -325,9 +325,10 @@ bool commit_files(const std::filesystem::path& dir, const std::vector<FileWrite>
     if (error != nullptr) *error = undone ? why : why + " (the next start completes the change)";
     return false;
   }
-  fsync_dir(dir);
   drop_old();
-  // Should the removal fail, the next start finds every file new and only removes it.
+  // The renames and the removal need no fsync of their own: until they last, the intent and the
+  // staged files (lasting since before the first rename) let the next start complete them, as
+  // after a kill. Should the removal fail, the next start finds every file new and only removes it.
   remove_intent(dir, true);
   return true;
 }

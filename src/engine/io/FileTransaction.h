@@ -23,8 +23,9 @@ inline constexpr const char* intent_file_name = "transaction.intent";
 // Writes every file of `writes`, or, as far as any later start can tell, none: first each file's
 // new contents are staged in a new file beside it, fsynced, then an intent record naming each
 // staged file and what each file was before is written atomically, then the staged files are
-// renamed over theirs one by one, then the intent is removed. A kill at any instant leaves either
-// the old files and no intent, or an intent that roll_forward_intent completes at the next start.
+// renamed over theirs one by one, then the intent is removed. A kill or a power cut at any instant
+// leaves either the old files and no intent, or an intent that roll_forward_intent completes at
+// the next start.
 // When a rename fails, the files already replaced get their old contents back and the intent
 // goes; false then, with `error` saying why, and the folder is as it was (if even that undo
 // fails, the intent stays and the next start completes the change). Each file's bytes are
