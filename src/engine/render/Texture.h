@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/core/Geometry.h"
 #include "engine/render/Picture.h"
+#include "engine/render/SoftwareBlend.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -28,6 +32,14 @@ class Texture final {
   SDL_Texture* sdl() const;
   bool opaque() const { return opaque_; }
 
+  // Headless: a large translucent picture's pixels, kept so the renderer blends its 1:1 copies
+  // itself; null for the rest.
+  const BlendedPicture* blended() const { return blended_.get(); }
+  void keep_for_blending(std::unique_ptr<BlendedPicture> picture) { blended_ = std::move(picture); }
+  // A picture all of one opaque colour (the renderer's wide fills): its faded copies are fills.
+  const std::optional<Color>& one_color() const { return one_color_; }
+  void set_one_color(Color c) { one_color_ = c; }
+
  private:
   mutable SDL_Texture* texture_;
   SDL_Renderer* renderer_ = nullptr;
@@ -37,6 +49,8 @@ class Texture final {
   int height_;
   std::string path_;
   bool opaque_;
+  std::unique_ptr<BlendedPicture> blended_;
+  std::optional<Color> one_color_;
 };
 
 }  // namespace engine
