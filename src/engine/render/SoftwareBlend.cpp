@@ -27,8 +27,7 @@ void blend_fill(const FrameBytes& frame, Color c) {
     for (; i + span <= n; i += span)
       for (int k = 0; k < span; ++k)
         px[i + k] = static_cast<std::uint8_t>((px[i + k] * kept[k] + added[k]) >> 8);
-    for (; i < n; ++i)
-      px[i] = static_cast<std::uint8_t>((px[i] * kept[i % 4] + added[i % 4]) >> 8);
+    for (; i < n; ++i) px[i] = static_cast<std::uint8_t>((px[i] * kept[i % 4] + added[i % 4]) >> 8);
   }
 }
 
