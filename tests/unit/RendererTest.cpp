@@ -209,3 +209,28 @@ TEST(RendererDrawing, OwnBlendsGiveTheBytesOfSdlsBlends) {
     ASSERT_EQ(own[i], sdl[i]) << "at " << i % w << ", " << i / w;
   }
 }
+
+// Headless, a picture drawn scaled or mirrored again and again is drawn from a picture made
+// once at that size and side: it must look as SDL's own scaled and mirrored copy does, within a
+// blend's rounding.
+TEST(RendererDrawing, ScaledAndMirroredCopiesLookAsSdlsOnes) {
+  const auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_DATA);
+  ASSERT_NE(renderer, nullptr);
+  const auto glass = renderer->texture("pictures/Glass.svg");
+  ASSERT_TRUE(glass);
+  const Rect at{30, 40, 200, 333};
+  const Rect part{0, 0, 160, 240};
+  std::vector<std::vector<Color>> frames;
+  for (int i = 0; i < 3; ++i) {
+    renderer->clear(blue);
+    renderer->draw_texture(*glass, at, part, true);
+    renderer->present();
+    std::vector<Color> f;
+    for (int y = 30; y < 390; ++y)
+      for (int x = 20; x < 240; ++x) f.push_back(renderer->read_pixel(x, y));
+    frames.push_back(std::move(f));
+  }
+  for (int i = 1; i < 3; ++i)
+    for (std::size_t p = 0; p < frames[0].size(); ++p)
+      ASSERT_TRUE(near(frames[i][p], frames[0][p])) << "frame " << i << " at " << p;
+}

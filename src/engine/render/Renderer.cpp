@@ -258,18 +258,63 @@ void Renderer::draw_texture(const Texture& tex, Rect dst, std::optional<Rect> sr
   // Copying an opaque picture is much cheaper than blending it; a turned one has see-through
   // corners.
   const bool opaque = tex.opaque() && modulate.a == 255 && angle_degrees == 0.0;
-  copy({.texture = &tex,
-        .src = src,
-        .dst = dst,
-        .flip_h = flip_h,
-        .modulate = modulate,
-        .angle_degrees = angle_degrees,
-        .blend = opaque ? Copy::Blend::None : Copy::Blend::Blend});
+  const Copy asked{.texture = &tex,
+                   .src = src,
+                   .dst = dst,
+                   .flip_h = flip_h,
+                   .modulate = modulate,
+                   .angle_degrees = angle_degrees,
+                   .blend = opaque ? Copy::Blend::None : Copy::Blend::Blend};
+  // The software renderer scales and mirrors pixel by pixel on every copy.
+  const Texture* made = angle_degrees == 0.0 ? derived(tex, src, dst, flip_h) : nullptr;
+  if (made == nullptr) {
+    copy(asked);
+    return;
+  }
+  Copy drawn = asked;
+  drawn.texture = made;
+  drawn.src.reset();
+  drawn.flip_h = false;
+  copy(asked, drawn);
 }
 
-void Renderer::copy(const Copy& c) {
-  if (recording_ != nullptr) recording_->push_back(c);
-  if (!blend_here(c)) issue(renderer_, c);
+const Texture* Renderer::derived(const Texture& tex, const std::optional<Rect>& src, Rect dst,
+                                 bool flip_h) {
+  if (surface_ == nullptr || composing_ || painting_ || dst.w != std::floor(dst.w) ||
+      dst.h != std::floor(dst.h) || dst.w <= 0.0f || dst.h <= 0.0f)
+    return nullptr;
+  const Rect from = src.value_or(
+      Rect{0.0f, 0.0f, static_cast<float>(tex.width()), static_cast<float>(tex.height())});
+  if (!flip_h && from.w == dst.w && from.h == dst.h) return nullptr;
+  const std::array<int, 7> key{static_cast<int>(from.x),
+                               static_cast<int>(from.y),
+                               static_cast<int>(from.w),
+                               static_cast<int>(from.h),
+                               static_cast<int>(dst.w),
+                               static_cast<int>(dst.h),
+                               flip_h ? 1 : 0};
+  auto& kept = tex.derived();
+  auto it = std::ranges::find(kept, key, &Texture::Derived::key);
+  if (it == kept.end()) {
+    // Asked once: noted. A size that changes each frame (a tween) is never made.
+    if (kept.size() >= derived_per_picture) kept.erase(kept.begin());
+    kept.push_back({key, false, nullptr});
+    return nullptr;
+  }
+  std::rotate(it, it + 1, kept.end());
+  Texture::Derived& d = kept.back();
+  if (!d.made) {
+    d.made = true;
+    const int w = static_cast<int>(dst.w);
+    const int h = static_cast<int>(dst.h);
+    d.picture = compose(w, h, [&] { draw_texture(tex, {0.0f, 0.0f, dst.w, dst.h}, src, flip_h); });
+  }
+  return d.picture.get();
+}
+
+void Renderer::copy(const Copy& asked, const Copy& drawn) {
+  if (recording_ != nullptr) recording_->push_back(asked);
+  if (!blend_here(drawn)) issue(renderer_, drawn);
 }
 
 bool Renderer::blend_here(const Copy& c) {

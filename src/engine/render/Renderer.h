@@ -173,7 +173,14 @@ class Renderer final {
   std::shared_ptr<Texture> load(const std::string& asset_path, int width, int height);
   SDL_Surface* read_frame();
   // Hands one picture copy to SDL, or blends it here (recorded when asked).
-  void copy(const Copy& c);
+  void copy(const Copy& c) { copy(c, c); }
+  // Records `asked` when asked and draws `drawn`, the same copy from a picture made for it.
+  void copy(const Copy& asked, const Copy& drawn);
+  // Headless: a picture of `tex` scaled to `dst` and mirrored as asked, when the same copy came
+  // before (a second time in a row of draws); null draws `tex` itself.
+  const Texture* derived(const Texture& tex, const std::optional<Rect>& src, Rect dst, bool flip_h);
+  // Pictures kept of one picture scaled or mirrored.
+  static constexpr std::size_t derived_per_picture = 32;
   // Headless: a 1:1 copy of a kept translucent picture, or a faded copy of a wide fill's picture,
   // blended by the renderer's own loops into the frame; false leaves it to SDL.
   bool blend_here(const Copy& c);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Picture.h"
@@ -39,6 +41,15 @@ class Texture final {
   // A picture all of one opaque colour (the renderer's wide fills): its faded copies are fills.
   const std::optional<Color>& one_color() const { return one_color_; }
   void set_one_color(Color c) { one_color_ = c; }
+  // Headless: pictures the renderer made of this one scaled or mirrored as it is drawn again and
+  // again (the source rectangle, the drawn size and the mirroring), most recently drawn last;
+  // they go with it.
+  struct Derived {
+    std::array<int, 7> key;
+    bool made = false;
+    std::shared_ptr<Texture> picture;
+  };
+  std::vector<Derived>& derived() const { return derived_; }
 
  private:
   mutable SDL_Texture* texture_;
@@ -51,6 +62,7 @@ class Texture final {
   bool opaque_;
   std::unique_ptr<BlendedPicture> blended_;
   std::optional<Color> one_color_;
+  mutable std::vector<Derived> derived_;
 };
 
 }  // namespace engine
