@@ -88,9 +88,11 @@ BENCHMARK(BM_HeavyFarmUpdate)->Unit(benchmark::kMicrosecond);
 // The headless draw of one frame (each after a frame's update, not timed), with the inventory
 // open over the farm (1) or not (0). The same frame is drawn again with its picture copies
 // recorded, and the record replayed by bare SDL calls on the same renderer: the same pictures at
-// the same places (the interface's faces and the wide translucent shades among them, as they
-// are copies), with no scene tree, no world tint, no lights, no untextured fills. The
-// iteration time is the game's draw; raw_sdl_us and ratio come from the same frames.
+// the same places (the interface's faces, the wide translucent shades and the tile map's layer
+// pictures among them, as they are copies; those the game blends itself, or draws from a scaled
+// or mirrored picture made once, SDL blends, scales and mirrors), with no scene tree, no world
+// tint, no lights, no untextured fills. The iteration time is the game's draw; raw_sdl_us and
+// ratio come from the same frames.
 void BM_HeavyFarmDraw(benchmark::State& state) {
   HeavyFarm heavy;
   std::string error;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -140,4 +141,96 @@ TEST(RendererDrawing, FacesOfRoundedRectanglesLookAsTheirFills) {
   EXPECT_TRUE(near(renderer->read_pixel(150, 350), Color::rgb(0x7f0080))) << "translucent";
   EXPECT_EQ(renderer->read_pixel(101, 301), red) << "its corner";
   EXPECT_EQ(renderer->read_pixel(300, 750), red) << "the clip holds";
+}
+
+// Headless, the wide translucent fills and the large translucent pictures (made from pixels,
+// painted as a face or loaded from a file) are blended by the renderer's own loops: over a frame
+// of every kind of byte, with part of them off the frame or clipped, they must give exactly the
+// bytes SDL gives for the same copies.
+TEST(RendererDrawing, OwnBlendsGiveTheBytesOfSdlsBlends) {
+  const auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_DATA);
+  ASSERT_NE(renderer, nullptr);
+  constexpr int w = engine::Renderer::logical_width;
+  constexpr int h = engine::Renderer::logical_height;
+  std::vector<Color> noise(static_cast<std::size_t>(w) * h);
+  std::uint32_t seed = 7;
+  for (Color& c : noise) {
+    seed = seed * 1664525u + 1013904223u;
+    c = {static_cast<std::uint8_t>(seed >> 24), static_cast<std::uint8_t>(seed >> 16),
+         static_cast<std::uint8_t>(seed >> 8), 255};
+  }
+  const auto under = renderer->texture_from_pixels(w, h, noise);
+  // Every alpha from 0 to 255 across, colours changing down.
+  std::vector<Color> glass(static_cast<std::size_t>(256) * 300);
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 256; ++x)
+      glass[static_cast<std::size_t>(y) * 256 + x] = {
+          static_cast<std::uint8_t>(y * 7), static_cast<std::uint8_t>(255 - y),
+          static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(x)};
+  const auto made = renderer->texture_from_pixels(256, 300, glass);
+  const auto loaded = renderer->texture("pictures/Glass.svg");
+  ASSERT_TRUE(under && made && loaded);
+
+  const auto frame = [&] {
+    std::vector<Color> out;
+    out.reserve(noise.size());
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) out.push_back(renderer->read_pixel(x, y));
+    return out;
+  };
+  const Rect clip{100, 200, 300, 500};
+  std::vector<engine::Renderer::Copy> open;
+  std::vector<engine::Renderer::Copy> clipped;
+  renderer->record_copies(&open);
+  renderer->draw_texture(*under, Rect{0, 0, w, h});
+  renderer->draw_texture(*made, Rect{-30, 1200, 256, 300});
+  renderer->draw_texture(*loaded, Rect{400, 40, 320, 240});
+  renderer->fill_rect(Rect{0, 0, w, h}, Color{50, 62, 85, 60});
+  renderer->fill_rect(Rect{-100, 600, 400, 300}, Color::rgb(0xffffff, 1));
+  renderer->fill_rounded_rects(
+      {{.rect = {40, 300, 500, 400}, .radius = 30, .color = red},
+       {.rect = {60, 320, 460, 360}, .radius = 20, .color = Color::rgb(0x20c040, 140)}});
+  renderer->record_copies(&clipped);
+  renderer->set_clip(clip);
+  renderer->draw_texture(*made, Rect{50, 150, 256, 300});
+  renderer->fill_rect(Rect{0, 0, w, h}, Color::rgb(0x000000, 254));
+  renderer->set_clip(std::nullopt);
+  renderer->record_copies(nullptr);
+  renderer->present();
+  const std::vector<Color> own = frame();
+
+  renderer->replay(open);
+  renderer->set_clip(clip);
+  renderer->replay(clipped);
+  renderer->set_clip(std::nullopt);
+  renderer->present();
+  const std::vector<Color> sdl = frame();
+  for (std::size_t i = 0; i < own.size(); ++i) {
+    ASSERT_EQ(own[i], sdl[i]) << "at " << i % w << ", " << i / w;
+  }
+}
+
+// Headless, a picture drawn scaled or mirrored again and again is drawn from a picture made
+// once at that size and side: it must look as SDL's own scaled and mirrored copy does, within a
+// blend's rounding.
+TEST(RendererDrawing, ScaledAndMirroredCopiesLookAsSdlsOnes) {
+  const auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_DATA);
+  ASSERT_NE(renderer, nullptr);
+  const auto glass = renderer->texture("pictures/Glass.svg");
+  ASSERT_TRUE(glass);
+  const Rect at{30, 40, 200, 333};
+  const Rect part{0, 0, 160, 240};
+  std::vector<std::vector<Color>> frames;
+  for (int i = 0; i < 3; ++i) {
+    renderer->clear(blue);
+    renderer->draw_texture(*glass, at, part, true);
+    renderer->present();
+    std::vector<Color> f;
+    for (int y = 30; y < 390; ++y)
+      for (int x = 20; x < 240; ++x) f.push_back(renderer->read_pixel(x, y));
+    frames.push_back(std::move(f));
+  }
+  for (int i = 1; i < 3; ++i)
+    for (std::size_t p = 0; p < frames[0].size(); ++p)
+      ASSERT_TRUE(near(frames[i][p], frames[0][p])) << "frame " << i << " at " << p;
 }

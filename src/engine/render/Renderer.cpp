@@ -13,8 +13,10 @@
 namespace engine {
 namespace {
 
-// False when a draw of `dst` (turned about its centre) cannot touch the logical frame.
-bool on_frame(const Rect& dst, double angle_degrees) {
+// False when a draw of `dst` (turned about its centre) cannot touch a target of `width` x
+// `height` (the logical frame unless given).
+bool on_frame(const Rect& dst, double angle_degrees, int width = Renderer::logical_width,
+              int height = Renderer::logical_height) {
   float reach_x = 0.0f;
   float reach_y = 0.0f;
   if (angle_degrees != 0.0) {
@@ -26,8 +28,8 @@ bool on_frame(const Rect& dst, double angle_degrees) {
   const float top = std::min(dst.y, dst.y + dst.h) - reach_y;
   const float right = std::max(dst.x, dst.x + dst.w) + reach_x;
   const float bottom = std::max(dst.y, dst.y + dst.h) + reach_y;
-  return right > 0.0f && bottom > 0.0f && left < static_cast<float>(Renderer::logical_width) &&
-         top < static_cast<float>(Renderer::logical_height);
+  return right > 0.0f && bottom > 0.0f && left < static_cast<float>(width) &&
+         top < static_cast<float>(height);
 }
 
 constexpr std::size_t text_cache_limit = 512;
@@ -178,13 +180,20 @@ std::shared_ptr<Texture> Renderer::load(const std::string& asset_path, int width
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
 
   std::shared_ptr<Texture> out;
+  const auto made = [&](Picture picture) {
+    auto kept = blended_for(picture.pixels.data(), picture.width, picture.height, picture.width * 4,
+                            picture.opaque);
+    auto tex = std::make_shared<Texture>(renderer_, std::move(picture), asset_path);
+    tex->keep_for_blending(std::move(kept));
+    return tex;
+  };
   if (auto ahead = prepared_.extract(key)) {
-    out = std::make_shared<Texture>(renderer_, std::move(ahead.mapped()), asset_path);
+    out = made(std::move(ahead.mapped()));
   } else {
     ++pictures_made_here_;
     std::string error;
     if (auto picture = pictures_.make(key, error))
-      out = std::make_shared<Texture>(renderer_, std::move(*picture), asset_path);
+      out = made(std::move(*picture));
     else
       std::cerr << "picture: cannot load " << asset_path << ": " << error << '\n';
   }
@@ -203,7 +212,10 @@ std::shared_ptr<Texture> Renderer::texture_from_pixels(int width, int height,
   SDL_UpdateTexture(tex, nullptr, pixels.data(), width * 4);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   const bool covered = std::ranges::all_of(pixels, [](Color c) { return c.a == 255; });
-  return std::make_shared<Texture>(tex, width, height, std::string{}, covered);
+  auto out = std::make_shared<Texture>(tex, width, height, std::string{}, covered);
+  out->keep_for_blending(blended_for(reinterpret_cast<const std::uint8_t*>(pixels.data()), width,
+                                     height, width * 4, covered));
+  return out;
 }
 
 void Renderer::clear(Color c) {
@@ -231,22 +243,126 @@ void Renderer::set_clip(std::optional<Rect> r) {
 
 void Renderer::draw_texture(const Texture& tex, Rect dst, std::optional<Rect> src, bool flip_h,
                             Color modulate, double angle_degrees) {
+  if (composing_) {
+    if (!on_frame(dst, angle_degrees, composing_->first, composing_->second)) return;
+    issue(renderer_, {.texture = &tex,
+                      .src = src,
+                      .dst = dst,
+                      .flip_h = flip_h,
+                      .modulate = modulate,
+                      .angle_degrees = angle_degrees,
+                      .blend = Copy::Blend::None});
+    return;
+  }
   if (!on_frame(dst, angle_degrees)) return;
   // Copying an opaque picture is much cheaper than blending it; a turned one has see-through
   // corners.
   const bool opaque = tex.opaque() && modulate.a == 255 && angle_degrees == 0.0;
-  copy({.texture = &tex,
-        .src = src,
-        .dst = dst,
-        .flip_h = flip_h,
-        .modulate = modulate,
-        .angle_degrees = angle_degrees,
-        .blend = opaque ? Copy::Blend::None : Copy::Blend::Blend});
+  const Copy asked{.texture = &tex,
+                   .src = src,
+                   .dst = dst,
+                   .flip_h = flip_h,
+                   .modulate = modulate,
+                   .angle_degrees = angle_degrees,
+                   .blend = opaque ? Copy::Blend::None : Copy::Blend::Blend};
+  // The software renderer scales and mirrors pixel by pixel on every copy.
+  const Texture* made = angle_degrees == 0.0 ? derived(tex, src, dst, flip_h) : nullptr;
+  if (made == nullptr) {
+    copy(asked);
+    return;
+  }
+  Copy drawn = asked;
+  drawn.texture = made;
+  drawn.src.reset();
+  drawn.flip_h = false;
+  copy(asked, drawn);
 }
 
-void Renderer::copy(const Copy& c) {
-  if (recording_ != nullptr) recording_->push_back(c);
-  issue(renderer_, c);
+const Texture* Renderer::derived(const Texture& tex, const std::optional<Rect>& src, Rect dst,
+                                 bool flip_h) {
+  if (surface_ == nullptr || composing_ || painting_ || dst.w != std::floor(dst.w) ||
+      dst.h != std::floor(dst.h) || dst.w <= 0.0f || dst.h <= 0.0f)
+    return nullptr;
+  const Rect from = src.value_or(
+      Rect{0.0f, 0.0f, static_cast<float>(tex.width()), static_cast<float>(tex.height())});
+  if (!flip_h && from.w == dst.w && from.h == dst.h) return nullptr;
+  const std::array<int, 7> key{static_cast<int>(from.x),
+                               static_cast<int>(from.y),
+                               static_cast<int>(from.w),
+                               static_cast<int>(from.h),
+                               static_cast<int>(dst.w),
+                               static_cast<int>(dst.h),
+                               flip_h ? 1 : 0};
+  auto& kept = tex.derived();
+  auto it = std::ranges::find(kept, key, &Texture::Derived::key);
+  if (it == kept.end()) {
+    // Asked once: noted. A size that changes each frame (a tween) is never made.
+    if (kept.size() >= derived_per_picture) kept.erase(kept.begin());
+    kept.push_back({key, false, nullptr});
+    return nullptr;
+  }
+  std::rotate(it, it + 1, kept.end());
+  Texture::Derived& d = kept.back();
+  if (!d.made) {
+    d.made = true;
+    const int w = static_cast<int>(dst.w);
+    const int h = static_cast<int>(dst.h);
+    d.picture = compose(w, h, [&] { draw_texture(tex, {0.0f, 0.0f, dst.w, dst.h}, src, flip_h); });
+  }
+  return d.picture.get();
+}
+
+void Renderer::copy(const Copy& asked, const Copy& drawn) {
+  if (recording_ != nullptr) recording_->push_back(asked);
+  if (!blend_here(drawn)) issue(renderer_, drawn);
+}
+
+bool Renderer::blend_here(const Copy& c) {
+  if (surface_ == nullptr || c.blend != Copy::Blend::Blend || c.flip_h || c.angle_degrees != 0.0)
+    return false;
+  const Texture& tex = *c.texture;
+  const bool whole_units = c.dst.x == std::floor(c.dst.x) && c.dst.y == std::floor(c.dst.y) &&
+                           c.dst.w == std::floor(c.dst.w) && c.dst.h == std::floor(c.dst.h);
+  if (!whole_units) return false;
+  const Rect whole{0.0f, 0.0f, static_cast<float>(tex.width()), static_cast<float>(tex.height())};
+  const Rect src = c.src.value_or(whole);
+  const bool white = c.modulate.r == 255 && c.modulate.g == 255 && c.modulate.b == 255;
+  const bool fill = tex.one_color() && white && c.modulate.a > 0 && c.modulate.a < 255 &&
+                    src.w == c.dst.w && src.h == c.dst.h;
+  const bool picture = tex.blended() != nullptr && c.modulate == Color{} && src == whole &&
+                       c.dst.w == whole.w && c.dst.h == whole.h;
+  if (!fill && !picture) return false;
+  const int left = static_cast<int>(c.dst.x);
+  const int top = static_cast<int>(c.dst.y);
+  FrameBytes frame{.pixels = static_cast<std::uint8_t*>(surface_->pixels),
+                   .pitch = surface_->pitch,
+                   .x0 = std::max(0, left),
+                   .y0 = std::max(0, top),
+                   .x1 = std::min(surface_->w, left + static_cast<int>(c.dst.w)),
+                   .y1 = std::min(surface_->h, top + static_cast<int>(c.dst.h))};
+  if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    frame.x0 = std::max(frame.x0, clip.x);
+    frame.y0 = std::max(frame.y0, clip.y);
+    frame.x1 = std::min(frame.x1, clip.x + clip.w);
+    frame.y1 = std::min(frame.y1, clip.y + clip.h);
+  }
+  // What SDL still holds queued lies under this copy.
+  SDL_RenderFlush(renderer_);
+  if (fill) {
+    const Color one = *tex.one_color();
+    blend_fill(frame, {one.r, one.g, one.b, c.modulate.a});
+  } else {
+    tex.blended()->draw(frame, left, top);
+  }
+  return true;
+}
+
+std::unique_ptr<BlendedPicture> Renderer::blended_for(const std::uint8_t* rgba, int width,
+                                                      int height, int pitch, bool opaque) const {
+  if (surface_ == nullptr || opaque || width * height < blended_min_pixels) return nullptr;
+  return std::make_unique<BlendedPicture>(rgba, width, height, pitch);
 }
 
 void Renderer::replay(const std::vector<Copy>& copies) {
@@ -487,6 +603,7 @@ bool Renderer::fill_by_copy(Rect r, Color c) {
                                      pixel);
     SDL_UpdateTexture(tex, nullptr, pixels.data(), logical_width * 4);
     fill = std::make_unique<Texture>(tex, logical_width, logical_height, std::string{}, true);
+    fill->set_one_color({c.r, c.g, c.b, 255});
   }
   const Rect part{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
                   static_cast<float>(y1 - y0)};
@@ -574,10 +691,18 @@ void Renderer::fill_rounded_rects(const std::vector<RoundedRect>& shapes) {
       paint_rounded_rect({s.rect.x - at.x, s.rect.y - at.y, s.rect.w, s.rect.h}, s.radius, s.color);
     }
     painting_ = false;
+    std::vector<std::uint8_t> painted;
+    if (headless() && w * h >= blended_min_pixels) {
+      painted.resize(static_cast<std::size_t>(w) * h * 4);
+      if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, painted.data(), w * 4) !=
+          0)
+        painted.clear();
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     face = std::make_shared<Texture>(tex, w, h, std::string{});
+    if (!painted.empty()) face->keep_for_blending(blended_for(painted.data(), w, h, w * 4, false));
     face_lru_.emplace_back(key, face);
     face_index_[key] = std::prev(face_lru_.end());
     face_pixels_ += static_cast<std::size_t>(w) * h;
@@ -759,6 +884,40 @@ SDL_Surface* Renderer::read_frame() {
   SDL_BlitScaled(full, &src, s, nullptr);
   SDL_FreeSurface(full);
   return s;
+}
+
+std::shared_ptr<Texture> Renderer::compose(int width, int height,
+                                           const std::function<void()>& draws) {
+  if (width <= 0 || height <= 0 || composing_ || painting_) return nullptr;
+  SDL_Texture* tex =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (tex == nullptr) return nullptr;
+  if (SDL_SetRenderTarget(renderer_, tex) != 0) {
+    SDL_DestroyTexture(tex);
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  composing_ = std::make_pair(width, height);
+  draws();
+  composing_.reset();
+  // Headless, the pixels tell whether the picture covers all and are kept for blending.
+  std::vector<std::uint8_t> pixels;
+  if (headless()) {
+    pixels.resize(static_cast<std::size_t>(width) * height * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             width * 4) != 0)
+      pixels.clear();
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  const bool covered = !pixels.empty() && all_covered(pixels);
+  auto out = std::make_shared<Texture>(tex, width, height, std::string{}, covered);
+  if (!pixels.empty())
+    out->keep_for_blending(blended_for(pixels.data(), width, height, width * 4, covered));
+  return out;
 }
 
 bool Renderer::save_png(const std::filesystem::path& file) {

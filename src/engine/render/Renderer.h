@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -134,6 +135,12 @@ class Renderer final {
                  HAlign align = HAlign::Left, float box_width = 0.0f);
   Vec2 measure_text(const std::string& text, int size, bool bold = false);
 
+  // A picture of `width` x `height` units holding what `draws` copies into it (the picture's
+  // top-left corner at 0, 0), each copy's pixels as they are, unblended: for many copies that
+  // change seldom and do not overlap (a tile map's layer), drawn after that as one. Null when the
+  // renderer cannot make it.
+  std::shared_ptr<Texture> compose(int width, int height, const std::function<void()>& draws);
+
   // Writes the last drawn frame as PNG; false when it cannot.
   bool save_png(const std::filesystem::path& file);
   // Reads the colour of one logical pixel of the last frame (tests).
@@ -165,8 +172,24 @@ class Renderer final {
   TTF_Font* font(int size, bool bold);
   std::shared_ptr<Texture> load(const std::string& asset_path, int width, int height);
   SDL_Surface* read_frame();
-  // Hands one picture copy to SDL (recorded when asked).
-  void copy(const Copy& c);
+  // Hands one picture copy to SDL, or blends it here (recorded when asked).
+  void copy(const Copy& c) { copy(c, c); }
+  // Records `asked` when asked and draws `drawn`, the same copy from a picture made for it.
+  void copy(const Copy& asked, const Copy& drawn);
+  // Headless: a picture of `tex` scaled to `dst` and mirrored as asked, when the same copy came
+  // before (a second time in a row of draws); null draws `tex` itself.
+  const Texture* derived(const Texture& tex, const std::optional<Rect>& src, Rect dst, bool flip_h);
+  // Pictures kept of one picture scaled or mirrored.
+  static constexpr std::size_t derived_per_picture = 32;
+  // Headless: a 1:1 copy of a kept translucent picture, or a faded copy of a wide fill's picture,
+  // blended by the renderer's own loops into the frame; false leaves it to SDL.
+  bool blend_here(const Copy& c);
+  // A large translucent picture's pixels kept for blend_here(); null for the rest (and in a
+  // window).
+  std::unique_ptr<BlendedPicture> blended_for(const std::uint8_t* rgba, int width, int height,
+                                              int pitch, bool opaque) const;
+  // Pictures from this many pixels on are worth keeping for blend_here().
+  static constexpr int blended_min_pixels = 1 << 16;
   struct Glow {
     int side = 0;
     // Headless: the bytes added at each pixel, row by row, and each row's columns [first, end)
@@ -242,6 +265,8 @@ class Renderer final {
   std::size_t face_pixels_ = 0;
   // While a face is painted: its fills go straight to its picture.
   bool painting_ = false;
+  // While compose() runs: the size of the picture copies go to, unblended and unrecorded.
+  std::optional<std::pair<int, int>> composing_;
 };
 
 }  // namespace engine

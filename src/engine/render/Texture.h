@@ -1,8 +1,14 @@
 #pragma once
 
+#include <array>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Geometry.h"
 #include "engine/render/Picture.h"
+#include "engine/render/SoftwareBlend.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -28,6 +34,23 @@ class Texture final {
   SDL_Texture* sdl() const;
   bool opaque() const { return opaque_; }
 
+  // Headless: a large translucent picture's pixels, kept so the renderer blends its 1:1 copies
+  // itself; null for the rest.
+  const BlendedPicture* blended() const { return blended_.get(); }
+  void keep_for_blending(std::unique_ptr<BlendedPicture> picture) { blended_ = std::move(picture); }
+  // A picture all of one opaque colour (the renderer's wide fills): its faded copies are fills.
+  const std::optional<Color>& one_color() const { return one_color_; }
+  void set_one_color(Color c) { one_color_ = c; }
+  // Headless: pictures the renderer made of this one scaled or mirrored as it is drawn again and
+  // again (the source rectangle, the drawn size and the mirroring), most recently drawn last;
+  // they go with it.
+  struct Derived {
+    std::array<int, 7> key;
+    bool made = false;
+    std::shared_ptr<Texture> picture;
+  };
+  std::vector<Derived>& derived() const { return derived_; }
+
  private:
   mutable SDL_Texture* texture_;
   SDL_Renderer* renderer_ = nullptr;
@@ -37,6 +60,9 @@ class Texture final {
   int height_;
   std::string path_;
   bool opaque_;
+  std::unique_ptr<BlendedPicture> blended_;
+  std::optional<Color> one_color_;
+  mutable std::vector<Derived> derived_;
 };
 
 }  // namespace engine

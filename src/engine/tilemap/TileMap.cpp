@@ -28,7 +28,9 @@ TileMap::TileMap(std::string name, std::shared_ptr<const TileSet> tile_set, int 
 TileMap::TileMap(std::string name, const TileMapData& data)
     : Node(std::move(name)), tile_set_(data.tile_set) {
   for (const auto& in : data.layers) {
-    Layer layer{in.name, in.visible, {}};
+    Layer layer;
+    layer.name = in.name;
+    layer.visible = in.visible;
     layers_.push_back(std::move(layer));
     const int index = layer_count() - 1;
     for (const auto& [cell, tile] : in.cells) set_tile(index, cell, tile);
@@ -90,6 +92,7 @@ std::size_t TileMap::paint_terrains(std::span<const TerrainPaint> paints) {
     if (!valid_layer(p.layer) || tile_set_->terrain_tile(p.terrain_set, p.terrain, 0) < 0) continue;
     const auto index = static_cast<std::size_t>(p.layer);
     layers_[index].cells[p.cell] = Placed{-1, p.terrain_set, p.terrain};
+    layers_[index].composed = false;
     refit[index].insert(p.cell);
     ++painted;
   }
@@ -120,6 +123,7 @@ bool TileMap::set_tile(int layer, Cell cell, int tile) {
     placed.terrain = t->terrain;
   }
   layers_[static_cast<std::size_t>(layer)].cells[cell] = placed;
+  layers_[static_cast<std::size_t>(layer)].composed = false;
   refresh_solidity(CellSet{cell});
   return true;
 }
@@ -128,6 +132,7 @@ void TileMap::erase(int layer, Cell cell) {
   if (!valid_layer(layer)) return;
   Layer& l = layers_[static_cast<std::size_t>(layer)];
   if (l.cells.erase(cell) == 0) return;
+  l.composed = false;
   CellSet changed{cell};
   for (const auto& [d, bit] : sides) {
     if (const auto it = l.cells.find(cell + d); it != l.cells.end() && it->second.terrain >= 0) {
@@ -161,6 +166,7 @@ TileMap::Patch TileMap::patch(int layer, std::span<const Cell> cells) const {
 void TileMap::restore(const Patch& patch) {
   if (!valid_layer(patch.layer)) return;
   Layer& l = layers_[static_cast<std::size_t>(patch.layer)];
+  l.composed = false;
   CellSet changed;
   for (const Patch::Saved& s : patch.cells) {
     if (s.present)
@@ -277,15 +283,51 @@ void TileMap::draw(Renderer& renderer) {
   const Vec2 origin = global_position();
   const float tw = static_cast<float>(tile_width());
   const float th = static_cast<float>(tile_height());
-  for (const Layer& layer : layers_) {
+  for (Layer& layer : layers_) {
     if (!layer.visible) continue;
-    for (const auto& [cell, placed] : layer.cells) {
-      if (placed.tile < 0) continue;
-      const Rect dst{origin.x + static_cast<float>(cell.x) * tw,
-                     origin.y + static_cast<float>(cell.y) * th, tw, th};
-      renderer.draw_texture(*texture_, dst, tile_set_->atlas_rect(placed.tile));
+    // Hundreds of cells cost as many copies a frame; their picture, one.
+    if (!layer.composed) compose(renderer, layer);
+    if (!layer.picture) {
+      draw_cells(renderer, layer, origin);
+      continue;
     }
+    renderer.draw_texture(*layer.picture, {origin.x + static_cast<float>(layer.corner.x) * tw,
+                                           origin.y + static_cast<float>(layer.corner.y) * th,
+                                           static_cast<float>(layer.picture->width()),
+                                           static_cast<float>(layer.picture->height())});
   }
+}
+
+void TileMap::draw_cells(Renderer& renderer, const Layer& layer, Vec2 origin) const {
+  const float tw = static_cast<float>(tile_width());
+  const float th = static_cast<float>(tile_height());
+  for (const auto& [cell, placed] : layer.cells) {
+    if (placed.tile < 0) continue;
+    const Rect dst{origin.x + static_cast<float>(cell.x) * tw,
+                   origin.y + static_cast<float>(cell.y) * th, tw, th};
+    renderer.draw_texture(*texture_, dst, tile_set_->atlas_rect(placed.tile));
+  }
+}
+
+void TileMap::compose(Renderer& renderer, Layer& layer) const {
+  layer.composed = true;
+  layer.picture.reset();
+  bool any = false;
+  Cell low;
+  Cell high;
+  for (const auto& [cell, placed] : layer.cells) {
+    if (placed.tile < 0) continue;
+    low = any ? Cell{std::min(low.x, cell.x), std::min(low.y, cell.y)} : cell;
+    high = any ? Cell{std::max(high.x, cell.x), std::max(high.y, cell.y)} : cell;
+    any = true;
+  }
+  if (!any) return;
+  layer.corner = low;
+  const Vec2 origin{-static_cast<float>(low.x * tile_width()),
+                    -static_cast<float>(low.y * tile_height())};
+  layer.picture =
+      renderer.compose((high.x - low.x + 1) * tile_width(), (high.y - low.y + 1) * tile_height(),
+                       [&] { draw_cells(renderer, layer, origin); });
 }
 
 }  // namespace engine

@@ -117,10 +117,18 @@ class TileMap final : public Node {
     std::string name;
     bool visible = true;
     std::unordered_map<Cell, Placed, CellHash> cells;
+    // The layer's cells composed into one picture, its top-left corner at cell `corner`; made
+    // again on the first draw after a cell changes.
+    std::shared_ptr<Texture> picture;
+    Cell corner;
+    bool composed = false;
   };
 
   bool valid_layer(int layer) const { return layer >= 0 && layer < layer_count(); }
   void fit(Layer& layer, Cell cell);
+  // Draws each cell of the layer with cell (0, 0)'s corner at `origin`.
+  void draw_cells(Renderer& renderer, const Layer& layer, Vec2 origin) const;
+  void compose(Renderer& renderer, Layer& layer) const;
   void refresh_solidity(const CellSet& changed);
   void rebuild_regions(const CellSet& flipped);
   void build_region(const std::vector<Cell>& cells);
