@@ -2,11 +2,12 @@
 // feed), as the loading panel hands over to the level. The benchmark's time is the handover
 // frame: the level's build with the panel's write of the farm's record, its entry into the tree
 // (where the placers restore their records) and its headless draw. Counters split it (build_ms,
-// enter_ms, draw_ms) and add the level's next whole frame (next_frame_ms), the 59 frames after it
-// (settle_ms, where animals and feed land and save), the level file's read on the worker
-// (worker_ms, off the main loop, inside the panel's 2 s) and the save writes made from the handover
-// to the end of that first second (writes). The cost should grow with the records, not with their
-// square.
+// enter_ms, draw_ms) and add the level's next whole frame (next_frame_ms, its update alone
+// next_update_ms), the 59 frames after it (settle_ms, their updates alone settle_update_ms, where
+// animals and feed land and save), what the panel's worker does off the main loop inside its 2 s
+// (worker_ms: the level file's read, its sounds' decode and its pictures made ahead) and the save
+// writes made from the handover to the end of that first second (writes). The cost should grow
+// with the records, not with their square.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -133,9 +134,18 @@ long save_writes(const engine::Console& console) {
 }
 
 struct Times {
-  double worker = 0, build = 0, enter = 0, draw = 0, next_frame = 0, settle = 0;
+  double worker = 0, build = 0, enter = 0, draw = 0, next_frame = 0, next_update = 0, settle = 0,
+         settle_update = 0;
   long writes = 0;
 };
+
+// One frame, its update's time added to `update`.
+void frame(bench::BenchGame& b, double& update) {
+  const auto start = Clock::now();
+  b.tree().frame(1.0 / 60.0);
+  update += ms_since(start);
+  b.tree().draw(b.renderer());
+}
 
 // One entry into a game that has `n` records of each kind; the game's pictures and sounds are
 // as earlier entries of `b` left them.
@@ -149,16 +159,20 @@ Times enter(bench::BenchGame& b, int n) {
   b.console().clear_captured();
 
   auto start = Clock::now();
-  // What the loading panel's worker does: the level's read and the decode of its ambience and
-  // its weather's sounds.
+  // What the loading panel's worker does: the level's read, the decode of its ambience and its
+  // weather's sounds, and the pictures an earlier entry noted for the level (none left to make
+  // on a repeat entry).
   const auto data = engine::TileMapData::load(SKYACRE_TEST_ASSETS, level_path);
   std::vector<std::string> names(game::WeatherSystem::sounds.begin(),
                                  game::WeatherSystem::sounds.end());
   names.emplace_back(game::IngameBackgroundFX::ambience_of(data->property("type")));
   auto sounds = b.game().audio().decoder().decode(names);
+  auto pictures =
+      b.renderer().picture_store().make_all(b.renderer().pictures_to_prepare(level_path));
   t.worker = ms_since(start);
   start = Clock::now();
   b.game().audio().adopt(std::move(sounds));
+  b.renderer().adopt(std::move(pictures));
   auto level = game::map_level::create(*data, b.renderer());
   // The panel writes the farm's record as it hands over.
   b.game().saveloadmanager().save_farm_data(farm, "Bench farm", nlohmann::json::object(),
@@ -172,28 +186,33 @@ Times enter(bench::BenchGame& b, int n) {
   b.tree().draw(b.renderer());
   t.draw = ms_since(start);
   start = Clock::now();
-  b.frame();
+  frame(b, t.next_update);
   t.next_frame = ms_since(start);
   start = Clock::now();
-  for (int i = 0; i < 59; ++i) b.frame();
+  for (int i = 0; i < 59; ++i) frame(b, t.settle_update);
   t.settle = ms_since(start);
   t.writes = save_writes(b.console());
   return t;
 }
 
-// Range(1) 1: a farm entered before, its pictures and sounds already made, so only the
-// records' share remains; 0: the first entry of the process, as after start-up.
+// Range(1): 1 a farm entered before, its pictures and sounds already made, so only the records'
+// share remains; 0 the first entry of the process, its pictures made ahead on the worker from the
+// cache folder an earlier game filled, as after start-up; 2 the very first run, no cache folder,
+// every picture rasterised on the main loop as the level asks for it.
 void BM_EnterFarm(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const bool repeat = state.range(1) == 1;
-  std::unique_ptr<bench::BenchGame> b;
-  if (repeat) {
-    b = std::make_unique<bench::BenchGame>();
-    enter(*b, n);
-  }
+  const int mode = static_cast<int>(state.range(1));
+  bench::TempFolder cache;
+  const auto setup = [&] {
+    return bench::BenchSetup{.cache_dir = mode == 2 ? std::nullopt : std::optional(cache.path())};
+  };
+  std::unique_ptr<bench::BenchGame> b = std::make_unique<bench::BenchGame>(setup());
+  // Fills the cache folder (written as the game ends) or, for a repeat, the game's own pictures.
+  enter(*b, n);
+  if (mode != 1) b.reset();
   Times sum;
   for (auto _ : state) {
-    if (!repeat) b = std::make_unique<bench::BenchGame>();
+    if (mode != 1) b = std::make_unique<bench::BenchGame>(setup());
     const Times t = enter(*b, n);
     state.SetIterationTime((t.build + t.enter + t.draw) / 1000.0);
     sum.worker += t.worker;
@@ -201,7 +220,9 @@ void BM_EnterFarm(benchmark::State& state) {
     sum.enter += t.enter;
     sum.draw += t.draw;
     sum.next_frame += t.next_frame;
+    sum.next_update += t.next_update;
     sum.settle += t.settle;
+    sum.settle_update += t.settle_update;
     sum.writes += t.writes;
   }
   const auto avg = [&](double v) {
@@ -212,11 +233,13 @@ void BM_EnterFarm(benchmark::State& state) {
   state.counters["enter_ms"] = avg(sum.enter);
   state.counters["draw_ms"] = avg(sum.draw);
   state.counters["next_frame_ms"] = avg(sum.next_frame);
+  state.counters["next_update_ms"] = avg(sum.next_update);
   state.counters["settle_ms"] = avg(sum.settle);
+  state.counters["settle_update_ms"] = avg(sum.settle_update);
   state.counters["writes"] = avg(static_cast<double>(sum.writes));
 }
 BENCHMARK(BM_EnterFarm)
-    ->ArgsProduct({{100, 400, 1600, 6400}, {0, 1}})
+    ->ArgsProduct({{100, 400, 1600, 6400}, {0, 1, 2}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

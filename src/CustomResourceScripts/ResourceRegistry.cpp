@@ -35,6 +35,9 @@ ResourceRegistry::ResourceRegistry(std::filesystem::path assets_dir, engine::Con
     : assets_dir_(std::move(assets_dir)), console_(console) {}
 
 std::shared_ptr<ItemDefinition> ResourceRegistry::load(std::string_view load_path) {
+  // A path written as its key (as records and offers write them) needs no normalising again.
+  if (const auto it = loaded_.find(std::string(load_path)); it != loaded_.end())
+    if (auto held = it->second.lock()) return held;
   const std::string key = catalog_key(load_path);
   if (key.empty()) return nullptr;
   std::string problem;

@@ -139,13 +139,21 @@ void ShopLayer::ready() {
     b.set_style(theme::wood_button(24));
     b.set_icon(r.texture(tab_looks[static_cast<std::size_t>(i)].icon));
   }
-  // The cards need the catalog, which the layer reaches only in the tree: they are made on the
-  // first entry and kept after.
-  if (!cards_added_) {
-    for (const Offer& offer : offers) add_card(offer);
-    cards_added_ = true;
-  }
+  // Its cards wait for the shop to open: the farm's first frame has enough to do.
+  set_process(!cards_added_);
   map_level::of(*this).wallet().add_label(*coin_label_);
+}
+
+void ShopLayer::process(double /*dt*/) {
+  if (!visible()) return;
+  add_cards();
+  set_process(false);
+}
+
+void ShopLayer::add_cards() {
+  if (cards_added_) return;
+  for (const Offer& offer : offers) add_card(offer);
+  cards_added_ = true;
 }
 
 void ShopLayer::add_card(const Offer& offer) {
@@ -171,7 +179,8 @@ void ShopLayer::add_card(const Offer& offer) {
   grids_[static_cast<std::size_t>(offer.kind)]->add_child(std::move(card));
 }
 
-ShopCard* ShopLayer::card(std::string_view name) const {
+ShopCard* ShopLayer::card(std::string_view name) {
+  add_cards();
   for (const engine::Control* grid : grids_)
     if (auto* c = dynamic_cast<ShopCard*>(grid->child(name))) return c;
   return nullptr;

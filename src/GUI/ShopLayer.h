@@ -18,8 +18,8 @@ class ShopCard;
 
 // The farm level's shop: five tabs of shop cards (tiles, plants, animals, feeds, decorations),
 // the balance of the level's wallet and a close button back to the selection layer. Created
-// hidden; the option board and the selection wheel show it. The cards are built when the layer
-// first enters the level, from the catalog entries of `offers`.
+// hidden; the option board and the selection wheel show it. The cards are built from the
+// catalog entries of `offers` on the frame the shop first shows (or when one is asked for), once.
 class ShopLayer final : public engine::CanvasLayer {
  public:
   enum class Kind { Tiles, Plants, Animals, Feeds, Decorations };
@@ -39,18 +39,21 @@ class ShopLayer final : public engine::CanvasLayer {
 
   engine::TabContainer& tabs() const { return *tabs_; }
   engine::Label& coin_label() const { return *coin_label_; }
-  // The card named `name` ("MudTilesCard"), or null.
-  ShopCard* card(std::string_view name) const;
+  // The card named `name` ("MudTilesCard"), or null; the cards are built first if need be.
+  ShopCard* card(std::string_view name);
 
   // The close button's handler (press-down): back to the selection layer and its option board.
   void _on_close_button_pressed();
 
   void ready() override;
+  // Builds the cards on the first frame the shop shows.
+  void process(double dt) override;
   // Esc while the shop shows: the close button's action.
   bool unhandled_input(const engine::InputEvent& event) override;
   std::string class_name() const override { return "ShopLayer"; }
 
  private:
+  void add_cards();
   void add_card(const Offer& offer);
 
   engine::Panel* board_;

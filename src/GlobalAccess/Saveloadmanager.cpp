@@ -522,26 +522,27 @@ void Saveloadmanager::remove_feed_data(const std::string& farm_id, const std::st
   remove_matching("feeds", farm_id, id, false);
 }
 
-json Saveloadmanager::saved_list(const char* kind, const std::string& farm_id) const {
+const json& Saveloadmanager::saved_list(const char* kind, const std::string& farm_id) const {
+  static const json none = json::array();
   const auto lists = container_.find(kind);
-  if (lists == container_.end()) return json::array();
+  if (lists == container_.end()) return none;
   const auto found = lists->find(farm_id);
-  return found != lists->end() ? *found : json::array();
+  return found != lists->end() ? *found : none;
 }
 
-json Saveloadmanager::get_saved_blocks_data(const std::string& farm_id) const {
+const json& Saveloadmanager::get_saved_blocks_data(const std::string& farm_id) const {
   return saved_list("block_tiles", farm_id);
 }
-json Saveloadmanager::get_saved_crop_data(const std::string& farm_id) const {
+const json& Saveloadmanager::get_saved_crop_data(const std::string& farm_id) const {
   return saved_list("crops", farm_id);
 }
-json Saveloadmanager::get_saved_animal_data(const std::string& farm_id) const {
+const json& Saveloadmanager::get_saved_animal_data(const std::string& farm_id) const {
   return saved_list("animals", farm_id);
 }
-json Saveloadmanager::get_saved_feed_data(const std::string& farm_id) const {
+const json& Saveloadmanager::get_saved_feed_data(const std::string& farm_id) const {
   return saved_list("feeds", farm_id);
 }
-json Saveloadmanager::get_saved_decoration_data(const std::string& farm_id) const {
+const json& Saveloadmanager::get_saved_decoration_data(const std::string& farm_id) const {
   return saved_list("decorations", farm_id);
 }
 

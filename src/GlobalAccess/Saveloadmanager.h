@@ -140,12 +140,13 @@ class Saveloadmanager final {
   void remove_animal_data(const std::string& farm_id, const std::string& id);
   void remove_feed_data(const std::string& farm_id, const std::string& id);
 
-  // The farm's list of that kind, or an empty array.
-  nlohmann::json get_saved_blocks_data(const std::string& farm_id) const;
-  nlohmann::json get_saved_crop_data(const std::string& farm_id) const;
-  nlohmann::json get_saved_animal_data(const std::string& farm_id) const;
-  nlohmann::json get_saved_feed_data(const std::string& farm_id) const;
-  nlohmann::json get_saved_decoration_data(const std::string& farm_id) const;
+  // The farm's list of that kind, or an empty array; read in place, so valid until the next
+  // change of the container.
+  const nlohmann::json& get_saved_blocks_data(const std::string& farm_id) const;
+  const nlohmann::json& get_saved_crop_data(const std::string& farm_id) const;
+  const nlohmann::json& get_saved_animal_data(const std::string& farm_id) const;
+  const nlohmann::json& get_saved_feed_data(const std::string& farm_id) const;
+  const nlohmann::json& get_saved_decoration_data(const std::string& farm_id) const;
   // `name`, "_" and `ms`, counted on while a record in any farm's list of `kind` ("animals",
   // "feeds") has that id: another run or another farm may have used the same count.
   std::string unused_id(const char* kind, const std::string& name, std::int64_t ms) const;
@@ -217,7 +218,7 @@ class Saveloadmanager final {
                          const std::string& key, bool by_position);
   void remove_matching(const char* kind, const std::string& farm_id, const nlohmann::json& key,
                        bool by_position);
-  nlohmann::json saved_list(const char* kind, const std::string& farm_id) const;
+  const nlohmann::json& saved_list(const char* kind, const std::string& farm_id) const;
 
   nlohmann::json container_;
   // The text of each list by kind and farm, as the container now holds it.

@@ -136,7 +136,7 @@ void AnimalsPlacing::save_animal_data(const AnimalAbstract* animal) {
   game.saveloadmanager().save_animal_data(game.get_global().farm_id, record_of(*animal).to_json());
 }
 
-nlohmann::json AnimalsPlacing::get_saved_animals_data() const {
+const nlohmann::json& AnimalsPlacing::get_saved_animals_data() const {
   Game& game = Game::of(*this);
   return game.saveloadmanager().get_saved_animal_data(game.get_global().farm_id);
 }
@@ -145,6 +145,7 @@ void AnimalsPlacing::load_animals_data() {
   Game& game = Game::of(*this);
   FarmLevelContext& level = map_level::of(*this);
   const double now = game.clock().unix_time();
+  // Read in place: an animal entering the level changes no record.
   for (const nlohmann::json& saved : get_saved_animals_data()) {
     const std::optional<AnimalRecord> record = AnimalRecord::from_json(saved);
     if (!record || record->animalstats.empty()) continue;

@@ -41,7 +41,7 @@ class AnimalsPlacing final : public engine::Node {
   void save_animal_data(const AnimalAbstract* animal);
   // The record the animal's state makes now.
   AnimalRecord record_of(const AnimalAbstract& animal) const;
-  nlohmann::json get_saved_animals_data() const;
+  const nlohmann::json& get_saved_animals_data() const;
   // Rebuilds the farm's animals from their records; records that cannot be read stay untouched.
   void load_animals_data();
   // Takes one animal of that name out of the animals grid.

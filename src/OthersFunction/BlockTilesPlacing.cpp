@@ -224,7 +224,7 @@ void BlockTilesPlacing::save_block_data(const CellPos& position, const PlacingOb
   game.saveloadmanager().save_block_data(farm_id, std::move(record));
 }
 
-nlohmann::json BlockTilesPlacing::get_saved_blocks_data() const {
+const nlohmann::json& BlockTilesPlacing::get_saved_blocks_data() const {
   Game& game = Game::of(*this);
   return game.saveloadmanager().get_saved_blocks_data(game.get_global().farm_id);
 }
@@ -242,7 +242,7 @@ bool BlockTilesPlacing::inside_level(const CellPos& cell) const {
 void BlockTilesPlacing::load_blocks_data() {
   engine::TileMap* map = tile_map();
   Game& game = Game::of(*this);
-  const nlohmann::json records = get_saved_blocks_data();
+  const nlohmann::json& records = get_saved_blocks_data();
   game.console().print("Number of saved blocks: " + std::to_string(records.size()));
   // All records are painted at once: one outline rebuild for the farm, not one per record.
   std::vector<engine::TileMap::TerrainPaint> paints;

@@ -53,7 +53,7 @@ class BlockTilesPlacing final : public engine::Node {
   void remove_block();
   // With an item, saves the BlockRecord of `position`; without, removes the farm's records there.
   void save_block_data(const CellPos& position, const PlacingObjectTiles* stats);
-  nlohmann::json get_saved_blocks_data() const;
+  const nlohmann::json& get_saved_blocks_data() const;
   // Repaints the farm's recorded cells, each alone with its own layer and terrain. A record whose
   // cell lies outside the level or whose numbers do not fit an int is passed over with a line.
   void load_blocks_data();

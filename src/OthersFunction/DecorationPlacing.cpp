@@ -126,13 +126,14 @@ void DecorationPlacing::remove_decoration_data(const CellPos& position) {
   game.saveloadmanager().remove_decoration_data(game.get_global().farm_id, position);
 }
 
-nlohmann::json DecorationPlacing::get_saved_decorations_data() const {
+const nlohmann::json& DecorationPlacing::get_saved_decorations_data() const {
   Game& game = Game::of(*this);
   return game.saveloadmanager().get_saved_decoration_data(game.get_global().farm_id);
 }
 
 void DecorationPlacing::load_decorations_data() {
   Game& game = Game::of(*this);
+  // Read in place: a decoration entering the level changes no record.
   for (const nlohmann::json& stored : get_saved_decorations_data()) {
     const auto record = DecorationRecord::from_json(stored);
     if (!record) {

@@ -47,7 +47,7 @@ class DecorationPlacing final : public engine::Node {
   // removed; either rewrites the save.
   void save_decoration_data(const CellPos& position, const DecorationAbstract& decoration);
   void remove_decoration_data(const CellPos& position);
-  nlohmann::json get_saved_decorations_data() const;
+  const nlohmann::json& get_saved_decorations_data() const;
   // Rebuilds the farm's recorded decorations. A record with a missing or mistyped key, or one
   // naming no decoration definition, is passed over and stays in the save. Writes nothing.
   void load_decorations_data();

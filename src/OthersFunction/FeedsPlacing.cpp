@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "CustomResourceScripts/ResourcesProduce.h"
 #include "GUI/AwaySummary.h"
@@ -109,7 +110,7 @@ void FeedsPlacing::save_feed_data(const FoodFedAbstract* feed) {
   game.saveloadmanager().save_feed_data(game.get_global().farm_id, record_of(*feed).to_json());
 }
 
-nlohmann::json FeedsPlacing::get_saved_feed_data() const {
+const nlohmann::json& FeedsPlacing::get_saved_feed_data() const {
   Game& game = Game::of(*this);
   return game.saveloadmanager().get_saved_feed_data(game.get_global().farm_id);
 }
@@ -119,34 +120,35 @@ void FeedsPlacing::load_feed_data() {
   const FarmLevelContext& level = map_level::of(*this);
   const double now = game.clock().unix_time();
   AwaySummary* away = level.away_summary.get();
-  // The list as read: expired records leave the store during the pass.
-  for (const nlohmann::json& saved : get_saved_feed_data()) {
-    const std::optional<FeedRecord> record = FeedRecord::from_json(saved, now);
-    if (!record || record->feedstats.empty()) continue;
-    auto statsfeed = game.registry().load_as<ResourcesProduce>(record->feedstats);
+  // All read before any is restored: expired records leave the list during the pass.
+  std::vector<FeedRecord> records;
+  for (const nlohmann::json& saved : get_saved_feed_data())
+    if (auto record = FeedRecord::from_json(saved, now); record && !record->feedstats.empty())
+      records.push_back(std::move(*record));
+  for (const FeedRecord& record : records) {
+    auto statsfeed = game.registry().load_as<ResourcesProduce>(record.feedstats);
     if (!statsfeed) continue;
     auto feed = make_feed(std::move(statsfeed));
-    feed->set_global_position(
-        level.tile_map().cell_center({record->position.x, record->position.y}));
-    feed->food_unique_id = record->id;
-    feed->set_name(record->id);
+    feed->set_global_position(level.tile_map().cell_center({record.position.x, record.position.y}));
+    feed->food_unique_id = record.id;
+    feed->set_name(record.id);
     // The record's own type, for this feed alone: the shared definition keeps its own.
-    feed->feedtype = record->type;
-    feed->despawn_time = record->despawn_time;
-    feed->placed_time = record->placed_time;
-    const double elapsed = now - record->placed_time;
-    if (away != nullptr) away->seen_at(record->placed_time);
-    if (elapsed >= record->despawn_time) {
-      game.console().print("Feed expired while away: " + record->id);
+    feed->feedtype = record.type;
+    feed->despawn_time = record.despawn_time;
+    feed->placed_time = record.placed_time;
+    const double elapsed = now - record.placed_time;
+    if (away != nullptr) away->seen_at(record.placed_time);
+    if (elapsed >= record.despawn_time) {
+      game.console().print("Feed expired while away: " + record.id);
       if (away != nullptr)
-        away->note(AwaySummary::Happening::FeedExpired, record->placed_time + record->despawn_time);
-      game.saveloadmanager().remove_feed_data(game.get_global().farm_id, record->id);
+        away->note(AwaySummary::Happening::FeedExpired, record.placed_time + record.despawn_time);
+      game.saveloadmanager().remove_feed_data(game.get_global().farm_id, record.id);
       continue;
     }
     // Its despawn timer starts as it enters, with the lifetime left; its cell stays free.
     add_child(std::move(feed));
-    game.console().print("Feed restored: " + record->id + ", " +
-                         seconds_text(record->despawn_time - elapsed) + " s left");
+    game.console().print("Feed restored: " + record.id + ", " +
+                         seconds_text(record.despawn_time - elapsed) + " s left");
   }
 }
 

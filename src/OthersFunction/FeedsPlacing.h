@@ -35,7 +35,7 @@ class FeedsPlacing final : public engine::Node {
   void save_feed_data(const FoodFedAbstract* feed);
   // The record the feed's state makes now.
   FeedRecord record_of(const FoodFedAbstract& feed) const;
-  nlohmann::json get_saved_feed_data() const;
+  const nlohmann::json& get_saved_feed_data() const;
   // Brings back the farm's feed; the records of expired feed go, damaged ones stay untouched.
   void load_feed_data();
   // Takes one feed of that name out of the resources grid.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "GUI/AwaySummary.h"
@@ -161,15 +162,19 @@ void PlantsPlacing::remove_crop_data(const CellPos& position) {
   game.saveloadmanager().remove_crop_data(game.get_global().farm_id, position);
 }
 
-nlohmann::json PlantsPlacing::get_saved_crops_data() const {
+const nlohmann::json& PlantsPlacing::get_saved_crops_data() const {
   Game& game = Game::of(*this);
   return game.saveloadmanager().get_saved_crop_data(game.get_global().farm_id);
 }
 
 void PlantsPlacing::load_crops_data() {
+  // All read before any is restored: a plant that dies in its catch-up removes its record from
+  // the list read.
+  std::vector<CropRecord> records;
   for (const nlohmann::json& stored : get_saved_crops_data())
     // A record that cannot be read is passed over like one naming no definition: it stays saved.
-    if (const auto record = CropRecord::from_json(stored)) restore(*record);
+    if (auto record = CropRecord::from_json(stored)) records.push_back(std::move(*record));
+  for (const CropRecord& record : records) restore(record);
 }
 
 void PlantsPlacing::restore(const CropRecord& record) {

@@ -39,7 +39,7 @@ class PlantsPlacing final : public engine::Node {
   // Removes the farm's crop records at `position`.
   void remove_crop_data(const CellPos& position);
   // The current farm's crop records.
-  nlohmann::json get_saved_crops_data() const;
+  const nlohmann::json& get_saved_crops_data() const;
   // Restores the farm's plants, in record order; runs once when the level starts.
   void load_crops_data();
   // Takes one of `plantstats` from the plant inventory and writes the plant inventory file.

@@ -134,6 +134,15 @@ TEST_F(PhysicsScene, RaysHitTheNearestSolidShape) {
   EXPECT_NEAR(world->ray_cast({80.0f, 100.0f}, {80.0f, 1430.0f}, skip_map)->point.y, ground_top,
               0.01f);
   EXPECT_FALSE(world->ray_cast({80.0f, 100.0f}, {80.0f, 300.0f}));
+
+  // A shape of a category the ray does not ask for is passed through, however near.
+  Body crowd = world->create_body({BodyType::Static, {80.0f, 180.0f}, false, 1.0f, 0.0f, nullptr});
+  crowd.add_box({40.0f, 20.0f}, {}, {.category = 0x0100});
+  EXPECT_NEAR(world->ray_cast({80.0f, 100.0f}, {80.0f, 1000.0f})->point.y, 170.0f, 0.01f);
+  engine::RayFilter not_crowd;
+  not_crowd.mask = static_cast<std::uint16_t>(~0x0100);
+  EXPECT_NEAR(world->ray_cast({80.0f, 100.0f}, {80.0f, 1000.0f}, not_crowd)->point.y, 320.0f,
+              0.01f);
 }
 
 TEST_F(PhysicsScene, ContactsAreHandedOutAfterTheStepWithTheOtherOwner) {

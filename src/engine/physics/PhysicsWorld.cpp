@@ -103,27 +103,49 @@ class DebugDrawer final : public b2Draw {
   Renderer& renderer_;
 };
 
-class NearestRay final : public b2RayCastCallback {
+// Walks the broad phase itself so that a shape the filter refuses is passed over before its
+// geometry is tested: a ray through a crowd of animals asking for walls tests only walls.
+class NearestRay final {
  public:
-  explicit NearestRay(const RayFilter& filter) : filter_(filter) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                      float fraction) override {
-    const BodyState* state = state_of(fixture->GetBody());
-    if ((fixture->IsSensor() && !filter_.hit_sensors) ||
-        (fixture->GetFilterData().categoryBits & filter_.mask) == 0 ||
-        (state != nullptr && filter_.ignore_body != 0 && state->id == filter_.ignore_body))
-      return -1.0f;
-    hit = RayHit{to_pixels(point),
-                 {normal.x, normal.y},
-                 fraction,
-                 state != nullptr ? state->owner : NodeHandle<Node>(),
-                 state != nullptr ? state->id : 0};
-    return fraction;
+  NearestRay(const b2BroadPhase& broad_phase, const RayFilter& filter)
+      : broad_phase_(broad_phase), filter_(filter) {}
+  float RayCastCallback(const b2RayCastInput& input, int32 proxy_id) {
+    const auto* proxy = static_cast<const b2FixtureProxy*>(broad_phase_.GetUserData(proxy_id));
+    b2Fixture* fixture = proxy->fixture;
+    if (!accepts(*fixture)) return input.maxFraction;
+    b2RayCastOutput output;
+    if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+    nearest_ = fixture;
+    fraction_ = output.fraction;
+    point_ = (1.0f - fraction_) * input.p1 + fraction_ * input.p2;
+    normal_ = output.normal;
+    return fraction_;
   }
-  std::optional<RayHit> hit;
+  std::optional<RayHit> hit() const {
+    if (nearest_ == nullptr) return std::nullopt;
+    const BodyState* state = state_of(nearest_->GetBody());
+    return RayHit{to_pixels(point_),
+                  {normal_.x, normal_.y},
+                  fraction_,
+                  state != nullptr ? state->owner : NodeHandle<Node>(),
+                  state != nullptr ? state->id : 0};
+  }
 
  private:
+  bool accepts(b2Fixture& fixture) const {
+    if ((fixture.IsSensor() && !filter_.hit_sensors) ||
+        (fixture.GetFilterData().categoryBits & filter_.mask) == 0)
+      return false;
+    const BodyState* state = state_of(fixture.GetBody());
+    return state == nullptr || filter_.ignore_body == 0 || state->id != filter_.ignore_body;
+  }
+
+  const b2BroadPhase& broad_phase_;
   RayFilter filter_;
+  b2Fixture* nearest_ = nullptr;
+  float fraction_ = 0.0f;
+  b2Vec2 point_{};
+  b2Vec2 normal_{};
 };
 
 }  // namespace
@@ -175,9 +197,10 @@ std::optional<RayHit> PhysicsWorld::ray_cast(Vec2 from, Vec2 to, const RayFilter
   const b2Vec2 a = to_metres(from);
   const b2Vec2 b = to_metres(to);
   if (b2DistanceSquared(a, b) <= 0.0f) return std::nullopt;
-  NearestRay ray(filter);
-  core_->world.RayCast(&ray, a, b);
-  return ray.hit;
+  const b2BroadPhase& broad_phase = core_->world.GetContactManager().m_broadPhase;
+  NearestRay ray(broad_phase, filter);
+  broad_phase.RayCast(&ray, b2RayCastInput{.p1 = a, .p2 = b, .maxFraction = 1.0f});
+  return ray.hit();
 }
 
 std::size_t PhysicsWorld::body_count() const { return core_->bodies.size(); }
