@@ -41,10 +41,13 @@ void SplashScreen::ready() {
     sprout_frames_[i] = r.texture("UI/Splash/Sprout" + std::to_string(i) + ".svg");
   sprout_->set_texture(sprout_frames_[0]);
   title_->set_texture(r.texture("UI/Menu/Title.svg"));
-  if (!menu_pictures_)
-    menu_pictures_ = std::make_unique<engine::BackgroundTask<engine::PreparedPictures>>(
-        [&store = r.picture_store(), keys = r.pictures_to_prepare(MainMenu::screen_name)](
-            const auto&) { return store.make_all(keys); });
+}
+
+void SplashScreen::prepare_menu_pictures() {
+  engine::Renderer& r = Game::of(*this).renderer();
+  menu_pictures_ = std::make_unique<engine::BackgroundTask<engine::PreparedPictures>>(
+      [&store = r.picture_store(), keys = r.pictures_to_prepare(MainMenu::screen_name)](
+          const auto&) { return store.make_all(keys); });
 }
 
 void SplashScreen::process(double dt) {
@@ -56,6 +59,8 @@ void SplashScreen::process(double dt) {
   sprout_->set_texture(sprout_frames_[frame]);
   const double fade = std::clamp((elapsed_ - 0.9) / 0.6, 0.0, 1.0);
   title_->set_modulate({255, 255, 255, static_cast<std::uint8_t>(fade * 255)});
+  // Once the key is derived: its 64 MiB and the pictures' memory are not held at once.
+  if (!menu_pictures_ && Game::of(*this).saves_ready()) prepare_menu_pictures();
   if (elapsed_ >= length || skipped_) go_to_main_menu();
 }
 
@@ -74,10 +79,9 @@ void SplashScreen::go_to_main_menu() {
   Game& game = Game::of(*this);
   if (!game.saves_ready() && !game.fixed_frames()) return;
   leaving_ = true;
-  if (menu_pictures_) {
-    menu_pictures_->wait();
-    Game::of(*this).renderer().adopt(menu_pictures_->take());
-  }
+  if (!menu_pictures_) prepare_menu_pictures();
+  menu_pictures_->wait();
+  game.renderer().adopt(menu_pictures_->take());
   tree()->change_screen(std::make_unique<MainMenu>());
 }
 

@@ -12,7 +12,7 @@ namespace game {
 
 // The first screen: the game's mark pops in while a sprout grows, then the main menu follows.
 // Any key event (press or release) or a press of the pointer skips ahead. The menu's pictures are
-// made on a worker meanwhile.
+// made on a worker meanwhile, once the save's key is derived.
 class SplashScreen final : public engine::Node {
  public:
   // Seconds the animation runs before the main menu comes by itself.
@@ -26,6 +26,8 @@ class SplashScreen final : public engine::Node {
   std::string class_name() const override { return "SplashScreen"; }
 
  private:
+  // Starts making the menu's pictures on a worker.
+  void prepare_menu_pictures();
   void go_to_main_menu();
 
   double elapsed_ = 0.0;
