@@ -32,7 +32,6 @@ bool on_frame(const Rect& dst, double angle_degrees, int width = Renderer::logic
          top < static_cast<float>(height);
 }
 
-constexpr std::size_t text_cache_limit = 512;
 constexpr float pi = 3.14159265358979f;
 
 SDL_Color to_sdl(Color c) { return {c.r, c.g, c.b, c.a}; }
@@ -125,10 +124,8 @@ std::unique_ptr<Renderer> Renderer::create_for_window(
 
 Renderer::~Renderer() {
   glows_.clear();
-  face_index_.clear();
-  face_lru_.clear();
-  text_index_.clear();
-  text_lru_.clear();
+  faces_.clear();
+  texts_.clear();
   textures_.clear();
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
   SDL_DestroyRenderer(renderer_);
@@ -666,9 +663,8 @@ void Renderer::fill_rounded_rects(const std::vector<RoundedRect>& shapes) {
                            eighths(s.rect.h), eighths(s.radius), static_cast<std::int32_t>(rgba)});
   }
   std::shared_ptr<Texture> face;
-  if (auto it = face_index_.find(key); it != face_index_.end()) {
-    face_lru_.splice(face_lru_.end(), face_lru_, it->second);
-    face = it->second->second;
+  if (const auto* kept = faces_.find(key)) {
+    face = *kept;
   } else {
     const int w = static_cast<int>(at.w);
     const int h = static_cast<int>(at.h);
@@ -703,15 +699,7 @@ void Renderer::fill_rounded_rects(const std::vector<RoundedRect>& shapes) {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     face = std::make_shared<Texture>(tex, w, h, std::string{});
     if (!painted.empty()) face->keep_for_blending(blended_for(painted.data(), w, h, w * 4, false));
-    face_lru_.emplace_back(key, face);
-    face_index_[key] = std::prev(face_lru_.end());
-    face_pixels_ += static_cast<std::size_t>(w) * h;
-    while (face_pixels_ > face_pixel_budget && face_lru_.size() > 1) {
-      const auto& [old_key, old] = face_lru_.front();
-      face_pixels_ -= static_cast<std::size_t>(old->width()) * old->height();
-      face_index_.erase(old_key);
-      face_lru_.pop_front();
-    }
+    faces_.put(key, face, static_cast<std::size_t>(w) * h);
   }
   copy({.texture = face.get(),
         .src = std::nullopt,
@@ -824,9 +812,8 @@ void Renderer::draw_text(const std::string& text, Vec2 pos, int size, Color c, b
   if (text.empty()) return;
   const TextKey key{text, size, bold};
   std::shared_ptr<Texture> tex;
-  if (auto it = text_index_.find(key); it != text_index_.end()) {
-    text_lru_.splice(text_lru_.end(), text_lru_, it->second);
-    tex = it->second->second;
+  if (const auto* kept = texts_.find(key)) {
+    tex = *kept;
   } else {
     TTF_Font* f = font(size, bold);
     if (f == nullptr) return;
@@ -839,12 +826,7 @@ void Renderer::draw_text(const std::string& text, Vec2 pos, int size, Color c, b
     }
     SDL_FreeSurface(s);
     if (!tex) return;
-    text_lru_.emplace_back(key, tex);
-    text_index_[key] = std::prev(text_lru_.end());
-    if (text_lru_.size() > text_cache_limit) {
-      text_index_.erase(text_lru_.front().first);
-      text_lru_.pop_front();
-    }
+    texts_.put(key, tex);
   }
   float x = pos.x;
   const auto w = static_cast<float>(tex->width());

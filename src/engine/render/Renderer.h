@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/LruCache.h"
 #include "engine/render/Picture.h"
 #include "engine/render/PictureStore.h"
 #include "engine/render/ScreenPictures.h"
@@ -252,17 +252,14 @@ class Renderer final {
   // Frame-sized pictures of one colour each (0xRRGGBB), made on the first translucent fill.
   std::unordered_map<std::uint32_t, std::unique_ptr<Texture>> fills_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-  // Rendered text lines in white, tinted per draw; least recently used first.
-  std::list<std::pair<TextKey, std::shared_ptr<Texture>>> text_lru_;
-  std::map<TextKey, decltype(text_lru_)::iterator> text_index_;
+  // Rendered text lines in white, tinted per draw: the 512 last drawn.
+  LruCache<TextKey, std::shared_ptr<Texture>> texts_{512};
   std::vector<Copy>* recording_ = nullptr;
   // Faces made by fill_rounded_rects, keyed by their shapes relative to the picture's corner in
-  // eighths of a unit; least recently drawn first, within a budget of pixels.
+  // eighths of a unit; the last drawn, within a budget of pixels.
   using FaceKey = std::vector<std::int32_t>;
   static constexpr std::size_t face_pixel_budget = 4u << 20;
-  std::list<std::pair<FaceKey, std::shared_ptr<Texture>>> face_lru_;
-  std::map<FaceKey, decltype(face_lru_)::iterator> face_index_;
-  std::size_t face_pixels_ = 0;
+  LruCache<FaceKey, std::shared_ptr<Texture>> faces_{face_pixel_budget};
   // While a face is painted: its fills go straight to its picture.
   bool painting_ = false;
   // While compose() runs: the size of the picture copies go to, unblended and unrecorded.
