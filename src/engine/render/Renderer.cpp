@@ -178,10 +178,9 @@ std::shared_ptr<Texture> Renderer::load(const std::string& asset_path, int width
 
   std::shared_ptr<Texture> out;
   const auto made = [&](Picture picture) {
-    auto kept = blended_for(picture.pixels.data(), picture.width, picture.height, picture.width * 4,
-                            picture.opaque);
+    const bool blends = keeps_blended(picture.width, picture.height, picture.opaque);
     auto tex = std::make_shared<Texture>(renderer_, std::move(picture), asset_path);
-    tex->keep_for_blending(std::move(kept));
+    if (blends) tex->blend_when_drawn();
     return tex;
   };
   if (auto ahead = prepared_.extract(key)) {
@@ -326,8 +325,8 @@ bool Renderer::blend_here(const Copy& c) {
   const bool white = c.modulate.r == 255 && c.modulate.g == 255 && c.modulate.b == 255;
   const bool fill = tex.one_color() && white && c.modulate.a > 0 && c.modulate.a < 255 &&
                     src.w == c.dst.w && src.h == c.dst.h;
-  const bool picture = tex.blended() != nullptr && c.modulate == Color{} && src == whole &&
-                       c.dst.w == whole.w && c.dst.h == whole.h;
+  const bool picture = c.modulate == Color{} && src == whole && c.dst.w == whole.w &&
+                       c.dst.h == whole.h && tex.blended() != nullptr;
   if (!fill && !picture) return false;
   const int left = static_cast<int>(c.dst.x);
   const int top = static_cast<int>(c.dst.y);
@@ -358,8 +357,12 @@ bool Renderer::blend_here(const Copy& c) {
 
 std::unique_ptr<BlendedPicture> Renderer::blended_for(const std::uint8_t* rgba, int width,
                                                       int height, int pitch, bool opaque) const {
-  if (surface_ == nullptr || opaque || width * height < blended_min_pixels) return nullptr;
+  if (!keeps_blended(width, height, opaque)) return nullptr;
   return std::make_unique<BlendedPicture>(rgba, width, height, pitch);
+}
+
+bool Renderer::keeps_blended(int width, int height, bool opaque) const {
+  return surface_ != nullptr && !opaque && width * height >= blended_min_pixels;
 }
 
 void Renderer::replay(const std::vector<Copy>& copies) {

@@ -188,6 +188,8 @@ class Renderer final {
   // window).
   std::unique_ptr<BlendedPicture> blended_for(const std::uint8_t* rgba, int width, int height,
                                               int pitch, bool opaque) const;
+  // Whether a picture of this size is kept for blend_here() (headless, large, translucent).
+  bool keeps_blended(int width, int height, bool opaque) const;
   // Pictures from this many pixels on are worth keeping for blend_here().
   static constexpr int blended_min_pixels = 1 << 16;
   struct Glow {

@@ -36,8 +36,11 @@ class Texture final {
 
   // Headless: a large translucent picture's pixels, kept so the renderer blends its 1:1 copies
   // itself; null for the rest.
-  const BlendedPicture* blended() const { return blended_.get(); }
+  const BlendedPicture* blended() const;
   void keep_for_blending(std::unique_ptr<BlendedPicture> picture) { blended_ = std::move(picture); }
+  // Headless, for a picture made from pixels: its BlendedPicture is made from them when first
+  // asked for, or before the upload lets them go; one never drawn costs nothing more.
+  void blend_when_drawn() { blend_when_drawn_ = true; }
   // A picture all of one opaque colour (the renderer's wide fills): its faded copies are fills.
   const std::optional<Color>& one_color() const { return one_color_; }
   void set_one_color(Color c) { one_color_ = c; }
@@ -60,7 +63,8 @@ class Texture final {
   int height_;
   std::string path_;
   bool opaque_;
-  std::unique_ptr<BlendedPicture> blended_;
+  bool blend_when_drawn_ = false;
+  mutable std::unique_ptr<BlendedPicture> blended_;
   std::optional<Color> one_color_;
   mutable std::vector<Derived> derived_;
 };
