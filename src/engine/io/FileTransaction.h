@@ -21,9 +21,10 @@ struct FileWrite {
 inline constexpr const char* intent_file_name = "transaction.intent";
 
 // Writes every file of `writes`, or, as far as any later start can tell, none: first each file's
-// new contents are staged in a new file beside it, fsynced, then an intent record naming each
-// staged file and what each file was before is written atomically, then the staged files are
-// renamed over theirs one by one, then the intent is removed. A kill or a power cut at any instant
+// new contents are staged in a new file beside it and an intent record naming each staged file
+// and what each file was before is written under a temporary name, all fsynced together; then
+// the intent takes its name (the folder fsynced), then the staged files are renamed over theirs
+// one by one, then the intent is removed. A kill or a power cut at any instant
 // leaves either the old files and no intent, or an intent that roll_forward_intent completes at
 // the next start.
 // When a rename fails, the files already replaced get their old contents back and the intent
