@@ -75,13 +75,22 @@ TEST_F(FileTransactionTest, ALeftIntentIsCompletedFromWhereverTheKillStoppedIt) 
 }
 
 TEST_F(FileTransactionTest, FilesStagedBeforeTheIntentWasWrittenAreRemovedAndNothingChanges) {
-  put("a.json", "old a");
-  std::vector<std::string> staged;
-  ASSERT_TRUE(engine::write_intent(dir.path(), writes, &staged));
-  std::filesystem::remove(dir.path() / engine::intent_file_name);
-  EXPECT_EQ(roll_forward(), IntentOutcome::none);
-  EXPECT_EQ(file("a.json"), "old a");
-  EXPECT_EQ(folder(), std::set<std::string>{"a.json"});
+  const std::filesystem::path intent = dir.path() / engine::intent_file_name;
+  const std::vector<std::pair<const char*, std::function<void()>>> kills{
+      {"before the intent", [&] { std::filesystem::remove(intent); }},
+      {"before the intent took its name",
+       [&] { std::filesystem::rename(intent, intent.string() + ".tmp-1-2"); }},
+  };
+  for (const auto& [name, kill] : kills) {
+    SCOPED_TRACE(name);
+    put("a.json", "old a");
+    std::vector<std::string> staged;
+    ASSERT_TRUE(engine::write_intent(dir.path(), writes, &staged));
+    kill();
+    EXPECT_EQ(roll_forward(), IntentOutcome::none);
+    EXPECT_EQ(file("a.json"), "old a");
+    EXPECT_EQ(folder(), std::set<std::string>{"a.json"});
+  }
 }
 
 TEST_F(FileTransactionTest, AnIntentThatCannotBeTrustedIsRemovedAndWritesNothing) {
