@@ -15,6 +15,7 @@
 #include "engine/core/BackgroundTask.h"
 #include "engine/core/Signal.h"
 #include "engine/io/FileTransaction.h"
+#include "engine/io/LateCloser.h"
 #include "engine/io/SealedContainer.h"
 
 namespace engine {
@@ -241,6 +242,8 @@ class Saveloadmanager final {
   std::unique_ptr<engine::BackgroundTask<std::unique_ptr<engine::SealedContainer>>> key_task_;
   std::vector<std::filesystem::path> unreadable_in_place_;
   engine::Connection focus_tie_;
+  // Frees the files a transaction replaced.
+  engine::LateCloser closer_;
   FileTransaction* holder_ = nullptr;
   Coalesced* coalesced_ = nullptr;
   // A coalesced write is waiting on the timers.

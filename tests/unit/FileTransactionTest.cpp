@@ -13,6 +13,7 @@
 #include "engine/core/Console.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/FileTransaction.h"
+#include "engine/io/LateCloser.h"
 
 using engine::FileWrite;
 using engine::IntentOutcome;
@@ -50,6 +51,30 @@ TEST_F(FileTransactionTest, ACommitWritesEveryFileKeepsTheBackupAndLeavesNoInten
   EXPECT_EQ(file("b.json"), "new b");
   EXPECT_FALSE(has_intent());
   EXPECT_EQ(roll_forward(), IntentOutcome::none);
+}
+
+TEST_F(FileTransactionTest, TheFilesACommitReplacedAreAllClosedByTheCloser) {
+  const auto open_in_folder = [&] {
+    int open = 0;
+    const std::string folder = std::filesystem::canonical(dir.path()).string() + "/";
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code ec;
+      if (std::filesystem::read_symlink(e.path(), ec).string().rfind(folder, 0) == 0) ++open;
+    }
+    return open;
+  };
+  put("a.json", "old a");
+  put("a.json.bak", "older a");
+  put("b.json", "old b");
+  {
+    engine::LateCloser closer;
+    for (int i = 0; i < 3; ++i)
+      ASSERT_TRUE(engine::commit_files(dir.path(), writes, nullptr, &closer));
+  }
+  EXPECT_EQ(open_in_folder(), 0);
+  EXPECT_EQ(file("a.json"), "new a");
+  EXPECT_EQ(file("a.json.bak"), "new a");
+  EXPECT_EQ(file("b.json"), "new b");
 }
 
 TEST_F(FileTransactionTest, ALeftIntentIsCompletedFromWhereverTheKillStoppedIt) {

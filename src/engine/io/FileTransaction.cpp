@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/LateCloser.h"
 
 namespace engine {
 namespace {
@@ -199,6 +200,36 @@ void remove_all(const std::filesystem::path& dir, const std::vector<std::string>
   for (const std::string& name : names) ::unlink((dir / name).c_str());
 }
 
+// The files a commit may leave without a name, held open while it renames and removes, so that
+// a LateCloser frees them off the caller's way.
+class HeldOpen {
+ public:
+  HeldOpen(const std::filesystem::path& dir, const std::vector<FileWrite>& writes,
+           LateCloser* closer)
+      : closer_(closer) {
+    if (closer_ == nullptr) return;
+    hold(dir / intent_file_name);
+    for (const FileWrite& w : writes) {
+      hold(dir / w.name);
+      if (!w.keep_previous.empty()) hold(dir / w.keep_previous);
+    }
+  }
+  ~HeldOpen() {
+    if (closer_ != nullptr) closer_->close(std::move(files_));
+  }
+  HeldOpen(const HeldOpen&) = delete;
+  HeldOpen& operator=(const HeldOpen&) = delete;
+
+ private:
+  void hold(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0) files_.push_back(fd);
+  }
+
+  LateCloser* closer_;
+  std::vector<int> files_;
+};
+
 IntentOutcome follow_intent(const std::filesystem::path& dir,
                             const std::vector<std::string_view>& allowed_names,
                             std::string* error) {
@@ -299,7 +330,7 @@ bool write_intent(const std::filesystem::path& dir, const std::vector<FileWrite>
 }
 
 bool commit_files(const std::filesystem::path& dir, const std::vector<FileWrite>& writes,
-                  std::string* error) {
+                  std::string* error, LateCloser* closer) {
   if (writes.empty()) return true;
   if (!names_are_plain(writes, error)) return false;
   // One file is replaced whole by its rename: it needs no intent.
@@ -309,6 +340,7 @@ bool commit_files(const std::filesystem::path& dir, const std::vector<FileWrite>
   }
   std::vector<std::string> staged;
   if (!write_intent(dir, writes, &staged, error)) return false;
+  const HeldOpen held(dir, writes, closer);
 
   // A second name for each old file, so that a refused rename can put back those before it.
   std::vector<std::optional<std::filesystem::path>> old(writes.size());
