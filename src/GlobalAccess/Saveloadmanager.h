@@ -11,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "GlobalAccess/ListText.h"
 #include "engine/core/BackgroundTask.h"
 #include "engine/core/Signal.h"
 #include "engine/io/FileTransaction.h"
+#include "engine/io/LateCloser.h"
 #include "engine/io/SealedContainer.h"
 
 namespace engine {
@@ -200,8 +202,14 @@ class Saveloadmanager final {
   // The container's text, from the kept text of every list that did not change, after room for
   // the sealed header: the one buffer that is sealed and written.
   std::string container_text();
-  // Called before a list is changed: its kept text goes, and an open transaction keeps it.
+  // Called before a list is changed: an open transaction keeps it as it was. The change then
+  // brings the list's kept text up to date, or drops it.
   void touch(const char* kind, const std::string& farm_id);
+  // The kept text of that list, or null.
+  ListText* kept_text(const char* kind, const std::string& farm_id);
+  // Matches read in place, with no copy of the record's fields.
+  static bool at_position(const nlohmann::json& stored, const std::string& key);
+  static bool has_id(const nlohmann::json& stored, const nlohmann::json& id);
   void undo(Undo changed);
   void for_each_list(
       const std::function<void(const char* kind, const std::string& farm_id)>& visit) const;
@@ -222,7 +230,7 @@ class Saveloadmanager final {
 
   nlohmann::json container_;
   // The text of each list by kind and farm, as the container now holds it.
-  std::map<std::string, std::map<std::string, std::string>, std::less<>> list_text_;
+  std::map<std::string, std::map<std::string, ListText>, std::less<>> list_text_;
   std::filesystem::path data_dir_;
   std::filesystem::path save_file_;
   std::filesystem::path backup_file_;
@@ -234,6 +242,8 @@ class Saveloadmanager final {
   std::unique_ptr<engine::BackgroundTask<std::unique_ptr<engine::SealedContainer>>> key_task_;
   std::vector<std::filesystem::path> unreadable_in_place_;
   engine::Connection focus_tie_;
+  // Frees the files a transaction replaced.
+  engine::LateCloser closer_;
   FileTransaction* holder_ = nullptr;
   Coalesced* coalesced_ = nullptr;
   // A coalesced write is waiting on the timers.

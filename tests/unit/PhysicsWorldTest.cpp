@@ -95,6 +95,9 @@ TEST_F(PhysicsScene, SolidRegionsAreRebuiltWherePaintingTouches) {
   EXPECT_EQ(map->solid_body_count(), 2u);
   map->paint_terrain(0, std::vector<Cell>{{3, 5}}, 0, 0);
   EXPECT_EQ(map->solid_body_count(), 1u) << "the bridge joins both";
+  for (const float x : {1.5f, 3.5f, 4.5f})
+    EXPECT_NEAR(world->ray_cast({x * 32.0f, 100.0f}, {x * 32.0f, 1000.0f})->point.y, 160.0f, 0.01f)
+        << "the joined outline runs over the row's top at x = " << x;
   map->paint_terrain(1, std::vector<Cell>{{3, 4}}, 1, 0);
   EXPECT_EQ(map->solid_body_count(), 1u) << "background tiles are not solid";
   map->erase(0, {3, 5});
