@@ -203,13 +203,14 @@ void AnimalAbstract::place_rays() {
   ground_ray_reach_ = {0.0f, 0.05f * size.y};
 }
 
+// The rays want the level's still world only: the crowd of animals and feed they cross is
+// never walked.
 bool AnimalAbstract::wall_ahead() const {
   const engine::PhysicsWorld* world = world_.get();
   if (world == nullptr) return false;
   const engine::Vec2 from = global_position() + wall_ray_from_;
   return world
-      ->ray_cast(from, from + wall_ray_reach_,
-                 {.mask = physics_layers::world, .ignore_body = body_.id()})
+      ->ray_cast(from, from + wall_ray_reach_, {.mask = physics_layers::world, .static_only = true})
       .has_value();
 }
 
@@ -219,7 +220,7 @@ bool AnimalAbstract::ground_ahead() const {
   const engine::Vec2 from = global_position() + ground_ray_from_;
   return world
       ->ray_cast(from, from + ground_ray_reach_,
-                 {.mask = physics_layers::world, .ignore_body = body_.id()})
+                 {.mask = physics_layers::world, .static_only = true})
       .has_value();
 }
 

@@ -145,6 +145,42 @@ TEST_F(PhysicsScene, RaysHitTheNearestSolidShape) {
               0.01f);
 }
 
+TEST_F(PhysicsScene, StaticOnlyRaysPassTheMovingCrowdAndFollowStaticBodies) {
+  // A crowd of dynamic boxes of the ray's category over a static ledge.
+  std::vector<Body> crowd;
+  for (int i = 0; i < 20; ++i) {
+    crowd.push_back(world->create_body(
+        {BodyType::Dynamic, {200.0f, 150.0f + static_cast<float>(i)}, true, 0.0f, 0.0f, nullptr}));
+    crowd.back().add_box({30.0f, 30.0f});
+  }
+  Body ledge = world->create_body({BodyType::Static, {200.0f, 400.0f}, false, 1.0f, 0.0f, nullptr});
+  ledge.add_box({60.0f, 20.0f});
+  const Vec2 from{200.0f, 100.0f};
+  const Vec2 to{200.0f, 1000.0f};
+  engine::RayFilter still;
+  still.static_only = true;
+  EXPECT_NEAR(world->ray_cast(from, to)->point.y, 135.0f, 0.01f) << "the crowd is met first";
+  ASSERT_TRUE(world->ray_cast(from, to, still));
+  EXPECT_NEAR(world->ray_cast(from, to, still)->point.y, 390.0f, 0.01f);
+  EXPECT_EQ(world->ray_cast(from, to, still)->body, ledge.id());
+
+  ledge.set_position({200.0f, 600.0f});
+  EXPECT_NEAR(world->ray_cast(from, to, still)->point.y, 590.0f, 0.01f) << "moved";
+  ledge.set_enabled(false);
+  EXPECT_FALSE(world->ray_cast(from, to, still)) << "disabled";
+  ledge.set_enabled(true);
+  EXPECT_NEAR(world->ray_cast(from, to, still)->point.y, 590.0f, 0.01f) << "enabled again";
+  ledge = Body();
+  EXPECT_FALSE(world->ray_cast(from, to, still)) << "destroyed";
+
+  // The tile map's regions, rebuilt as cells are painted and erased, are followed too.
+  map->paint_terrain(0, std::vector<Cell>{{6, 20}, {7, 20}}, 0, 0);
+  EXPECT_NEAR(world->ray_cast(from, to, still)->point.y, 640.0f, 0.01f);
+  EXPECT_EQ(world->ray_cast(from, to, still)->owner.get(), map);
+  map->erase(0, {6, 20});
+  EXPECT_NEAR(world->ray_cast(from, to, still)->point.y, ground_top, 0.01f) << "erased: the floor";
+}
+
 TEST_F(PhysicsScene, ContactsAreHandedOutAfterTheStepWithTheOtherOwner) {
   map->paint_terrain(0, std::vector<Cell>{{2, 10}}, 0, 0);
   Node drop_owner("drop");

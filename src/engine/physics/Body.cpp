@@ -54,6 +54,8 @@ BodyState::~BodyState() {
   world->bodies.erase(id);
   const auto box = bounds_of(body);
   const bool was_static = body->GetType() == b2_staticBody;
+  for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext())
+    world->unindex_static(*f);
   world->world.DestroyBody(body);
   // A resting body asleep on a removed floor would otherwise hang in the air.
   if (was_static && box) {
@@ -78,8 +80,31 @@ b2Body* live(const std::unique_ptr<BodyState>& state) {
 }
 
 FixtureInfo* new_info(BodyState& state, int tag) {
-  state.fixtures.push_back(std::make_unique<FixtureInfo>(FixtureInfo{tag}));
+  state.fixtures.push_back(
+      std::make_unique<FixtureInfo>(FixtureInfo{.tag = tag, .static_proxies = {}}));
   return state.fixtures.back().get();
+}
+
+void create_fixture(BodyState& state, const b2FixtureDef& def) {
+  b2Fixture* fixture = state.body->CreateFixture(&def);
+  if (const auto world = state.core.lock()) world->index_static(*fixture);
+}
+
+// A static body's shapes taken out of the static shapes' tree, then entered again as the body
+// is after `change`.
+template <typename Change>
+void reindexing_static(BodyState& state, Change change) {
+  b2Body* body = state.body;
+  const auto world = state.core.lock();
+  if (!world || body->GetType() != b2_staticBody) {
+    change();
+    return;
+  }
+  for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext())
+    world->unindex_static(*f);
+  change();
+  for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext())
+    world->index_static(*f);
 }
 
 }  // namespace
@@ -90,8 +115,7 @@ void Body::add_box(Vec2 size, Vec2 offset, const FixtureDef& def) {
   b2PolygonShape shape;
   shape.SetAsBox(size.x * 0.5f / pixels_per_metre, size.y * 0.5f / pixels_per_metre,
                  to_metres(offset), 0.0f);
-  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag));
-  body->CreateFixture(&fd);
+  create_fixture(*state_, fixture_def(def, &shape, new_info(*state_, def.tag)));
 }
 
 void Body::add_circle(float radius, Vec2 offset, const FixtureDef& def) {
@@ -100,8 +124,7 @@ void Body::add_circle(float radius, Vec2 offset, const FixtureDef& def) {
   b2CircleShape shape;
   shape.m_radius = radius / pixels_per_metre;
   shape.m_p = to_metres(offset);
-  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag));
-  body->CreateFixture(&fd);
+  create_fixture(*state_, fixture_def(def, &shape, new_info(*state_, def.tag)));
 }
 
 void Body::add_polygon(const std::vector<Vec2>& corners, const FixtureDef& def) {
@@ -119,8 +142,7 @@ void Body::add_polygon(const std::vector<Vec2>& corners, const FixtureDef& def) 
   if (std::abs(twice_area) < 1.0f) return;
   b2PolygonShape shape;
   shape.Set(points.data(), static_cast<int32>(points.size()));
-  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag));
-  body->CreateFixture(&fd);
+  create_fixture(*state_, fixture_def(def, &shape, new_info(*state_, def.tag)));
 }
 
 void Body::add_chain_loop(const std::vector<Vec2>& corners, const FixtureDef& def) {
@@ -132,8 +154,7 @@ void Body::add_chain_loop(const std::vector<Vec2>& corners, const FixtureDef& de
   for (const Vec2 c : corners) points.push_back(to_metres(c));
   b2ChainShape shape;
   shape.CreateLoop(points.data(), static_cast<int32>(points.size()));
-  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag));
-  body->CreateFixture(&fd);
+  create_fixture(*state_, fixture_def(def, &shape, new_info(*state_, def.tag)));
 }
 
 Vec2 Body::position() const {
@@ -142,7 +163,8 @@ Vec2 Body::position() const {
 }
 
 void Body::set_position(Vec2 p) {
-  if (b2Body* body = live(state_)) body->SetTransform(to_metres(p), body->GetAngle());
+  if (b2Body* body = live(state_))
+    reindexing_static(*state_, [&] { body->SetTransform(to_metres(p), body->GetAngle()); });
 }
 
 float Body::rotation() const {
@@ -173,7 +195,7 @@ void Body::set_gravity_scale(float scale) {
 }
 
 void Body::set_enabled(bool on) {
-  if (b2Body* body = live(state_)) body->SetEnabled(on);
+  if (b2Body* body = live(state_)) reindexing_static(*state_, [&] { body->SetEnabled(on); });
 }
 
 std::vector<Touch> Body::touches() const {

@@ -70,6 +70,9 @@ struct RayFilter {
   bool hit_sensors = false;
   // A body the ray passes through (usually the caster's own), 0 for none.
   std::uint64_t ignore_body = 0;
+  // Only static bodies' shapes: the ray walks a tree of them alone, so however many moving
+  // bodies it crosses costs nothing.
+  bool static_only = false;
 };
 
 struct RayHit {

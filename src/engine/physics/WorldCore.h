@@ -22,6 +22,9 @@ inline Vec2 to_pixels(b2Vec2 m) { return {m.x * pixels_per_metre, m.y * pixels_p
 // What each fixture carries in its user data.
 struct FixtureInfo {
   int tag = 0;
+  // A static fixture's entries in the world's tree of static shapes, one per child; empty
+  // while it is not in it.
+  std::vector<b2FixtureProxy> static_proxies;
 };
 
 struct PendingContact {
@@ -44,8 +47,15 @@ struct WorldCore final : b2ContactListener {
   void record(b2Contact* contact, bool began);
   // Hands the queued contacts to the bodies' signals; a body freed by a handler gets no more.
   void dispatch();
+  // Enters a static body's fixture into the tree of static shapes at the body's place, or takes
+  // it out; other fixtures are left alone.
+  void index_static(b2Fixture& fixture);
+  void unindex_static(b2Fixture& fixture);
 
   b2World world;
+  // The static bodies' shapes again, on their own: a ray that wants only the still world walks
+  // this tree and never passes over the moving crowd in Box2D's.
+  b2DynamicTree static_tree;
   std::unordered_map<std::uint64_t, BodyState*> bodies;
   std::vector<PendingContact> pending;
   std::uint64_t next_id = 1;
