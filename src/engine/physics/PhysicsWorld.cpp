@@ -211,10 +211,17 @@ Body PhysicsWorld::create_body(const BodyDef& def) {
   bd.userData.pointer = reinterpret_cast<uintptr_t>(state.get());
   state->body = core_->world.CreateBody(&bd);
   core_->bodies[state->id] = state.get();
+  if (def.crowd && def.type == BodyType::Dynamic) {
+    // Out of Box2D's broad phase and solver: the crowd's own step moves it.
+    state->crowd = true;
+    state->body->SetEnabled(false);
+    core_->crowd.push_back(state.get());
+  }
   return Body(std::move(state));
 }
 
 void PhysicsWorld::step(double seconds) {
+  core_->step_crowd(static_cast<float>(seconds));
   core_->world.Step(static_cast<float>(seconds), velocity_iterations_, position_iterations_);
   core_->dispatch();
 }
