@@ -426,6 +426,16 @@ void Saveloadmanager::replace_or_append(const char* kind, const std::string& far
   json& list = container_[kind][farm_id];
   if (!list.is_array()) list = json::array();
   if (by_position) record["position"] = key;
+  if (const auto id = record.find("id"); !by_position && id != record.end() && id->is_string()) {
+    if (const auto at = find_by_id(kind, farm_id, list, id->get_ref<const std::string&>())) {
+      list[*at] = std::move(record);
+    } else {
+      id_index_[kind][farm_id].emplace(id->get<std::string>(), list.size());
+      list.push_back(std::move(record));
+    }
+    save_game();
+    return;
+  }
   auto it = std::find_if(list.begin(), list.end(), [&](const json& stored) {
     return by_position ? position_key(stored.value("position", json())) == key
                        : stored.value("id", json()) == record["id"];
@@ -435,6 +445,27 @@ void Saveloadmanager::replace_or_append(const char* kind, const std::string& far
   else
     list.push_back(std::move(record));
   save_game();
+}
+
+std::optional<std::size_t> Saveloadmanager::find_by_id(const char* kind, const std::string& farm_id,
+                                                       const json& list, const std::string& id) {
+  const auto id_of = [&](std::size_t i) -> const std::string* {
+    const json& stored = list[i];
+    if (!stored.is_object()) return nullptr;
+    const auto found = stored.find("id");
+    return found != stored.end() && found->is_string() ? &found->get_ref<const std::string&>()
+                                                       : nullptr;
+  };
+  auto& index = id_index_[kind][farm_id];
+  if (const auto hint = index.find(id); hint != index.end() && hint->second < list.size()) {
+    const std::string* there = id_of(hint->second);
+    if (there != nullptr && *there == id) return hint->second;
+  }
+  index.clear();
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (const std::string* there = id_of(i)) index.emplace(*there, i);
+  if (const auto found = index.find(id); found != index.end()) return found->second;
+  return std::nullopt;
 }
 
 void Saveloadmanager::save_by_position(const char* kind, const std::string& farm_id, json record) {

@@ -82,8 +82,8 @@ void WorldCore::index_crowd(b2Fixture& fixture) {
   const std::uint16_t category = fixture.GetFilterData().categoryBits;
   for (int bit = 0; bit < static_cast<int>(crowd_trees.size()); ++bit)
     if ((category & (1u << bit)) != 0)
-      info->crowd_proxies.emplace_back(bit, crowd_trees[static_cast<std::size_t>(bit)].CreateProxy(
-                                                box, &fixture));
+      info->crowd_proxies.emplace_back(
+          bit, crowd_trees[static_cast<std::size_t>(bit)].CreateProxy(box, &fixture));
 }
 
 void WorldCore::unindex_crowd(b2Fixture& fixture) {
@@ -101,8 +101,8 @@ void WorldCore::unindex_crowd(b2Fixture& fixture) {
 
 namespace {
 
-// Pushes the body at `at` out of the solid static shapes it sinks into past a slop, the deepest first,
-// takes from `velocity` what goes into the shapes it touches, and gives those touches.
+// Pushes the body at `at` out of the solid static shapes it sinks into past a slop, the deepest
+// first, takes from `velocity` what goes into the shapes it touches, and gives those touches.
 std::vector<Touch> settle(const b2DynamicTree& statics, b2Body& body, b2Vec2& at,
                           b2Vec2& velocity) {
   constexpr int passes = 4;
