@@ -55,7 +55,10 @@ BodyState::~BodyState() {
   if (crowd) {
     for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext())
       world->unindex_crowd(*f);
-    std::erase(world->crowd, this);
+    // The last crowd body takes this one's place: a herd leaving costs one move each.
+    world->crowd[crowd_slot] = world->crowd.back();
+    world->crowd[crowd_slot]->crowd_slot = crowd_slot;
+    world->crowd.pop_back();
   }
   const auto box = bounds_of(body);
   const bool was_static = body->GetType() == b2_staticBody;

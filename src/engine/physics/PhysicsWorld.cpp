@@ -215,6 +215,7 @@ Body PhysicsWorld::create_body(const BodyDef& def) {
     // Out of Box2D's broad phase and solver: the crowd's own step moves it.
     state->crowd = true;
     state->body->SetEnabled(false);
+    state->crowd_slot = core_->crowd.size();
     core_->crowd.push_back(state.get());
   }
   return Body(std::move(state));

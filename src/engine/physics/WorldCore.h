@@ -69,8 +69,8 @@ struct WorldCore final : b2ContactListener {
   // The static bodies' shapes again, on their own: a ray that wants only the still world walks
   // this tree and never passes over the moving crowd in Box2D's.
   b2DynamicTree static_tree;
-  // The crowd bodies, in the order they were made, and their shapes by category bit: a sensor
-  // asks only the trees of the categories it wants, never its own kind.
+  // The crowd bodies (stepped in this order), and their shapes by category bit: a sensor asks
+  // only the trees of the categories it wants, never its own kind.
   std::vector<BodyState*> crowd;
   std::array<b2DynamicTree, 16> crowd_trees;
   std::unordered_map<std::uint64_t, BodyState*> bodies;
@@ -89,6 +89,8 @@ struct BodyState final {
   // A crowd body stays disabled in Box2D; the world moves it while `crowd_enabled`.
   bool crowd = false;
   bool crowd_enabled = true;
+  // Its place in the world's list of crowd bodies.
+  std::size_t crowd_slot = 0;
   // Moved by its owner since the last step: its overlaps are looked at again.
   bool crowd_moved = true;
   // The static shapes a crowd body touched at the end of its last move.
