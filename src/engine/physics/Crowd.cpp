@@ -156,8 +156,9 @@ void WorldCore::step_crowd(float seconds) {
     const int parts =
         limit > 0.0f ? std::max(1, static_cast<int>(std::ceil(way.Length() / limit))) : 1;
     b2Vec2 at = body.GetPosition();
+    // Each part at the velocity the last one left: what met a shape slides along it.
     for (int i = 0; i < parts; ++i) {
-      at += (1.0f / static_cast<float>(parts)) * way;
+      at += (seconds / static_cast<float>(parts)) * velocity;
       state->crowd_touches = settle(static_tree, body, at, velocity);
     }
     const b2Vec2 displacement = at - body.GetPosition();
