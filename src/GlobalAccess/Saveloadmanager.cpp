@@ -451,17 +451,45 @@ void Saveloadmanager::replace_or_append(const char* kind, const std::string& far
     text = nullptr;
   }
   if (by_position) record["position"] = key;
-  auto it = std::find_if(list.begin(), list.end(), [&](const json& stored) {
-    return by_position ? at_position(stored, key) : has_id(stored, record["id"]);
-  });
-  if (it != list.end()) {
-    if (text != nullptr) text->replace(static_cast<std::size_t>(it - list.begin()), record);
-    *it = std::move(record);
+  std::optional<std::size_t> at;
+  if (const auto id = record.find("id"); !by_position && id != record.end() && id->is_string()) {
+    at = find_by_id(kind, farm_id, list, id->get_ref<const std::string&>());
+    if (!at) id_index_[kind][farm_id].emplace(id->get<std::string>(), list.size());
+  } else {
+    const auto it = std::find_if(list.begin(), list.end(), [&](const json& stored) {
+      return by_position ? at_position(stored, key) : has_id(stored, record["id"]);
+    });
+    if (it != list.end()) at = static_cast<std::size_t>(it - list.begin());
+  }
+  if (at) {
+    if (text != nullptr) text->replace(*at, record);
+    list[*at] = std::move(record);
   } else {
     if (text != nullptr) text->append(record);
     list.push_back(std::move(record));
   }
   save_game();
+}
+
+std::optional<std::size_t> Saveloadmanager::find_by_id(const char* kind, const std::string& farm_id,
+                                                       const json& list, const std::string& id) {
+  const auto id_of = [&](std::size_t i) -> const std::string* {
+    const json& stored = list[i];
+    if (!stored.is_object()) return nullptr;
+    const auto found = stored.find("id");
+    return found != stored.end() && found->is_string() ? &found->get_ref<const std::string&>()
+                                                       : nullptr;
+  };
+  auto& index = id_index_[kind][farm_id];
+  if (const auto hint = index.find(id); hint != index.end() && hint->second < list.size()) {
+    const std::string* there = id_of(hint->second);
+    if (there != nullptr && *there == id) return hint->second;
+  }
+  index.clear();
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (const std::string* there = id_of(i)) index.emplace(*there, i);
+  if (const auto found = index.find(id); found != index.end()) return found->second;
+  return std::nullopt;
 }
 
 void Saveloadmanager::save_by_position(const char* kind, const std::string& farm_id, json record) {

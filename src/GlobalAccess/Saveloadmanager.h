@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "GlobalAccess/ListText.h"
@@ -90,6 +91,9 @@ class Saveloadmanager final {
   // write waits for its commit, and a refused commit emits save_failed too.
   void save_game();
   engine::Signal<> save_failed;
+  // Returns once the old files earlier writes replaced are closed, their space on the disk free
+  // again (they are freed on a thread of the store's, after the write returns).
+  void wait_until_old_files_freed() { closer_.wait_until_closed(); }
 
   // While one lives (and no transaction is open), the writes the container is asked for wait
   // `seconds` on `tree`'s timers and are made once: for the rain, whose many small waterings of
@@ -224,6 +228,9 @@ class Saveloadmanager final {
   void save_by_id(const char* kind, const std::string& farm_id, nlohmann::json record);
   void replace_or_append(const char* kind, const std::string& farm_id, nlohmann::json record,
                          const std::string& key, bool by_position);
+  // The place in `list` of the first record whose id is `id`, through the list's index of ids.
+  std::optional<std::size_t> find_by_id(const char* kind, const std::string& farm_id,
+                                        const nlohmann::json& list, const std::string& id);
   void remove_matching(const char* kind, const std::string& farm_id, const nlohmann::json& key,
                        bool by_position);
   const nlohmann::json& saved_list(const char* kind, const std::string& farm_id) const;
@@ -231,6 +238,13 @@ class Saveloadmanager final {
   nlohmann::json container_;
   // The text of each list by kind and farm, as the container now holds it.
   std::map<std::string, std::map<std::string, ListText>, std::less<>> list_text_;
+  // Where each id of a list was when last looked for, by kind and farm: a crowd of records each
+  // saving once costs one pass, not one each. Checked before it is believed, made again when
+  // wrong, so a list changed any other way needs nothing more.
+  std::map<std::string,
+           std::map<std::string, std::unordered_map<std::string, std::size_t>, std::less<>>,
+           std::less<>>
+      id_index_;
   std::filesystem::path data_dir_;
   std::filesystem::path save_file_;
   std::filesystem::path backup_file_;

@@ -217,6 +217,21 @@ TEST_F(SaveStore, RemovalTakesEveryMatchAndAlwaysRewritesAnExistingList) {
   store->save_animal_data("f", {{"id", "Cow_2"}});
   store->remove_animal_data("f", "Cow_1");
   EXPECT_EQ(store->get_saved_animal_data("f"), json::parse(R"([{"id":"Cow_2"}])"));
+
+  // Records moved by a removal or by a change from outside are still found by id.
+  store->save_animal_data("f", {{"id", "Cow_2"}, {"n", 1}});
+  store->edit_unsaved([](json& save) {
+    json& herd = save["animals"]["f"];
+    herd.insert(herd.begin(), json{{"id", "Cow_3"}});
+    herd.push_back({{"id", "Cow_2"}, {"n", 9}});
+  });
+  store->save_animal_data("f", {{"id", "Cow_2"}, {"n", 2}});
+  store->save_animal_data("f", {{"id", "Cow_4"}});
+  store->save_animal_data("f", {{"id", "Cow_4"}, {"n", 4}});
+  EXPECT_EQ(store->get_saved_animal_data("f"),
+            json::parse(R"([{"id":"Cow_3"},{"id":"Cow_2","n":2},{"id":"Cow_2","n":9},)"
+                        R"({"id":"Cow_4","n":4}])"))
+      << "the first of the same id replaced, a new one added once";
 }
 
 TEST_F(SaveStore, FarmRecordsAreReplacedAppendedAndDeletedWithoutTheirObjects) {

@@ -23,6 +23,11 @@ void LateCloser::close(std::vector<int> files) {
   changed_.notify_all();
 }
 
+void LateCloser::wait_until_closed() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return queue_.empty() && !closing_; });
+}
+
 void LateCloser::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
@@ -30,9 +35,12 @@ void LateCloser::run() {
     if (queue_.empty()) return;
     std::vector<int> files;
     files.swap(queue_);
+    closing_ = true;
     lock.unlock();
     for (const int fd : files) ::close(fd);
     lock.lock();
+    closing_ = false;
+    changed_.notify_all();
   }
 }
 

@@ -20,6 +20,8 @@ class LateCloser final {
 
   // Takes the open files (descriptors); they are closed soon, in order.
   void close(std::vector<int> files);
+  // Returns once every file handed over so far is closed and its space free again.
+  void wait_until_closed();
 
  private:
   void run();
@@ -28,6 +30,8 @@ class LateCloser final {
   std::condition_variable changed_;
   std::vector<int> queue_;
   bool stopping_ = false;
+  // Files taken off the queue and not yet closed.
+  bool closing_ = false;
   // Last: the thread starts once the fields it uses exist.
   std::thread thread_;
 };
