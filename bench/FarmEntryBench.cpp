@@ -3,9 +3,9 @@
 // worker). The benchmark's time is the handover frame, the one on which the level becomes the
 // screen, update and headless draw (handover_draw_ms its draw). Counters give the panel's frames
 // from the load's start (panel_frames, the worst of them panel_worst_ms: the frame the level is
-// built on, the frame it enters held and its records are restored, hold_ms, and the frame its
-// first draw's work is done, prepare_ms, among them), the level's next whole frame
-// (next_frame_ms, its update alone next_update_ms), the 59 frames after it (settle_ms, their
+// built on, the frame it enters held and its records are restored, hold_ms, and the frames its
+// first draw's work is done on, the worst of them prepare_ms, among them), the level's next whole
+// frame (next_frame_ms, its update alone next_update_ms), the 59 frames after it (settle_ms, their
 // updates alone settle_update_ms, where animals and feed land and save) and the save writes
 // made from the load's start to the end of that first second (writes). The cost should grow with
 // the records, not with their square.
@@ -184,7 +184,7 @@ Times enter(bench::BenchGame& b, int n) {
       held = true;
       t.hold = ms;
     } else if (held) {
-      t.prepare = ms;
+      t.prepare = std::max(t.prepare, ms);
     }
   }
   auto start = Clock::now();

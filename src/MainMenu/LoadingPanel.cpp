@@ -94,10 +94,15 @@ void LoadingPanel::process(double dt) {
     if (shown_ > 1.0 - 1e-9) shown_ = 1.0;
     set_percent();
   }
-  if (held_ != nullptr) {
-    // The frames after the held entry: its first draw's work, then the switch.
-    if (++held_frames_ < entry_frames) {
-      Game::of(*this).tree().prepare_held(Game::of(*this).renderer());
+  if (entering_ > 0) {
+    // The entry's frames: the line and the FarmRecord, the held entry, its first draw's work in
+    // shares, then the switch.
+    ++entering_;
+    if (entering_ == 2) {
+      hold_level();
+    } else if (entering_ < entry_frames + 1) {
+      Game::of(*this).tree().prepare_held(Game::of(*this).renderer(), entering_ - 3,
+                                          entry_frames - 2);
     } else {
       shown_ = 1.0;
       set_percent();
@@ -120,7 +125,7 @@ void LoadingPanel::process(double dt) {
     if (!take_read()) return;
   } else if (level_ && shown_ + entry_frames * shown_speed * dt > 1.0 - 1e-9) {
     // The mark comes after the entry's frames at this pace.
-    hold_level();
+    begin_entry();
     return;
   }
   if (shown_ >= real) shown_ = real;
@@ -151,7 +156,7 @@ bool LoadingPanel::take_read() {
   return true;
 }
 
-void LoadingPanel::hold_level() {
+void LoadingPanel::begin_entry() {
   Game& game = Game::of(*this);
   const GetGlobal& globals = game.get_global();
   // Counted to the switch, which comes a fixed number of frames from now.
@@ -159,19 +164,24 @@ void LoadingPanel::hold_level() {
                        std::to_string(frames_loading_ + entry_frames) + " frames of loading.");
   game.saveloadmanager().save_farm_data(globals.farm_id, globals.farm_name,
                                         nlohmann::json::object(), globals.create_time);
+  entering_ = 1;
+}
+
+void LoadingPanel::hold_level() {
   held_ = level_.get();
-  held_frames_ = 0;
-  game.tree().hold_screen(std::move(level_));
+  Game::of(*this).tree().hold_screen(std::move(level_));
 }
 
 void LoadingPanel::finish() {
   task_.reset();
   read_.reset();
   held_ = nullptr;
+  entering_ = 0;
   Game::of(*this).tree().change_to_held();
 }
 
 void LoadingPanel::drop_level() {
+  entering_ = 0;
   read_.reset();
   level_.reset();
   if (held_ != nullptr && is_inside_tree() && tree()->held_screen() == held_) tree()->drop_held();

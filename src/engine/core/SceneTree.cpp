@@ -90,10 +90,21 @@ void SceneTree::drop_held() {
   held_.reset();
 }
 
-void SceneTree::prepare_held(Renderer& renderer) {
-  if (!held_) return;
+void SceneTree::prepare_held(Renderer& renderer, int part, int parts) {
+  if (!held_ || parts <= 0) return;
+  const Node& screen = *held_->screen;
+  const std::size_t count = screen.children_.size();
+  const std::size_t from = count * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts);
+  const std::size_t to =
+      count * static_cast<std::size_t>(part + 1) / static_cast<std::size_t>(parts);
   renderer.set_preparing(true);
-  draw_tree(*held_->screen, renderer);
+  draw_tree(*held_->screen, renderer, [&](const Node& node) {
+    if (&node == &screen) return part == 0;
+    const Node* top = &node;
+    while (top->parent_ != &screen) top = top->parent_;
+    const std::size_t i = top->child_index();
+    return i >= from && i < to;
+  });
   renderer.set_preparing(false);
 }
 
@@ -369,7 +380,8 @@ std::vector<Node*> SceneTree::visible_nodes_in_draw_order() const {
 
 void SceneTree::draw(Renderer& renderer) { draw_tree(*root_, renderer); }
 
-void SceneTree::draw_tree(Node& top, Renderer& renderer) {
+void SceneTree::draw_tree(Node& top, Renderer& renderer,
+                          const std::function<bool(const Node&)>& drawn) {
   draw_order(top, draw_items_);
   // At the end of each layer: the world's tint over what the world drew, then the layer's
   // lights adding onto it.
@@ -395,6 +407,7 @@ void SceneTree::draw_tree(Node& top, Renderer& renderer) {
       lights_.push_back(i.node);
       continue;
     }
+    if (drawn && !drawn(*i.node)) continue;
     if (i.clip != clip) {
       clip = i.clip;
       renderer.set_clip(clip);

@@ -86,8 +86,10 @@ class SceneTree final {
   // not show or sound before it does (its ambience).
   void when_shown(const Node& node, std::function<void()> fn);
   // Draws the held screen without putting anything on the frame (Renderer::set_preparing), so
-  // that its first draw as the current screen finds what a first draw makes already made.
-  void prepare_held(Renderer& renderer);
+  // that its first draw as the current screen finds what a first draw makes already made. In
+  // `parts` calls, part 0 first, to spread the work over frames: each draws the subtrees of its
+  // share of the screen's children, in order (the lights of the whole screen each time).
+  void prepare_held(Renderer& renderer, int part = 0, int parts = 1);
 
   void frame(double dt);
   // Draws the visible tree: layers in order, the world (layer 0) under the world tint; the
@@ -186,7 +188,9 @@ class SceneTree final {
   bool in_held(const Node& node) const;
   // The members of `group` among the nodes of the held screen or among the rest, as `node` is.
   std::vector<Node*>& members(const Node& node, const std::string& group);
-  void draw_tree(Node& top, Renderer& renderer);
+  // Draws `top`'s visible subtree; `drawn`, when given, picks the nodes that draw (lights all do).
+  void draw_tree(Node& top, Renderer& renderer,
+                 const std::function<bool(const Node&)>& drawn = nullptr);
 
   TreeContext* context_;
   std::unique_ptr<Node> root_;
