@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Control.h"
 
 using engine::InputEvent;
@@ -221,6 +222,54 @@ TEST(SceneTree, AHeldScreenIsReadyButUntouchedByTheFrameUntilItIsPromotedWhole) 
   tree.frame(1.0 / 60.0 + 1e-9);
   EXPECT_EQ(log, (std::vector<std::string>{"gui pad", "physics level", "physics part", "step",
                                            "process level", "process part", "timer", "wait"}));
+}
+
+TEST(SceneTree, AHeldScreenDrawsOnlyAsItIsPreparedAShareOfItsChildrenAtATime) {
+  // Fills the whole frame, logging it.
+  class Painter : public Node {
+   public:
+    Painter(std::string name, std::vector<std::string>& log) : Node(std::move(name)), log_(log) {}
+    void draw(engine::Renderer& r) override {
+      log_.push_back("draw " + name());
+      r.fill_rect({0, 0, 640, 1424}, engine::Color::rgb(0xff0000));
+    }
+
+   private:
+    std::vector<std::string>& log_;
+  };
+  std::vector<std::string> log;
+  const auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_DATA);
+  ASSERT_NE(renderer, nullptr);
+  SceneTree tree;
+  tree.change_screen(std::make_unique<Node>("menu"));
+  auto level = std::make_unique<Node>("level");
+  for (const char* name : {"a", "b", "c"}) level->add<Painter>(name, log);
+  tree.hold_screen(std::move(level));
+  const engine::Color grey = engine::Color::rgb(0x808080);
+  renderer->clear(grey);
+  tree.draw(*renderer);
+  EXPECT_EQ(log, std::vector<std::string>{});
+
+  struct Share {
+    int part;
+    int parts;
+    std::vector<std::string> drawn;
+  };
+  for (const Share& s : {Share{0, 2, {"draw a"}}, Share{1, 2, {"draw b", "draw c"}},
+                         Share{0, 1, {"draw a", "draw b", "draw c"}}}) {
+    log.clear();
+    tree.prepare_held(*renderer, s.part, s.parts);
+    renderer->present();
+    EXPECT_EQ(log, s.drawn) << s.part << " of " << s.parts;
+    EXPECT_EQ(renderer->read_pixel(320, 700), grey) << "nothing reaches the frame";
+  }
+  tree.change_to_held();
+  tree.frame(1.0 / 60.0);
+  log.clear();
+  tree.draw(*renderer);
+  renderer->present();
+  EXPECT_EQ(log, (std::vector<std::string>{"draw a", "draw b", "draw c"}));
+  EXPECT_EQ(renderer->read_pixel(320, 700), engine::Color::rgb(0xff0000));
 }
 
 TEST(SceneTree, AHeldScreenDroppedLeavesNothingBehind) {
