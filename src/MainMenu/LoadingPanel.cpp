@@ -189,7 +189,8 @@ void LoadingPanel::drop_level() {
 }
 
 void LoadingPanel::exit_tree() {
-  // Left before the switch (the menu dropped): the level goes with it.
+  // Left before the switch (the menu dropped): the load is given up and the level goes with it.
+  task_.reset();
   drop_level();
 }
 

@@ -393,6 +393,23 @@ TEST_F(AddFarmSlotTest, AFarmShowsAllItsRecordsOnItsFirstDrawnFrame) {
     EXPECT_TRUE(it->starts_with("Saved block tiles")) << "before the record's write: " << *it;
 }
 
+TEST_F(AddFarmSlotTest, AMenuLeftWhileItsLevelIsHeldTakesTheLevelWithIt) {
+  add_farm("a", "Old Farm", "2026-05-29");
+  open_list();
+  t.tap_node("EnterButton");
+  for (int i = 0; i < 600 && t.tree().held_screen() == nullptr; ++i) t.frames(1);
+  engine::NodeHandle<engine::Node> held(t.tree().held_screen());
+  ASSERT_TRUE(held);
+  t.tree().change_screen(std::make_unique<game::MainMenu>());
+  t.frames(1);
+  EXPECT_FALSE(held);
+  EXPECT_EQ(t.tree().held_screen(), nullptr);
+  t.seconds(1.0);
+  EXPECT_NE(dynamic_cast<game::MainMenu*>(t.tree().current_screen()), nullptr);
+  EXPECT_TRUE(t.tree().group(game::map_level::tile_map_group).empty());
+  EXPECT_FALSE(slot().loading_panel().has_failed());
+}
+
 TEST_F(AddFarmSlotTest, ALevelThatCannotLoadSendsThePlayerBackAndRefundsANewFarm) {
   struct Case {
     const char* what;
