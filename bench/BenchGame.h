@@ -107,6 +107,9 @@ struct BenchSetup {
   std::optional<std::filesystem::path> cache_dir;
   // The smallest, so that sealing stays out of the figures unless a benchmark asks for it.
   engine::Argon2Cost save_cost = engine::Argon2Cost::minimum();
+  // As headless runs have them; false as in a window, where the loading panel's frames do not
+  // wait for its worker.
+  bool fixed_frames = true;
 };
 
 // The start-up of a headless run, as main makes it: a renderer with the game's fonts, a data
@@ -129,7 +132,7 @@ class BenchGame final {
     options.weather = setup.weather;
     options.audio_device = engine::AudioDevice::Dummy;
     options.save_cost = setup.save_cost;
-    options.fixed_frames = true;
+    options.fixed_frames = setup.fixed_frames;
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
   }
   BenchGame(const BenchGame&) = delete;

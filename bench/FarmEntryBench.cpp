@@ -1,14 +1,15 @@
 // Entering a farm whose save holds N records of each kind (blocks, crops, decorations, animals,
-// feed), as the loading panel hands over to the level. The benchmark's time is the handover
-// frame: the level's build with the panel's write of the farm's record, its entry into the tree
-// (where the placers restore their records) and its headless draw. Counters split it (build_ms,
-// enter_ms, draw_ms) and add the level's next whole frame (next_frame_ms, its update alone
-// next_update_ms), the 59 frames after it (settle_ms, their updates alone settle_update_ms, where
-// animals and feed land and save), what the panel's worker does off the main loop inside its 2 s
-// (worker_ms: the level file's read, its sounds' decode and its pictures made ahead), the save
-// writes made from the handover to the end of that first second (writes) and how many animals
-// and feed have landed by then (landed, out of twice the records). The cost should grow
-// with the records, not with their square.
+// feed) through the loading panel, as the game does in a window (its frames do not wait for its
+// worker). The benchmark's time is the handover frame, the one on which the level becomes the
+// screen, update and headless draw (handover_draw_ms its draw). Counters give the panel's frames
+// from the load's start (panel_frames, the worst of them panel_worst_ms: the frame the level is
+// built on, the frame it enters held and its records are restored, hold_ms, and the frames its
+// first draw's work is done on, the worst of them prepare_ms, among them), the level's next whole
+// frame (next_frame_ms, its update alone next_update_ms), the 59 frames after it (settle_ms, their
+// updates alone settle_update_ms, where animals and feed land and save), the save writes made
+// from the load's start to the end of that first second (writes) and how many animals and
+// feed have landed by then (landed, out of twice the records). The cost should grow with the
+// records, not with their square.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,14 +23,13 @@
 #include "BenchGame.h"
 #include "GameLevel/CellPos.h"
 #include "GameLevel/map_level.h"
-#include "Music/IngameBackgroundFX.h"
+#include "GlobalAccess/GetGlobal.h"
+#include "MainMenu/LoadingPanel.h"
 #include "OthersFunction/CropRecord.h"
 #include "OthersFunction/DecorationRecord.h"
 #include "OthersFunction/FeedsPlacing.h"
 #include "ResourcesProduce/FeedRecord.h"
 #include "ResourcesProduce/FoodFedAbstract.h"
-#include "WeatherSystem/WeatherSystem.h"
-#include "engine/tilemap/TileMapData.h"
 
 namespace {
 
@@ -147,10 +147,9 @@ long save_writes(const engine::Console& console) {
 }
 
 struct Times {
-  double worker = 0, build = 0, enter = 0, draw = 0, next_frame = 0, next_update = 0, settle = 0,
-         settle_update = 0;
-  long writes = 0;
-  long landed = 0;
+  double handover = 0, handover_draw = 0, panel_worst = 0, hold = 0, prepare = 0, next_frame = 0,
+         next_update = 0, settle = 0, settle_update = 0;
+  long panel_frames = 0, writes = 0, landed = 0;
 };
 
 // One frame, its update's time added to `update`.
@@ -165,41 +164,43 @@ void frame(bench::BenchGame& b, double& update) {
 // as earlier entries of `b` left them.
 Times enter(bench::BenchGame& b, int n) {
   Times t;
-  b.game().get_global().farm_id = farm;
+  game::GetGlobal& globals = b.game().get_global();
+  globals.farm_id = farm;
+  globals.farm_name = "Bench farm";
+  globals.selected_map = level_path;
   b.game().saveloadmanager().edit_unsaved([&](nlohmann::json& save) { fill(save, n); });
-  // The screen the level replaces, as light as the loading panel.
-  b.tree().change_screen(std::make_unique<engine::Node>("Panel"));
+  // The screen the level replaces: the panel over a plain screen, light as the menu under it.
+  auto menu = std::make_unique<engine::Node>("Menu");
+  auto& panel = menu->add<game::LoadingPanel>();
+  b.tree().change_screen(std::move(menu));
   b.frame();
   b.console().clear_captured();
 
+  panel.start_loading(farm, "2026-06-01");
+  bool held = false;
+  // The panel stays two seconds: past ten, the level is not coming.
+  for (int i = 0; i < 600; ++i) {
+    auto start = Clock::now();
+    b.tree().frame(1.0 / 60.0);
+    const bool shown = dynamic_cast<game::map_level*>(b.tree().current_screen()) != nullptr;
+    const auto drawn = Clock::now();
+    b.tree().draw(b.renderer());
+    const double ms = ms_since(start);
+    if (shown) {
+      t.handover = ms;
+      t.handover_draw = ms_since(drawn);
+      break;
+    }
+    ++t.panel_frames;
+    t.panel_worst = std::max(t.panel_worst, ms);
+    if (!held && b.tree().held_screen() != nullptr) {
+      held = true;
+      t.hold = ms;
+    } else if (held) {
+      t.prepare = std::max(t.prepare, ms);
+    }
+  }
   auto start = Clock::now();
-  // What the loading panel's worker does: the level's read, the decode of its ambience and its
-  // weather's sounds, and the pictures an earlier entry noted for the level (none left to make
-  // on a repeat entry).
-  const auto data = engine::TileMapData::load(SKYACRE_TEST_ASSETS, level_path);
-  std::vector<std::string> names(game::WeatherSystem::sounds.begin(),
-                                 game::WeatherSystem::sounds.end());
-  names.emplace_back(game::IngameBackgroundFX::ambience_of(data->property("type")));
-  auto sounds = b.game().audio().decoder().decode(names);
-  auto pictures =
-      b.renderer().picture_store().make_all(b.renderer().pictures_to_prepare(level_path));
-  t.worker = ms_since(start);
-  start = Clock::now();
-  b.game().audio().adopt(std::move(sounds));
-  b.renderer().adopt(std::move(pictures));
-  auto level = game::map_level::create(*data, b.renderer());
-  // The panel writes the farm's record as it hands over.
-  b.game().saveloadmanager().save_farm_data(farm, "Bench farm", nlohmann::json::object(),
-                                            "2026-06-01");
-  t.build = ms_since(start);
-  start = Clock::now();
-  b.tree().change_screen(std::move(level));
-  b.tree().frame(1.0 / 60.0);
-  t.enter = ms_since(start);
-  start = Clock::now();
-  b.tree().draw(b.renderer());
-  t.draw = ms_since(start);
-  start = Clock::now();
   frame(b, t.next_update);
   t.next_frame = ms_since(start);
   start = Clock::now();
@@ -219,7 +220,8 @@ void BM_EnterFarm(benchmark::State& state) {
   const int mode = static_cast<int>(state.range(1));
   bench::TempFolder cache;
   const auto setup = [&] {
-    return bench::BenchSetup{.cache_dir = mode == 2 ? std::nullopt : std::optional(cache.path())};
+    return bench::BenchSetup{.cache_dir = mode == 2 ? std::nullopt : std::optional(cache.path()),
+                             .fixed_frames = false};
   };
   std::unique_ptr<bench::BenchGame> b = std::make_unique<bench::BenchGame>(setup());
   // Fills the cache folder (written as the game ends) or, for a repeat, the game's own pictures.
@@ -229,29 +231,31 @@ void BM_EnterFarm(benchmark::State& state) {
   for (auto _ : state) {
     if (mode != 1) b = std::make_unique<bench::BenchGame>(setup());
     const Times t = enter(*b, n);
-    state.SetIterationTime((t.build + t.enter + t.draw) / 1000.0);
-    sum.worker += t.worker;
-    sum.build += t.build;
-    sum.enter += t.enter;
-    sum.draw += t.draw;
+    state.SetIterationTime(t.handover / 1000.0);
+    sum.handover_draw += t.handover_draw;
+    sum.panel_worst += t.panel_worst;
+    sum.hold += t.hold;
+    sum.prepare += t.prepare;
     sum.next_frame += t.next_frame;
     sum.next_update += t.next_update;
     sum.settle += t.settle;
     sum.settle_update += t.settle_update;
+    sum.panel_frames += t.panel_frames;
     sum.writes += t.writes;
     sum.landed += t.landed;
   }
   const auto avg = [&](double v) {
     return benchmark::Counter(v, benchmark::Counter::kAvgIterations);
   };
-  state.counters["worker_ms"] = avg(sum.worker);
-  state.counters["build_ms"] = avg(sum.build);
-  state.counters["enter_ms"] = avg(sum.enter);
-  state.counters["draw_ms"] = avg(sum.draw);
+  state.counters["handover_draw_ms"] = avg(sum.handover_draw);
+  state.counters["panel_worst_ms"] = avg(sum.panel_worst);
+  state.counters["hold_ms"] = avg(sum.hold);
+  state.counters["prepare_ms"] = avg(sum.prepare);
   state.counters["next_frame_ms"] = avg(sum.next_frame);
   state.counters["next_update_ms"] = avg(sum.next_update);
   state.counters["settle_ms"] = avg(sum.settle);
   state.counters["settle_update_ms"] = avg(sum.settle_update);
+  state.counters["panel_frames"] = avg(static_cast<double>(sum.panel_frames));
   state.counters["writes"] = avg(static_cast<double>(sum.writes));
   state.counters["landed"] = avg(static_cast<double>(sum.landed));
 }

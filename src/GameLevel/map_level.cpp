@@ -142,7 +142,7 @@ void map_level::exit_tree() {
 void map_level::ready() {
   restore_records();
   // After the world's own step, so the saves its contacts ask for are held too.
-  stepped_ = tree()->physics_stepped.connect([this](double) { step_writes_.reset(); });
+  stepped_ = tree()->on_physics_step(*this, [this](double) { step_writes_.reset(); });
   IngameBackgroundFX& ambience = context_.background_fx();
   if (type == "Ocean View")
     ambience.Play_Ocean_View();

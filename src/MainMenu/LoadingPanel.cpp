@@ -35,6 +35,8 @@ LoadingPanel::LoadingPanel() : engine::Control("LoadingPanel", {640, 1424}) {
   percent_label_->set_align(engine::HAlign::Center);
 }
 
+LoadingPanel::~LoadingPanel() = default;
+
 void LoadingPanel::ready() {
   engine::Renderer& r = Game::of(*this).renderer();
   board_ = r.texture("UI/Panels/Loading.svg");
@@ -53,7 +55,7 @@ void LoadingPanel::start_loading(const std::string& farm_id, const std::string& 
   title_label_->set_text("Loading your farm...");
   set_percent();
   task_.reset();
-  read_.reset();
+  drop_level();
   if (!globals.selected_map || globals.selected_map->empty()) {
     fail("no map is set for it");
     return;
@@ -92,6 +94,22 @@ void LoadingPanel::process(double dt) {
     if (shown_ > 1.0 - 1e-9) shown_ = 1.0;
     set_percent();
   }
+  if (entering_ > 0) {
+    // The entry's frames: the line and the FarmRecord, the held entry, its first draw's work in
+    // shares, then the switch.
+    ++entering_;
+    if (entering_ == 2) {
+      hold_level();
+    } else if (entering_ < entry_frames + 1) {
+      Game::of(*this).tree().prepare_held(Game::of(*this).renderer(), entering_ - 3,
+                                          entry_frames - 2);
+    } else {
+      shown_ = 1.0;
+      set_percent();
+      finish();
+    }
+    return;
+  }
   if (!task_->done()) {
     // Frames of no real time wait for the read on the first frame, so it ends at a frame fixed
     // by the run, whatever the machine's load. In a window, the frame lends the worker a few
@@ -103,47 +121,83 @@ void LoadingPanel::process(double dt) {
   }
   const double real = task_->progress();
   if (task_->done() && !read_) {
-    try {
-      read_ = task_->take();
-    } catch (const std::exception& e) {
-      read_ = LevelRead{.data = std::nullopt, .error = e.what(), .sounds = {}, .pictures = {}};
-    }
-    // A level that cannot be read is told at once, not after the bar has filled.
-    if (!read_->data) {
-      fail(read_->error);
-      return;
-    }
+    // The level is built on this frame and enters on a later one.
+    if (!take_read()) return;
+  } else if (level_ && shown_ + entry_frames * shown_speed * dt > 1.0 - 1e-9) {
+    // The mark comes after the entry's frames at this pace.
+    begin_entry();
+    return;
   }
-  if (shown_ >= real) {
-    shown_ = real;
-    if (real >= 1.0) finish();
+  if (shown_ >= real) shown_ = real;
+}
+
+bool LoadingPanel::take_read() {
+  try {
+    read_ = task_->take();
+  } catch (const std::exception& e) {
+    read_ = LevelRead{.data = std::nullopt, .error = e.what(), .sounds = {}, .pictures = {}};
   }
+  // A level that cannot be read is told at once, not after the bar has filled.
+  if (!read_->data) {
+    fail(read_->error);
+    return false;
+  }
+  Game& game = Game::of(*this);
+  game.audio().adopt(std::move(read_->sounds));
+  game.renderer().adopt(std::move(read_->pictures));
+  level_ = map_level::create(*read_->data, game.renderer());
+  // What the menu asks for until the level enters stays the menu's.
+  if (const engine::Node* screen = game.tree().current_screen())
+    game.renderer().note_pictures_for(screen->pictures_name());
+  if (!level_) {
+    fail("the level could not be built");
+    return false;
+  }
+  return true;
+}
+
+void LoadingPanel::begin_entry() {
+  Game& game = Game::of(*this);
+  const GetGlobal& globals = game.get_global();
+  // Counted to the switch, which comes a fixed number of frames from now.
+  game.console().print("Entering farm " + globals.farm_id + " after " +
+                       std::to_string(frames_loading_ + entry_frames) + " frames of loading.");
+  game.saveloadmanager().save_farm_data(globals.farm_id, globals.farm_name,
+                                        nlohmann::json::object(), globals.create_time);
+  entering_ = 1;
+}
+
+void LoadingPanel::hold_level() {
+  held_ = level_.get();
+  Game::of(*this).tree().hold_screen(std::move(level_));
 }
 
 void LoadingPanel::finish() {
-  LevelRead read = std::move(*read_);
   task_.reset();
   read_.reset();
-  Game& game = Game::of(*this);
-  game.audio().adopt(std::move(read.sounds));
-  game.renderer().adopt(std::move(read.pictures));
-  auto level = map_level::create(*read.data, game.renderer());
-  if (!level) {
-    fail("the level could not be built");
-    return;
-  }
-  const GetGlobal& globals = game.get_global();
-  game.console().print("Entering farm " + globals.farm_id + " after " +
-                       std::to_string(frames_loading_) + " frames of loading.");
-  game.saveloadmanager().save_farm_data(globals.farm_id, globals.farm_name,
-                                        nlohmann::json::object(), globals.create_time);
-  game.tree().change_screen(std::move(level));
+  held_ = nullptr;
+  entering_ = 0;
+  Game::of(*this).tree().change_to_held();
+}
+
+void LoadingPanel::drop_level() {
+  entering_ = 0;
+  read_.reset();
+  level_.reset();
+  if (held_ != nullptr && is_inside_tree() && tree()->held_screen() == held_) tree()->drop_held();
+  held_ = nullptr;
+}
+
+void LoadingPanel::exit_tree() {
+  // Left before the switch (the menu dropped): the load is given up and the level goes with it.
+  task_.reset();
+  drop_level();
 }
 
 void LoadingPanel::fail(std::string why) {
   failed_ = true;
   task_.reset();
-  read_.reset();
+  drop_level();
   Game::of(*this).console().print("Could not load the map of farm " + farm_id_ + ": " + why);
   title_label_->set_text("This farm's map could not be loaded.");
   percent_label_->set_text("Back to your farms...");

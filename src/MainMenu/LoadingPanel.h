@@ -16,19 +16,31 @@
 
 namespace game {
 
+class map_level;
+
 // The panel shown while a farm's level loads. The level file is read, its ambience decoded and
 // the pictures the level asked for when last shown made, on a worker thread; the level's nodes are
-// made on the main loop once it is read. The shown progress rises at 50 % a second but never
-// passes the real load, so the panel stays at least two seconds. Then the FarmRecord is written
-// and the screen switches to the level. With fixed frames (see GameOptions) the read is waited for
-// on the panel's first frame, so the level comes at the 2 s mark exactly.
+// made on the main loop on the frame the read is taken. The shown progress rises at 50 % a second
+// but never passes the real load, so the panel stays at least two seconds. The level's entry is
+// spread over the panel's last frames, so that no frame pays for more than one part: five frames
+// before the mark the entry's line is printed and the FarmRecord written, on the next the level
+// enters the tree held (its records restored), on the next three its first draw's one-time work
+// is done, a third of its children on each, and on the mark's frame the screen switches to it. With
+// fixed frames (see GameOptions) the read is waited for on the panel's first frame, so the level
+// comes at the 2 s mark exactly.
 class LoadingPanel final : public engine::Control {
  public:
   static constexpr double shown_speed = 0.5;  // shown progress per second
 
   LoadingPanel();
+  ~LoadingPanel() override;
+
+  // Frames from the entry's start to the switch to the level: the line and the FarmRecord's
+  // write, the held entry, then a frame for each share of its first draw's work.
+  static constexpr int entry_frames = 5;
 
   void ready() override;
+  void exit_tree() override;
   void process(double dt) override;
   void draw(engine::Renderer& renderer) override;
   std::string class_name() const override { return "LoadingPanel"; }
@@ -54,14 +66,27 @@ class LoadingPanel final : public engine::Control {
     engine::PreparedPictures pictures;
   };
 
-  // Builds the level from the read data, writes the FarmRecord and switches to the level.
+  // Takes the worker's read and builds the level from it; false when the read failed.
+  bool take_read();
+  // The entry line and the FarmRecord's write, the entry's first frame.
+  void begin_entry();
+  // The level enters the tree held.
+  void hold_level();
+  // Switches to the held level.
   void finish();
   // By value: the reason may live in the read that this drops.
   void fail(std::string why);
+  // Drops the level built or held, and the read.
+  void drop_level();
   void set_percent();
 
   std::unique_ptr<engine::BackgroundTask<LevelRead>> task_;
   std::optional<LevelRead> read_;
+  // Built from the read until it is held; then the tree holds it and `held_` points at it.
+  std::unique_ptr<map_level> level_;
+  engine::Node* held_ = nullptr;
+  // The entry's frames so far, from its start; 0 before it.
+  int entering_ = 0;
   std::string farm_id_;
   double shown_ = 0.0;
   // Frames the panel has run since start_loading, for the trace line on entering.

@@ -16,10 +16,16 @@ void SoundPlayer::SoundFX_Button_Menu_Play(std::string_view sound, double db) {
   if (player_->stream() == sound && player_->is_playing()) player_->stop();
   player_->set_stream(std::string(sound));
   player_->set_volume_db(db);
-  player_->play();
+  // The player of a screen entered ahead of showing sounds as it shows; a later request or a
+  // stop before then cancels it.
+  const std::uint64_t request = ++requests_;
+  tree()->when_shown(*this, [this, request] {
+    if (request == requests_) player_->play();
+  });
 }
 
 void SoundPlayer::stop() {
+  ++requests_;
   if (player_) player_->stop();
 }
 

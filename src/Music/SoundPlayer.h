@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ class SoundPlayer : public engine::Node {
   std::string bus_;
   bool loop_;
   std::unique_ptr<engine::AudioPlayer> player_;
+  // Counts plays and stops, so that a play waiting for its screen to show knows it is still due.
+  std::uint64_t requests_ = 0;
 };
 
 }  // namespace game

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <regex>
 
+#include "Animals/AnimalAbstract.h"
+#include "Animals/AnimalRecord.h"
 #include "GUI/Toast.h"
+#include "GameLevel/CellPos.h"
+#include "GameLevel/FarmLevelContext.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Saveloadmanager.h"
@@ -14,19 +18,38 @@
 #include "MainMenu/MainMenu.h"
 #include "MainMenu/MapListButton.h"
 #include "MainMenu/SaveFileEntry.h"
+#include "Music/IngameBackgroundFX.h"
 #include "Music/MenuSoundFX.h"
 #include "Music/SoundAssets.h"
+#include "OtherObject/DecorationAbstract.h"
+#include "OthersFunction/AnimalsPlacing.h"
 #include "OthersFunction/CoinWallets.h"
+#include "OthersFunction/CropRecord.h"
+#include "OthersFunction/DecorationPlacing.h"
+#include "OthersFunction/DecorationRecord.h"
+#include "OthersFunction/FeedsPlacing.h"
 #include "OthersFunction/InGameCoinWallet.h"
+#include "OthersFunction/PlantsPlacing.h"
+#include "Plants/PlantsAbstract.h"
+#include "ResourcesProduce/FeedRecord.h"
+#include "ResourcesProduce/FoodFedAbstract.h"
 #include "TestGame.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/DeviceId.h"
+#include "engine/tilemap/TileMap.h"
 
 namespace {
 
 using nlohmann::json;
 
 constexpr const char* nature_field = "GameLevel/Levels/NatureField.tmj";
+
+// The children of `node` that are a `Kind`.
+template <class Kind>
+long children_of(const engine::Node& node) {
+  return std::count_if(node.children().begin(), node.children().end(),
+                       [](const auto& c) { return dynamic_cast<const Kind*>(c.get()) != nullptr; });
+}
 
 class AddFarmSlotTest : public ::testing::Test {
  protected:
@@ -279,6 +302,112 @@ TEST_F(AddFarmSlotTest, EnteringASavedFarmTakesItsRecordAndRewritesIt) {
   EXPECT_EQ(dynamic_cast<game::map_level&>(*t.tree().current_screen()).type, "Beach Villa");
   ASSERT_EQ(store().save_data()["farms"].size(), 1u);
   EXPECT_EQ(store().save_data()["farms"][0]["create_time"], "2026-05-29");
+}
+
+// The panel's last frames hold the level's entry; on the frame that switches to it, first drawn,
+// every record is there and its ambience starts, and not a frame before.
+TEST_F(AddFarmSlotTest, AFarmShowsAllItsRecordsOnItsFirstDrawnFrame) {
+  add_farm("a", "Old Farm", "2026-05-29");
+  const double now = t.clock().unix_time();
+  constexpr int n = 3;
+  store().edit_unsaved([&](json& save) {
+    for (int i = 0; i < n; ++i) {
+      save["block_tiles"]["a"].push_back({{"position", game::CellPos{i, 0}.text()},
+                                          {"quantity", 40},
+                                          {"tile_layer_index", 1},
+                                          {"terrain_set_index", 0},
+                                          {"terrain_index", 0},
+                                          {"type", "Mud Tiles"}});
+      save["crops"]["a"].push_back(
+          game::CropRecord{.position = {i, 0},
+                           .statsplants = "Catalog/Plants/PumpkinSeed.json",
+                           .hydration = 90.0,
+                           .current_stage = 1,
+                           .planting_time = now - 600.0,
+                           .last_hydration_time = now - 600.0,
+                           .type = "Vegetables"}
+              .to_json());
+      save["decorations"]["a"].push_back(
+          game::DecorationRecord{.position = {i, 3},
+                                 .statsdecorations = "Catalog/Decorations/GardenBench.json",
+                                 .type = "Furnitures"}
+              .to_json());
+      const float half_height = game::AnimalAbstract::box_for("Pig")->y * 0.5f;
+      save["animals"]["a"].push_back(
+          game::AnimalRecord{.id = "Pig_" + std::to_string(i),
+                             .position = {2 * i, static_cast<int>((35 * 32 - half_height) / 32)},
+                             .animalstats = "Catalog/Animals/Pig.json",
+                             .name = "Pig",
+                             .happiness = 80.0,
+                             .hunger = 70.0,
+                             .day_age = 3,
+                             .last_age_update_time = now - 600.0,
+                             .last_production_time = now - 600.0,
+                             .production_interval = 43'200.0,
+                             .SECONDS_IN_A_DAY = 86'400.0,
+                             .last_hunger_update_time = now - 600.0,
+                             .last_happiness_update_time = now - 600.0,
+                             .petting_clicks = 0,
+                             .last_petting_time = now - 600.0}
+              .to_json());
+      save["feeds"]["a"].push_back(game::FeedRecord{.id = "Coops Feed_" + std::to_string(i),
+                                                    .position = {14 + i, 34},
+                                                    .feedstats = "Catalog/Feed/CoopsFeed.json",
+                                                    .type = "Coops Feed",
+                                                    .despawn_time = 20.0,
+                                                    .placed_time = now - 5.0}
+                                       .to_json());
+    }
+  });
+  open_list();
+  t.tap_node("EnterButton");
+  game::map_level* level = nullptr;
+  bool was_held = false;
+  for (int i = 0; i < 600 && level == nullptr; ++i) {
+    if (auto* held = dynamic_cast<game::map_level*>(t.tree().held_screen())) {
+      was_held = true;
+      EXPECT_FALSE(held->context().background_fx().is_playing()) << "silent while held";
+    }
+    t.frames(1);
+    t.tree().draw(t.renderer());
+    level = dynamic_cast<game::map_level*>(t.tree().current_screen());
+  }
+  ASSERT_NE(level, nullptr);
+  EXPECT_TRUE(was_held);
+  game::FarmLevelContext& parts = level->context();
+  EXPECT_EQ(parts.tile_map().used_cells(1).size(), static_cast<std::size_t>(n));
+  EXPECT_EQ(children_of<game::PlantsAbstract>(parts.plants_placing()), n);
+  EXPECT_EQ(children_of<game::DecorationAbstract>(parts.decorations_placing()), n);
+  EXPECT_EQ(children_of<game::AnimalAbstract>(parts.animals_placing()), n);
+  EXPECT_EQ(children_of<game::FoodFedAbstract>(parts.feeds_placing()), n);
+  EXPECT_EQ(parts.background_fx().current_sound(), game::sounds::nature_birds);
+  EXPECT_TRUE(parts.background_fx().is_playing());
+  // Told in the order of the entry: the line, the farm's record written, then what the level's
+  // entry said.
+  const auto& lines = t.console().captured();
+  const auto entering =
+      std::find(lines.begin(), lines.end(), "Entering farm a after 120 frames of loading.");
+  const auto saved = std::find(entering, lines.end(), "Game saved successfully.");
+  ASSERT_NE(saved, lines.end());
+  for (auto it = std::next(entering); it != saved; ++it)
+    EXPECT_TRUE(it->starts_with("Saved block tiles")) << "before the record's write: " << *it;
+}
+
+TEST_F(AddFarmSlotTest, AMenuLeftWhileItsLevelIsHeldTakesTheLevelWithIt) {
+  add_farm("a", "Old Farm", "2026-05-29");
+  open_list();
+  t.tap_node("EnterButton");
+  for (int i = 0; i < 600 && t.tree().held_screen() == nullptr; ++i) t.frames(1);
+  engine::NodeHandle<engine::Node> held(t.tree().held_screen());
+  ASSERT_TRUE(held);
+  t.tree().change_screen(std::make_unique<game::MainMenu>());
+  t.frames(1);
+  EXPECT_FALSE(held);
+  EXPECT_EQ(t.tree().held_screen(), nullptr);
+  t.seconds(1.0);
+  EXPECT_NE(dynamic_cast<game::MainMenu*>(t.tree().current_screen()), nullptr);
+  EXPECT_TRUE(t.tree().group(game::map_level::tile_map_group).empty());
+  EXPECT_FALSE(slot().loading_panel().has_failed());
 }
 
 TEST_F(AddFarmSlotTest, ALevelThatCannotLoadSendsThePlayerBackAndRefundsANewFarm) {

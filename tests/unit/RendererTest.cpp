@@ -246,3 +246,50 @@ TEST(RendererDrawing, ScaledAndMirroredCopiesLookAsSdlsOnes) {
     for (std::size_t p = 0; p < frames[0].size(); ++p)
       ASSERT_TRUE(near(frames[i][p], frames[0][p])) << "frame " << i << " at " << p;
 }
+
+// A screen drawn while preparing makes its pictures ready and puts nothing on the frame; drawn
+// for real after that, it looks as it would without.
+TEST(RendererDrawing, PreparingDrawsNothingAndLeavesTheNextDrawAsItWouldBe) {
+  const auto fresh = engine::Renderer::create_headless(SKYACRE_TEST_DATA);
+  const auto prepared = engine::Renderer::create_headless(SKYACRE_TEST_DATA);
+  ASSERT_NE(fresh, nullptr);
+  ASSERT_NE(prepared, nullptr);
+  const auto draw = [](engine::Renderer& r) {
+    const auto glass = r.texture("pictures/Glass.svg");
+    ASSERT_TRUE(glass);
+    r.fill_rect({0, 0, 640, 1424}, Color{0, 0, 0, 100});
+    r.fill_rect({5, 5, 20, 20}, red);
+    r.draw_texture(*glass, {30, 40, 200, 333}, Rect{0, 0, 160, 240}, true);
+    r.draw_texture(*glass, {300, 40, 160, 240});
+    r.fill_rounded_rects({{{300, 300, 120, 60}, 12, blue}, {{304, 304, 112, 40}, 10, red}});
+    r.fill_circle({500, 100}, 30, blue);
+    r.multiply(Color{200, 180, 160, 255});
+    r.begin_lights();
+    r.draw_light({400, 800}, 60, Color{255, 200, 100, 200});
+    r.end_lights();
+    r.draw_light({100, 1000}, 40, Color{100, 200, 255, 255});
+  };
+  const auto frame = [](engine::Renderer& r) {
+    std::vector<Color> out;
+    for (int y = 0; y < 1424; y += 7)
+      for (int x = 0; x < 640; x += 5) out.push_back(r.read_pixel(x, y));
+    return out;
+  };
+  const Color grey = Color::rgb(0x808080);
+  prepared->clear(grey);
+  prepared->set_preparing(true);
+  draw(*prepared);
+  prepared->set_preparing(false);
+  prepared->present();
+  for (const Color c : frame(*prepared)) ASSERT_EQ(c, grey) << "nothing reached the frame";
+
+  for (auto* r : {fresh.get(), prepared.get()}) {
+    r->clear(grey);
+    draw(*r);
+    r->present();
+  }
+  const auto want = frame(*fresh);
+  const auto got = frame(*prepared);
+  for (std::size_t i = 0; i < want.size(); ++i)
+    ASSERT_TRUE(near(got[i], want[i])) << "at sample " << i;
+}

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Control.h"
 
 using engine::InputEvent;
@@ -80,7 +82,7 @@ TEST(SceneTree, FixedStepsCatchUpButStopAfterAStall) {
   SceneTree tree;
   tree.change_screen(std::make_unique<Probe>("s", log));
   int steps = 0;
-  auto c = tree.physics_stepped.connect([&](double) { ++steps; });
+  auto c = tree.on_physics_step(*tree.current_screen(), [&](double) { ++steps; });
   tree.frame(3.0 / 60.0 + 1e-9);
   EXPECT_EQ(steps, 3);
   steps = 0;
@@ -145,6 +147,172 @@ TEST(SceneTree, TimersAndWaitsStopWithTheirOwner) {
   timer.queue_free();
   for (int i = 0; i < 60; ++i) tree.frame(1.0 / 60.0);
   EXPECT_EQ(ticks, 2);
+}
+
+// A held screen's part: everything of the frame that can reach a node, logged.
+class HeldPart : public Probe {
+ public:
+  explicit HeldPart(std::vector<std::string>& log) : Probe("part", log), log_(log) {
+    add_to_group("parts");
+    auto& timer = add<Timer>("clock", 1.0 / 60.0, false);
+    timer.set_autostart(true);
+    tick_ = timer.timeout.connect([this] { log_.push_back("timer"); });
+    add<Box>("pad", engine::Rect{0, 0, 100, 100}, true, log);
+  }
+  void ready() override {
+    Probe::ready();
+    tree()->after(
+        0.0, [this] { log_.push_back("wait"); }, this);
+    tree()->when_shown(*this, [this] { log_.push_back("shown"); });
+    step_ = tree()->on_physics_step(*this, [this](double) { log_.push_back("step"); });
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  engine::Connection tick_;
+  engine::Connection step_;
+};
+
+std::vector<std::string> names(const std::vector<Node*>& nodes) {
+  std::vector<std::string> out;
+  for (const Node* n : nodes) out.push_back(n->name());
+  return out;
+}
+
+TEST(SceneTree, AHeldScreenIsReadyButUntouchedByTheFrameUntilItIsPromotedWhole) {
+  std::vector<std::string> log;
+  SceneTree tree;
+  tree.change_screen(std::make_unique<Node>("menu"));
+  auto level = std::make_unique<Probe>("level", log);
+  level->add<HeldPart>(log);
+  std::vector<std::string> entering;
+  auto tie = tree.screen_entering.connect([&](Node& s) { entering.push_back(s.name()); });
+  tree.hold_screen(std::move(level));
+  EXPECT_EQ(entering, (std::vector<std::string>{"level"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"ready part", "ready level"}));
+  ASSERT_NE(tree.held_screen(), nullptr);
+  NodeHandle<Node> part(tree.held_screen()->find("part"));
+  ASSERT_TRUE(part);
+  EXPECT_TRUE(part->is_inside_tree());
+
+  // Held: not processed, stepped, timed, waited for, drawn, hit or found.
+  log.clear();
+  tree.push_input(InputEvent::make_pointer(PointerEvent::Type::Press, {10, 10}));
+  for (int i = 0; i < 3; ++i) tree.frame(1.0 / 60.0 + 1e-9);
+  EXPECT_EQ(log, std::vector<std::string>{});
+  EXPECT_EQ(tree.current_screen()->name(), "menu");
+  EXPECT_EQ(tree.find("part"), nullptr);
+  EXPECT_TRUE(tree.group("parts").empty());
+  EXPECT_EQ(names(tree.visible_nodes_in_draw_order()), (std::vector<std::string>{"root", "menu"}));
+  EXPECT_EQ(tree.control_at({10, 10}), nullptr);
+
+  // Promoted at the end of the frame, entering nothing again; its wait counts from then.
+  tree.change_to_held();
+  EXPECT_TRUE(tree.screen_change_pending());
+  tree.frame(1.0 / 60.0 + 1e-9);
+  EXPECT_EQ(log, (std::vector<std::string>{"shown"}));
+  EXPECT_EQ(tree.held_screen(), nullptr);
+  EXPECT_EQ(tree.current_screen()->name(), "level");
+  EXPECT_EQ(tree.find("part"), part.get());
+  EXPECT_EQ(names(tree.group("parts")), (std::vector<std::string>{"part"}));
+  EXPECT_EQ(entering, (std::vector<std::string>{"level"}));
+
+  log.clear();
+  tree.push_input(InputEvent::make_pointer(PointerEvent::Type::Press, {10, 10}));
+  tree.frame(1.0 / 60.0 + 1e-9);
+  EXPECT_EQ(log, (std::vector<std::string>{"gui pad", "physics level", "physics part", "step",
+                                           "process level", "process part", "timer", "wait"}));
+}
+
+TEST(SceneTree, AHeldScreenDrawsOnlyAsItIsPreparedAShareOfItsChildrenAtATime) {
+  // Fills the whole frame, logging it.
+  class Painter : public Node {
+   public:
+    Painter(std::string name, std::vector<std::string>& log) : Node(std::move(name)), log_(log) {}
+    void draw(engine::Renderer& r) override {
+      log_.push_back("draw " + name());
+      r.fill_rect({0, 0, 640, 1424}, engine::Color::rgb(0xff0000));
+    }
+
+   private:
+    std::vector<std::string>& log_;
+  };
+  std::vector<std::string> log;
+  const auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_DATA);
+  ASSERT_NE(renderer, nullptr);
+  SceneTree tree;
+  tree.change_screen(std::make_unique<Node>("menu"));
+  auto level = std::make_unique<Node>("level");
+  for (const char* name : {"a", "b", "c"}) level->add<Painter>(name, log);
+  tree.hold_screen(std::move(level));
+  const engine::Color grey = engine::Color::rgb(0x808080);
+  renderer->clear(grey);
+  tree.draw(*renderer);
+  EXPECT_EQ(log, std::vector<std::string>{});
+
+  struct Share {
+    int part;
+    int parts;
+    std::vector<std::string> drawn;
+  };
+  for (const Share& s : {Share{0, 2, {"draw a"}}, Share{1, 2, {"draw b", "draw c"}},
+                         Share{0, 1, {"draw a", "draw b", "draw c"}}}) {
+    log.clear();
+    tree.prepare_held(*renderer, s.part, s.parts);
+    renderer->present();
+    EXPECT_EQ(log, s.drawn) << s.part << " of " << s.parts;
+    EXPECT_EQ(renderer->read_pixel(320, 700), grey) << "nothing reaches the frame";
+  }
+  tree.change_to_held();
+  tree.frame(1.0 / 60.0);
+  log.clear();
+  tree.draw(*renderer);
+  renderer->present();
+  EXPECT_EQ(log, (std::vector<std::string>{"draw a", "draw b", "draw c"}));
+  EXPECT_EQ(renderer->read_pixel(320, 700), engine::Color::rgb(0xff0000));
+}
+
+TEST(SceneTree, AHeldScreenDroppedLeavesNothingBehind) {
+  struct Case {
+    const char* what;
+    std::function<void(SceneTree&)> drop;
+  };
+  const std::vector<Case> cases = {
+      {"dropped", [](SceneTree& tree) { tree.drop_held(); }},
+      {"held over", [](SceneTree& tree) { tree.hold_screen(std::make_unique<Node>("next")); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> log;
+    SceneTree tree;
+    tree.change_screen(std::make_unique<Node>("menu"));
+    auto level = std::make_unique<Probe>("level", log);
+    level->add<HeldPart>(log);
+    tree.hold_screen(std::move(level));
+    NodeHandle<Node> held(tree.held_screen());
+    // A change asked and then overruled keeps it held.
+    tree.change_to_held();
+    tree.change_screen(std::make_unique<Node>("other"));
+    tree.frame(1.0 / 60.0 + 1e-9);
+    EXPECT_EQ(tree.current_screen()->name(), "other") << c.what;
+    EXPECT_EQ(tree.held_screen(), held.get()) << c.what;
+
+    log.clear();
+    c.drop(tree);
+    EXPECT_FALSE(held) << c.what;
+    EXPECT_EQ(log, (std::vector<std::string>{"exit part", "exit level"})) << c.what;
+    tree.change_screen(std::make_unique<Node>("last"));
+    for (int i = 0; i < 3; ++i) tree.frame(1.0 / 60.0 + 1e-9);
+    EXPECT_EQ(log, (std::vector<std::string>{"exit part", "exit level"}))
+        << c.what << ": its waits, timers, steps and showing went with it";
+    EXPECT_TRUE(tree.group("parts").empty()) << c.what;
+  }
+  // Still held as the tree ends: left and freed with it (the sanitizer would tell a leak).
+  std::vector<std::string> log;
+  {
+    SceneTree tree;
+    tree.hold_screen(std::make_unique<Probe>("level", log));
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"ready level", "exit level"}));
 }
 
 TEST(SceneTree, PointerGoesToTheFrontMostControlThenToUnhandledListeners) {

@@ -84,14 +84,14 @@ Node* Node::child(std::string_view name) const {
 void Node::add_to_group(std::string group) {
   if (is_in_group(group)) return;
   groups_.push_back(group);
-  if (tree_ != nullptr) tree_->groups_[group].push_back(this);
+  if (tree_ != nullptr) tree_->members(*this, group).push_back(this);
 }
 
 void Node::remove_from_group(std::string_view group) {
   auto it = std::find(groups_.begin(), groups_.end(), group);
   if (it == groups_.end()) return;
   if (tree_ != nullptr) {
-    auto& members = tree_->groups_[*it];
+    auto& members = tree_->members(*this, *it);
     members.erase(std::remove(members.begin(), members.end(), this), members.end());
   }
   groups_.erase(it);

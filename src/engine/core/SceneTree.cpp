@@ -56,17 +56,87 @@ SceneTree::SceneTree(TreeContext* context)
 }
 
 SceneTree::~SceneTree() {
+  drop_held();
   root_->leave();
   root_.reset();
 }
 
 void SceneTree::change_screen(std::unique_ptr<Node> screen) {
   pending_screen_ = std::move(screen);
+  if (held_) held_->promoted = false;
   if (screen_ == nullptr) apply_screen_change();
 }
 
+void SceneTree::hold_screen(std::unique_ptr<Node> screen) {
+  drop_held();
+  held_ = std::make_unique<Held>();
+  held_->screen = std::move(screen);
+  Node& held = *held_->screen;
+  screen_entering.emit(held);
+  held.enter(this);
+}
+
+void SceneTree::change_to_held() {
+  if (!held_) return;
+  held_->promoted = true;
+  pending_screen_.reset();
+  if (screen_ == nullptr) apply_screen_change();
+}
+
+void SceneTree::drop_held() {
+  if (!held_) return;
+  // Left while still held, so its nodes leave the held screen's groups and timers.
+  held_->screen->leave();
+  held_.reset();
+}
+
+void SceneTree::prepare_held(Renderer& renderer, int part, int parts) {
+  if (!held_ || parts <= 0) return;
+  const Node& screen = *held_->screen;
+  const std::size_t count = screen.children_.size();
+  const std::size_t from = count * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts);
+  const std::size_t to =
+      count * static_cast<std::size_t>(part + 1) / static_cast<std::size_t>(parts);
+  renderer.set_preparing(true);
+  draw_tree(*held_->screen, renderer, [&](const Node& node) {
+    if (&node == &screen) return part == 0;
+    const Node* top = &node;
+    while (top->parent_ != &screen) top = top->parent_;
+    const std::size_t i = top->child_index();
+    return i >= from && i < to;
+  });
+  renderer.set_preparing(false);
+}
+
+void SceneTree::when_shown(const Node& node, std::function<void()> fn) {
+  if (in_held(node))
+    held_->on_shown.emplace_back(&node, std::move(fn));
+  else
+    fn();
+}
+
+bool SceneTree::in_held(const Node& node) const {
+  if (!held_) return false;
+  const Node* top = &node;
+  while (top->parent_ != nullptr) top = top->parent_;
+  return top == held_->screen.get();
+}
+
+std::vector<Node*>& SceneTree::members(const Node& node, const std::string& group) {
+  return in_held(node) ? held_->groups[group] : groups_[group];
+}
+
+Connection SceneTree::on_physics_step(const Node& owner, std::function<void(double)> fn) {
+  return physics_stepped_.connect([this, &owner, fn = std::move(fn)](double dt) {
+    if (!in_held(owner)) fn(dt);
+  });
+}
+
 void SceneTree::apply_screen_change() {
-  if (!pending_screen_) return;
+  const bool to_held = held_ && held_->promoted;
+  if (!pending_screen_ && !to_held) return;
+  // Taken first: the old screen's leaving must not see it as still held.
+  std::unique_ptr<Held> held = to_held ? std::move(held_) : nullptr;
   if (screen_ != nullptr) {
     Node* old = screen_;
     screen_ = nullptr;
@@ -74,10 +144,29 @@ void SceneTree::apply_screen_change() {
   }
   captured_.reset();
   focused_.reset();
-  std::unique_ptr<Node> next = std::move(pending_screen_);
-  screen_ = next.get();
-  screen_entering.emit(*next);
-  root_->add_child(std::move(next));
+  if (!held) {
+    std::unique_ptr<Node> next = std::move(pending_screen_);
+    screen_ = next.get();
+    screen_entering.emit(*next);
+    root_->add_child(std::move(next));
+    screen_changed.emit();
+    return;
+  }
+  for (auto& [group, nodes] : held->groups) {
+    auto& list = groups_[group];
+    list.insert(list.end(), nodes.begin(), nodes.end());
+  }
+  timers_.insert(timers_.end(), held->timers.begin(), held->timers.end());
+  for (auto& w : held->waits) {
+    w.at += time_;
+    waits_.push_back(std::move(w));
+  }
+  // Already inside the tree: it changes parent without entering again.
+  screen_ = held->screen.get();
+  held->screen->parent_ = root_.get();
+  root_->children_.push_back(std::move(held->screen));
+  for (auto& [node, fn] : held->on_shown)
+    if (node.get() != nullptr) fn();
   screen_changed.emit();
 }
 
@@ -93,7 +182,7 @@ void SceneTree::frame(double dt) {
   int steps = 0;
   while (accumulator_ >= fixed_step && steps < max_catch_up_steps) {
     walk_physics(*root_, fixed_step);
-    physics_stepped.emit(fixed_step);
+    physics_stepped_.emit(fixed_step);
     accumulator_ -= fixed_step;
     ++steps;
   }
@@ -136,8 +225,10 @@ void SceneTree::run_timers(double dt) {
 }
 
 void SceneTree::after(double seconds, std::function<void()> fn, const Node* owner) {
-  waits_.push_back(
-      Wait{time_ + seconds, std::move(fn), owner != nullptr, NodeHandle<const Node>(owner)});
+  const bool held = owner != nullptr && in_held(*owner);
+  (held ? held_->waits : waits_)
+      .push_back(Wait{held ? seconds : time_ + seconds, std::move(fn), owner != nullptr,
+                      NodeHandle<const Node>(owner)});
 }
 
 void SceneTree::queue_free(Node& node) { free_queue_.emplace_back(&node); }
@@ -156,17 +247,20 @@ void SceneTree::flush_frees() {
 }
 
 void SceneTree::node_entered(Node& node) {
-  for (const auto& g : node.groups_) groups_[g].push_back(&node);
-  if (auto* timer = dynamic_cast<Timer*>(&node)) timers_.push_back(timer);
+  for (const auto& g : node.groups_) members(node, g).push_back(&node);
+  if (auto* timer = dynamic_cast<Timer*>(&node))
+    (in_held(node) ? held_->timers : timers_).push_back(timer);
 }
 
 void SceneTree::node_left(Node& node) {
   for (const auto& g : node.groups_) {
-    auto& members = groups_[g];
-    members.erase(std::remove(members.begin(), members.end(), &node), members.end());
+    auto& list = members(node, g);
+    list.erase(std::remove(list.begin(), list.end(), &node), list.end());
   }
-  if (auto* timer = dynamic_cast<Timer*>(&node))
-    timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end());
+  if (auto* timer = dynamic_cast<Timer*>(&node)) {
+    auto& timers = in_held(node) ? held_->timers : timers_;
+    timers.erase(std::remove(timers.begin(), timers.end(), timer), timers.end());
+  }
   if (focused_.get() == &node) {
     focused_.reset();
   }
@@ -284,8 +378,11 @@ std::vector<Node*> SceneTree::visible_nodes_in_draw_order() const {
   return out;
 }
 
-void SceneTree::draw(Renderer& renderer) {
-  draw_order(*root_, draw_items_);
+void SceneTree::draw(Renderer& renderer) { draw_tree(*root_, renderer); }
+
+void SceneTree::draw_tree(Node& top, Renderer& renderer,
+                          const std::function<bool(const Node&)>& drawn) {
+  draw_order(top, draw_items_);
   // At the end of each layer: the world's tint over what the world drew, then the layer's
   // lights adding onto it.
   int layer = -1;
@@ -310,6 +407,7 @@ void SceneTree::draw(Renderer& renderer) {
       lights_.push_back(i.node);
       continue;
     }
+    if (drawn && !drawn(*i.node)) continue;
     if (i.clip != clip) {
       clip = i.clip;
       renderer.set_clip(clip);

@@ -28,9 +28,13 @@ class TreeContext {
 // The tree of the current screen and the frame loop over it.
 //
 // Frame order (frame()): queued input events; fixed steps at 1/60 s from an accumulator, each
-// one physics_process over the tree followed by `physics_stepped` (the physics world steps
-// there), at most max_catch_up_steps per frame; process(dt) over the tree; timers and timed
-// waits; deferred frees; a pending screen change. Drawing is separate (draw()).
+// one physics_process over the tree followed by the step's listeners (on_physics_step: the
+// physics world steps there), at most max_catch_up_steps per frame; process(dt) over the tree;
+// timers and timed waits; deferred frees; a pending screen change. Drawing is separate (draw()).
+//
+// A screen can also enter ahead of its change, held (hold_screen): its ready() runs then, so a
+// costly entry is paid on a frame of the screen before it, but none of the frame reaches it
+// until change_to_held() makes it the current screen.
 struct DrawItem {
   int layer;
   int z;
@@ -59,7 +63,33 @@ class SceneTree final {
   // Builds nothing: takes the new screen, which replaces the old one whole at the end of the
   // frame (at once when there is no screen yet).
   void change_screen(std::unique_ptr<Node> screen);
-  bool screen_change_pending() const { return pending_screen_ != nullptr; }
+  bool screen_change_pending() const {
+    return pending_screen_ != nullptr || (held_ && held_->promoted);
+  }
+
+  // Enters `screen` into the tree now, held (after screen_entering, as a change would): its
+  // ready() runs, but until change_to_held() it is not processed, stepped, drawn or given input,
+  // its timers do not run, the waits its nodes own count from the change, and find() and group()
+  // do not see it. Waits no node owns (a save held for a moment) run as ever. One at a time: a
+  // screen held before is dropped.
+  void hold_screen(std::unique_ptr<Node> screen);
+  // Null when none is held (or the held one became the current screen).
+  Node* held_screen() const { return held_ ? held_->screen.get() : nullptr; }
+  // The held screen replaces the current one whole at the end of the frame (at once when there
+  // is no screen yet), as change_screen does, without entering again. A later change_screen
+  // wins, and the held screen stays held.
+  void change_to_held();
+  // The held screen leaves the tree and is destroyed; nothing when none is held.
+  void drop_held();
+  // Calls fn now or, for a node of the held screen, as that screen becomes the current one
+  // (never when it is dropped, or the node freed first): what a screen's entry starts that must
+  // not show or sound before it does (its ambience).
+  void when_shown(const Node& node, std::function<void()> fn);
+  // Draws the held screen without putting anything on the frame (Renderer::set_preparing), so
+  // that its first draw as the current screen finds what a first draw makes already made. In
+  // `parts` calls, part 0 first, to spread the work over frames: each draws the subtrees of its
+  // share of the screen's children, in order (the lights of the whole screen each time).
+  void prepare_held(Renderer& renderer, int part = 0, int parts = 1);
 
   void frame(double dt);
   // Draws the visible tree: layers in order, the world (layer 0) under the world tint; the
@@ -98,9 +128,10 @@ class SceneTree final {
   // Window focus, as the platform reports it.
   void notify_focus(bool gained);
   Signal<bool> focus_changed;
-  // After each fixed step's physics_process, with the step length in seconds.
-  Signal<double> physics_stepped;
-  // Emitted when a new screen is about to enter the tree, before any of its ready().
+  // Calls fn after each fixed step's physics_process, with the step length in seconds, while
+  // `owner` is not in a held screen. The owner keeps the connection (it ends the tie).
+  [[nodiscard]] Connection on_physics_step(const Node& owner, std::function<void(double)> fn);
+  // Emitted when a new screen is about to enter the tree (or be held), before any of its ready().
   Signal<Node&> screen_entering;
   // Emitted after the screen changed (the new screen is ready).
   Signal<> screen_changed;
@@ -130,6 +161,17 @@ class SceneTree final {
     bool owned;
     NodeHandle<const Node> owner;
   };
+  // What the tree keeps of a held screen apart from the current one's.
+  struct Held {
+    std::unique_ptr<Node> screen;
+    std::unordered_map<std::string, std::vector<Node*>> groups;
+    std::vector<Timer*> timers;
+    // Their `at` counts from the change.
+    std::vector<Wait> waits;
+    // when_shown's, in the order asked.
+    std::vector<std::pair<NodeHandle<const Node>, std::function<void()>>> on_shown;
+    bool promoted = false;
+  };
 
   void dispatch_scroll(const InputEvent& event);
   // Moves the pointer capture to a scrolling ancestor once a yielding press has travelled.
@@ -142,11 +184,20 @@ class SceneTree final {
   void run_timers(double dt);
   void flush_frees();
   void apply_screen_change();
+  // True for a node of the held screen.
+  bool in_held(const Node& node) const;
+  // The members of `group` among the nodes of the held screen or among the rest, as `node` is.
+  std::vector<Node*>& members(const Node& node, const std::string& group);
+  // Draws `top`'s visible subtree; `drawn`, when given, picks the nodes that draw (lights all do).
+  void draw_tree(Node& top, Renderer& renderer,
+                 const std::function<bool(const Node&)>& drawn = nullptr);
 
   TreeContext* context_;
   std::unique_ptr<Node> root_;
   Node* screen_ = nullptr;
   std::unique_ptr<Node> pending_screen_;
+  std::unique_ptr<Held> held_;
+  Signal<double> physics_stepped_;
   std::vector<InputEvent> input_queue_;
   std::vector<NodeHandle<Node>> free_queue_;
   std::vector<Wait> waits_;

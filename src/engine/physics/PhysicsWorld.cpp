@@ -244,7 +244,7 @@ std::optional<RayHit> PhysicsWorld::ray_cast(Vec2 from, Vec2 to, const RayFilter
 std::size_t PhysicsWorld::body_count() const { return core_->bodies.size(); }
 
 void PhysicsWorld::ready() {
-  stepping_ = tree()->physics_stepped.connect([this](double dt) { step(dt); });
+  stepping_ = tree()->on_physics_step(*this, [this](double dt) { step(dt); });
 }
 
 void PhysicsWorld::exit_tree() { stepping_.disconnect(); }

@@ -18,7 +18,7 @@ struct PhysicsWorldDef {
   int position_iterations = 3;
 };
 
-// One Box2D world, stepped once per fixed step of the tree it is in (SceneTree::physics_stepped)
+// One Box2D world, stepped once per fixed step of the tree it is in (SceneTree::on_physics_step)
 // and drawn as a debug view of its shapes while that is switched on (the key F3, or
 // set_debug_view). Contacts found during a step are queued and handed to the bodies' signals
 // right after it. Speaks pixels (see pixels_per_metre).
@@ -37,7 +37,7 @@ class PhysicsWorld final : public Node {
   Body create_body(const BodyDef& def);
 
   // Advances the world by `seconds` and hands out the contacts of the step. The tree calls this
-  // through physics_stepped; tests may call it directly.
+  // through on_physics_step; tests may call it directly.
   void step(double seconds);
 
   // The nearest shape crossed by the segment from `from` to `to`.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <iterator>
 #include <vector>
 
 namespace engine {
@@ -292,10 +293,12 @@ const Texture* Renderer::derived(const Texture& tex, const std::optional<Rect>& 
   auto& kept = tex.derived();
   auto it = std::ranges::find(kept, key, &Texture::Derived::key);
   if (it == kept.end()) {
-    // Asked once: noted. A size that changes each frame (a tween) is never made.
+    // Asked once: noted. A size that changes each frame (a tween) is never made. Preparing, it
+    // is made now: the next draw is the screen's first.
     if (kept.size() >= derived_per_picture) kept.erase(kept.begin());
     kept.push_back({key, false, nullptr});
-    return nullptr;
+    if (!preparing_) return nullptr;
+    it = std::prev(kept.end());
   }
   std::rotate(it, it + 1, kept.end());
   Texture::Derived& d = kept.back();
@@ -309,6 +312,10 @@ const Texture* Renderer::derived(const Texture& tex, const std::optional<Rect>& 
 }
 
 void Renderer::copy(const Copy& asked, const Copy& drawn) {
+  if (discarding()) {
+    drawn.texture->sdl();  // the upload, made now
+    return;
+  }
   if (recording_ != nullptr) recording_->push_back(asked);
   if (!blend_here(drawn)) issue(renderer_, drawn);
 }
@@ -464,6 +471,7 @@ void Renderer::draw_light(Vec2 center, float radius, Color color) {
     light_batch_.push_back({left, top, g});
     return;
   }
+  if (discarding()) return;
   // Headless: added byte by byte into the frame. SDL's software blitter has no fast path for
   // additive blending into this format and would cost several times the rest of a frame.
   SDL_RenderFlush(renderer_);
@@ -531,6 +539,7 @@ void Renderer::end_lights() {
     }
     summed_batch_ = light_batch_;
   }
+  if (discarding()) return;
   SDL_RenderFlush(renderer_);
   const int x0 = static_cast<int>(light_sum_bounds_.x);
   const int y0 = static_cast<int>(light_sum_bounds_.y);
@@ -546,7 +555,7 @@ void Renderer::end_lights() {
 }
 
 void Renderer::multiply(Color c) {
-  if (c == Color{}) return;
+  if (c == Color{} || discarding()) return;
   if (surface_ == nullptr) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
@@ -623,6 +632,7 @@ void Renderer::fill_rect(Rect r, Color c) {
   if (headless() && !painting_ && t.a > 0 && t.a < 255 && r.w * r.h >= 4096.0f &&
       fill_by_copy(r, t))
     return;
+  if (discarding()) return;
   SDL_SetRenderDrawColor(renderer_, t.r, t.g, t.b, t.a);
   const SDL_FRect f{r.x, r.y, r.w, r.h};
   SDL_RenderFillRectF(renderer_, &f);
@@ -794,7 +804,7 @@ void Renderer::fill_polygon(const std::vector<Vec2>& points, Color c) {
 }
 
 void Renderer::fill_triangles(const std::vector<Vec2>& vertices, Color c) {
-  if (vertices.size() < 3) return;
+  if (vertices.size() < 3 || discarding()) return;
   std::vector<SDL_Vertex> v(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i)
     v[i] = SDL_Vertex{{vertices[i].x, vertices[i].y}, to_sdl(c), {0.0f, 0.0f}};
@@ -802,7 +812,7 @@ void Renderer::fill_triangles(const std::vector<Vec2>& vertices, Color c) {
 }
 
 void Renderer::fill_triangles(const std::vector<ColoredVertex>& vertices) {
-  if (vertices.size() < 3) return;
+  if (vertices.size() < 3 || discarding()) return;
   std::vector<SDL_Vertex> v(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i)
     v[i] = SDL_Vertex{

@@ -79,6 +79,11 @@ class Renderer final {
   // cache folder) instead of taking them made ahead.
   long pictures_made_here() const { return pictures_made_here_; }
 
+  // While on, draws make what they need once (uploads, faces, text lines, composed and scaled
+  // pictures, a batch of lights' sum) but put nothing on the frame: a screen drawn so before it
+  // shows pays its first draw's one-time work then.
+  void set_preparing(bool on) { preparing_ = on; }
+
   void clear(Color c);
   void present();
   // Finishes every draw SDL may still hold queued (benchmarks time the whole of a frame).
@@ -266,6 +271,9 @@ class Renderer final {
   bool painting_ = false;
   // While compose() runs: the size of the picture copies go to, unblended and unrecorded.
   std::optional<std::pair<int, int>> composing_;
+  bool preparing_ = false;
+  // Preparing, and not painting a face or composing a picture: nothing reaches the frame.
+  bool discarding() const { return preparing_ && !painting_ && !composing_; }
 };
 
 }  // namespace engine
