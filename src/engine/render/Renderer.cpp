@@ -124,6 +124,7 @@ std::unique_ptr<Renderer> Renderer::create_for_window(
 
 Renderer::~Renderer() {
   glows_.clear();
+  light_picture_.reset();
   faces_.clear();
   texts_.clear();
   textures_.clear();
@@ -414,28 +415,6 @@ const Renderer::Glow* Renderer::glow(int radius, Color color) {
     }
     g.rows[static_cast<std::size_t>(y)] = {first, last + 1};
   }
-  if (surface_ == nullptr) {
-    // A window's renderer adds the same as a picture: opaque, the colour already multiplied in.
-    if (SDL_Surface* pic =
-            SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32)) {
-      for (int y = 0; y < side; ++y) {
-        auto* row = static_cast<std::uint8_t*>(pic->pixels) + y * pic->pitch;
-        const std::uint8_t* from = &g.added[static_cast<std::size_t>(y) * side * 4];
-        for (int i = 0; i < side * 4; i += 4) {
-          row[i] = from[i];
-          row[i + 1] = from[i + 1];
-          row[i + 2] = from[i + 2];
-          row[i + 3] = 255;
-        }
-      }
-      if (SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, pic)) {
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
-        g.texture = std::make_shared<Texture>(tex, side, side, std::string{});
-      }
-      SDL_FreeSurface(pic);
-    }
-    g.added.clear();
-  }
   return &glows_.emplace(key, std::move(g)).first->second;
 }
 
@@ -445,20 +424,15 @@ void Renderer::draw_light(Vec2 center, float radius, Color color) {
   const Glow* g = glow(r, color);
   const int left = static_cast<int>(std::lround(center.x)) - r;
   const int top = static_cast<int>(std::lround(center.y)) - r;
-  if (surface_ == nullptr) {
-    if (!g->texture) return;
-    copy({.texture = g->texture.get(),
-          .src = std::nullopt,
-          .dst = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(g->side),
-                  static_cast<float>(g->side)},
-          .flip_h = false,
-          .modulate = Color{},
-          .angle_degrees = 0.0,
-          .blend = Copy::Blend::Add});
-    return;
-  }
   if (batching_lights_) {
     light_batch_.push_back({left, top, g});
+    return;
+  }
+  if (surface_ == nullptr) {
+    // A window adds even a single light as a batch's picture.
+    begin_lights();
+    light_batch_.push_back({left, top, g});
+    end_lights();
     return;
   }
   // Headless: added byte by byte into the frame. SDL's software blitter has no fast path for
@@ -487,7 +461,7 @@ void Renderer::add_glows(const std::vector<PlacedGlow>& glows, std::uint8_t* dst
 }
 
 void Renderer::begin_lights() {
-  batching_lights_ = surface_ != nullptr;
+  batching_lights_ = true;
   light_batch_.clear();
 }
 
@@ -497,15 +471,15 @@ void Renderer::end_lights() {
   if (light_batch_.empty()) return;
   if (light_batch_ != summed_batch_) {
     // The sum over the part of the frame the lights reach.
-    int x0 = surface_->w;
-    int y0 = surface_->h;
+    int x0 = logical_width;
+    int y0 = logical_height;
     int x1 = 0;
     int y1 = 0;
     for (const auto& [left, top, g] : light_batch_) {
       x0 = std::min(x0, std::max(left, 0));
       y0 = std::min(y0, std::max(top, 0));
-      x1 = std::max(x1, std::min(left + g->side, surface_->w));
-      y1 = std::max(y1, std::min(top + g->side, surface_->h));
+      x1 = std::max(x1, std::min(left + g->side, logical_width));
+      y1 = std::max(y1, std::min(top + g->side, logical_height));
     }
     x1 = std::max(x1, x0);
     y1 = std::max(y1, y0);
@@ -527,6 +501,20 @@ void Renderer::end_lights() {
       }
     }
     summed_batch_ = light_batch_;
+    if (surface_ == nullptr) light_picture_ = light_picture();
+  }
+  if (surface_ == nullptr) {
+    // One additive copy of the sum instead of a copy per light: the lights overlap, and each
+    // copy's every pixel costs the GPU (a software one most of all).
+    if (light_picture_)
+      copy({.texture = light_picture_.get(),
+            .src = std::nullopt,
+            .dst = light_sum_bounds_,
+            .flip_h = false,
+            .modulate = Color{},
+            .angle_degrees = 0.0,
+            .blend = Copy::Blend::Add});
+    return;
   }
   SDL_RenderFlush(renderer_);
   const int x0 = static_cast<int>(light_sum_bounds_.x);
@@ -540,6 +528,24 @@ void Renderer::end_lights() {
         &light_sum_[(static_cast<std::size_t>(y) * w + from) * 4],
         static_cast<std::size_t>(to - from) * 4);
   }
+}
+
+std::unique_ptr<Texture> Renderer::light_picture() {
+  const int w = static_cast<int>(light_sum_bounds_.w);
+  const int h = static_cast<int>(light_sum_bounds_.h);
+  if (w <= 0 || h <= 0) return nullptr;
+  // Added at full strength: the glows' bytes hold the colour times its alpha already.
+  for (std::size_t i = 3; i < light_sum_.size(); i += 4) light_sum_[i] = 255;
+  std::unique_ptr<Texture> out = std::move(light_picture_);
+  if (!out || out->width() != w || out->height() != h) {
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (tex == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+    out = std::make_unique<Texture>(tex, w, h, std::string{});
+  }
+  SDL_UpdateTexture(out->sdl(), nullptr, light_sum_.data(), w * 4);
+  return out;
 }
 
 void Renderer::multiply(Color c) {

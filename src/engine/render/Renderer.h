@@ -98,9 +98,9 @@ class Renderer final {
   // A soft round glow of `radius` units around `center`, added onto what is drawn (brightening,
   // never darkening): `color` at the centre, scaled by its alpha, fading to nothing at the rim.
   void draw_light(Vec2 center, float radius, Color color);
-  // The lights drawn between these two are added as one. Headless, where they are the same as
-  // the last time, their sum is reused and added in one pass (a saturating sum of additions
-  // equals the additions made one by one).
+  // The lights drawn between these two are added as one: where they are the same as the last
+  // time, their sum is reused and added in one pass (headless) or one additive copy of it (in a
+  // window); a saturating sum of additions equals the additions made one by one.
   void begin_lights();
   void end_lights();
   void fill_rect(Rect r, Color c);
@@ -192,14 +192,14 @@ class Renderer final {
   static constexpr int blended_min_pixels = 1 << 16;
   struct Glow {
     int side = 0;
-    // Headless: the bytes added at each pixel, row by row, and each row's columns [first, end)
-    // that add anything.
+    // The bytes added at each pixel, row by row, and each row's columns [first, end) that add
+    // anything.
     std::vector<std::uint8_t> added;
     std::vector<std::pair<int, int>> rows;
-    // In a window: the same as a picture drawn additively.
-    std::shared_ptr<Texture> texture;
   };
   const Glow* glow(int radius, Color color);
+  // In a window: the sum as a picture to add, the last one's texture used again at the same size.
+  std::unique_ptr<Texture> light_picture();
   // One light of a batch: where its glow's top-left corner falls.
   struct PlacedGlow {
     int left;
@@ -241,7 +241,8 @@ class Renderer final {
     auto operator<=>(const GlowKey&) const = default;
   };
   std::map<GlowKey, Glow> glows_;
-  // Headless: the lights of the batch being drawn, and the last batch's sum over its bounds.
+  // The lights of the batch being drawn, and the last batch's sum over its bounds (in a window,
+  // also as a picture added in one copy).
   bool batching_lights_ = false;
   std::vector<PlacedGlow> light_batch_;
   std::vector<PlacedGlow> summed_batch_;
@@ -249,6 +250,7 @@ class Renderer final {
   Rect light_sum_bounds_;
   // Each row of the sum's columns [first, end) that add anything, relative to its bounds.
   std::vector<std::pair<int, int>> light_sum_rows_;
+  std::unique_ptr<Texture> light_picture_;
   // Frame-sized pictures of one colour each (0xRRGGBB), made on the first translucent fill.
   std::unordered_map<std::uint32_t, std::unique_ptr<Texture>> fills_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
