@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
+
 namespace engine {
 
 // What a screen asks for: an asset path and, for an SVG, the size to rasterise it at (0 x 0: the
@@ -27,5 +29,12 @@ struct Picture {
 
 // True when every pixel's alpha is 255.
 bool all_covered(const std::vector<std::uint8_t>& rgba);
+
+// The parts of a picture (RGBA rows of `pitch` bytes) that show anything: squares of `tile`
+// pixels holding a pixel that is not clear within `margin` of them, joined along each row and
+// with the same run in the row above. None when nothing shows; the whole picture as one part
+// when nearly all of it shows.
+std::vector<Rect> shown_parts(const std::uint8_t* rgba, int width, int height, int pitch,
+                              int tile = 64, int margin = 2);
 
 }  // namespace engine

@@ -179,10 +179,10 @@ std::shared_ptr<Texture> Renderer::load(const std::string& asset_path, int width
 
   std::shared_ptr<Texture> out;
   const auto made = [&](Picture picture) {
-    auto kept = blended_for(picture.pixels.data(), picture.width, picture.height, picture.width * 4,
-                            picture.opaque);
+    auto kept = kept_of(picture.pixels.data(), picture.width, picture.height, picture.width * 4,
+                        picture.opaque);
     auto tex = std::make_shared<Texture>(renderer_, std::move(picture), asset_path);
-    tex->keep_for_blending(std::move(kept));
+    tex->keep(std::move(kept));
     return tex;
   };
   if (auto ahead = prepared_.extract(key)) {
@@ -211,8 +211,8 @@ std::shared_ptr<Texture> Renderer::texture_from_pixels(int width, int height,
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   const bool covered = std::ranges::all_of(pixels, [](Color c) { return c.a == 255; });
   auto out = std::make_shared<Texture>(tex, width, height, std::string{}, covered);
-  out->keep_for_blending(blended_for(reinterpret_cast<const std::uint8_t*>(pixels.data()), width,
-                                     height, width * 4, covered));
+  out->keep(kept_of(reinterpret_cast<const std::uint8_t*>(pixels.data()), width, height, width * 4,
+                    covered));
   return out;
 }
 
@@ -312,7 +312,29 @@ const Texture* Renderer::derived(const Texture& tex, const std::optional<Rect>& 
 
 void Renderer::copy(const Copy& asked, const Copy& drawn) {
   if (recording_ != nullptr) recording_->push_back(asked);
-  if (!blend_here(drawn)) issue(renderer_, drawn);
+  if (blend_here(drawn)) return;
+  const std::vector<Rect>* parts = drawn.texture->shown_parts();
+  if (parts == nullptr || drawn.flip_h || drawn.angle_degrees != 0.0) {
+    issue(renderer_, drawn);
+    return;
+  }
+  // Only the parts that show: each pixel a copy covers costs the GPU, clear or not.
+  const Texture& tex = *drawn.texture;
+  const Rect src = drawn.src.value_or(
+      Rect{0.0f, 0.0f, static_cast<float>(tex.width()), static_cast<float>(tex.height())});
+  const float kx = drawn.dst.w / src.w;
+  const float ky = drawn.dst.h / src.h;
+  const auto at_x = [&](float v) { return drawn.dst.x + (v - src.x) * kx; };
+  const auto at_y = [&](float v) { return drawn.dst.y + (v - src.y) * ky; };
+  for (const Rect& part : *parts) {
+    const Rect from = part.intersection(src);
+    if (from.empty()) continue;
+    Copy piece = drawn;
+    piece.src = from;
+    piece.dst = {at_x(from.x), at_y(from.y), at_x(from.x + from.w) - at_x(from.x),
+                 at_y(from.y + from.h) - at_y(from.y)};
+    if (on_frame(piece.dst, 0.0)) issue(renderer_, piece);
+  }
 }
 
 bool Renderer::blend_here(const Copy& c) {
@@ -357,10 +379,13 @@ bool Renderer::blend_here(const Copy& c) {
   return true;
 }
 
-std::unique_ptr<BlendedPicture> Renderer::blended_for(const std::uint8_t* rgba, int width,
-                                                      int height, int pitch, bool opaque) const {
-  if (surface_ == nullptr || opaque || width * height < blended_min_pixels) return nullptr;
-  return std::make_unique<BlendedPicture>(rgba, width, height, pitch);
+Texture::Kept Renderer::kept_of(const std::uint8_t* rgba, int width, int height, int pitch,
+                                bool opaque) const {
+  if (opaque || width * height < blended_min_pixels) return {};
+  if (surface_ != nullptr)
+    return {.blended = std::make_unique<BlendedPicture>(rgba, width, height, pitch),
+            .shown_parts = std::nullopt};
+  return {.blended = nullptr, .shown_parts = shown_parts(rgba, width, height, pitch)};
 }
 
 void Renderer::replay(const std::vector<Copy>& copies) {
@@ -694,7 +719,7 @@ void Renderer::fill_rounded_rects(const std::vector<RoundedRect>& shapes) {
     }
     painting_ = false;
     std::vector<std::uint8_t> painted;
-    if (headless() && w * h >= blended_min_pixels) {
+    if (w * h >= blended_min_pixels) {
       painted.resize(static_cast<std::size_t>(w) * h * 4);
       if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, painted.data(), w * 4) !=
           0)
@@ -704,7 +729,7 @@ void Renderer::fill_rounded_rects(const std::vector<RoundedRect>& shapes) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     face = std::make_shared<Texture>(tex, w, h, std::string{});
-    if (!painted.empty()) face->keep_for_blending(blended_for(painted.data(), w, h, w * 4, false));
+    if (!painted.empty()) face->keep(kept_of(painted.data(), w, h, w * 4, false));
     faces_.put(key, face, static_cast<std::size_t>(w) * h);
   }
   copy({.texture = face.get(),
@@ -891,20 +916,17 @@ std::shared_ptr<Texture> Renderer::compose(int width, int height,
   composing_ = std::make_pair(width, height);
   draws();
   composing_.reset();
-  // Headless, the pixels tell whether the picture covers all and are kept for blending.
-  std::vector<std::uint8_t> pixels;
-  if (headless()) {
-    pixels.resize(static_cast<std::size_t>(width) * height * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                             width * 4) != 0)
-      pixels.clear();
-  }
+  // The pixels tell whether the picture covers all, and are kept for blending or for the parts
+  // that show.
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) !=
+      0)
+    pixels.clear();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   const bool covered = !pixels.empty() && all_covered(pixels);
   auto out = std::make_shared<Texture>(tex, width, height, std::string{}, covered);
-  if (!pixels.empty())
-    out->keep_for_blending(blended_for(pixels.data(), width, height, width * 4, covered));
+  if (!pixels.empty()) out->keep(kept_of(pixels.data(), width, height, width * 4, covered));
   return out;
 }
 

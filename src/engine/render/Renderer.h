@@ -184,11 +184,11 @@ class Renderer final {
   // Headless: a 1:1 copy of a kept translucent picture, or a faded copy of a wide fill's picture,
   // blended by the renderer's own loops into the frame; false leaves it to SDL.
   bool blend_here(const Copy& c);
-  // A large translucent picture's pixels kept for blend_here(); null for the rest (and in a
-  // window).
-  std::unique_ptr<BlendedPicture> blended_for(const std::uint8_t* rgba, int width, int height,
-                                              int pitch, bool opaque) const;
-  // Pictures from this many pixels on are worth keeping for blend_here().
+  // What a large translucent picture's copies use of its pixels: headless, the pixels for
+  // blend_here(); in a window, the parts that show anything. Nothing for the rest.
+  Texture::Kept kept_of(const std::uint8_t* rgba, int width, int height, int pitch,
+                        bool opaque) const;
+  // Pictures from this many pixels on are worth keeping pixels for.
   static constexpr int blended_min_pixels = 1 << 16;
   struct Glow {
     int side = 0;

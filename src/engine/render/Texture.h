@@ -34,10 +34,19 @@ class Texture final {
   SDL_Texture* sdl() const;
   bool opaque() const { return opaque_; }
 
-  // Headless: a large translucent picture's pixels, kept so the renderer blends its 1:1 copies
-  // itself; null for the rest.
-  const BlendedPicture* blended() const { return blended_.get(); }
-  void keep_for_blending(std::unique_ptr<BlendedPicture> picture) { blended_ = std::move(picture); }
+  // What the renderer keeps of a large translucent picture's pixels for its copies: headless,
+  // the pixels, so it blends 1:1 copies itself; in a window, the parts that show anything
+  // (whole-unit rectangles), copied instead of the whole.
+  struct Kept {
+    std::unique_ptr<BlendedPicture> blended;
+    std::optional<std::vector<Rect>> shown_parts;
+  };
+  void keep(Kept kept) { kept_ = std::move(kept); }
+  // Null for the rest.
+  const BlendedPicture* blended() const { return kept_.blended.get(); }
+  const std::vector<Rect>* shown_parts() const {
+    return kept_.shown_parts ? &*kept_.shown_parts : nullptr;
+  }
   // A picture all of one opaque colour (the renderer's wide fills): its faded copies are fills.
   const std::optional<Color>& one_color() const { return one_color_; }
   void set_one_color(Color c) { one_color_ = c; }
@@ -60,7 +69,7 @@ class Texture final {
   int height_;
   std::string path_;
   bool opaque_;
-  std::unique_ptr<BlendedPicture> blended_;
+  Kept kept_;
   std::optional<Color> one_color_;
   mutable std::vector<Derived> derived_;
 };
