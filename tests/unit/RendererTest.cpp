@@ -312,3 +312,39 @@ TEST(RendererDrawing, ShownPartsHoldEveryPixelThatShows) {
     EXPECT_EQ(engine::shown_parts(rgba.data(), c.width, c.height, c.width * 4), c.parts) << c.name;
   }
 }
+
+// Rows that a later opaque draw covers are taken out of a copy's parts only where the cover
+// spans them across (to the frame's edges where it reaches them).
+TEST(RendererDrawing, RowsLeftOutOnlyWhereACoverSpansThem) {
+  const struct {
+    const char* name;
+    std::vector<Rect> parts;
+    Rect band;
+    float frame_left;
+    std::vector<Rect> left;
+  } cases[] = {
+      {"a middle band",
+       {{0, 0, 640, 400}},
+       {0, 100, 640, 200},
+       0,
+       {{0, 0, 640, 100}, {0, 300, 640, 100}}},
+      {"over the top", {{0, 0, 640, 400}}, {0, -50, 640, 100}, 0, {{0, 50, 640, 350}}},
+      {"all of it", {{0, 10, 100, 20}}, {0, 0, 640, 100}, 0, {}},
+      {"not across", {{0, 0, 640, 400}}, {10, 100, 630, 200}, 0, {{0, 0, 640, 400}}},
+      {"across to the frame's edges",
+       {{0, 0, 640, 400}},
+       {101, 100, 640, 200},
+       101,
+       {{0, 0, 640, 100}, {0, 300, 640, 100}}},
+      {"a part beside",
+       {{0, 0, 64, 64}, {0, 64, 64, 64}},
+       {0, 70, 640, 100},
+       0,
+       {{0, 0, 64, 64}, {0, 64, 64, 6}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<Rect> parts = c.parts;
+    engine::cut_rows(parts, c.band, c.frame_left, 640.0f);
+    EXPECT_EQ(parts, c.left) << c.name;
+  }
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace engine {
 
@@ -10,6 +11,43 @@ bool all_covered(const std::vector<std::uint8_t>& rgba) {
   std::uint8_t all = 255;
   for (std::size_t i = 3; i < rgba.size(); i += 4) all &= rgba[i];
   return all == 255;
+}
+
+void cut_rows(std::vector<Rect>& parts, Rect band, float frame_left, float frame_width) {
+  // A band reaching an edge of the frame covers all beyond it.
+  constexpr float far = std::numeric_limits<float>::infinity();
+  const float left = band.x <= frame_left ? -far : band.x;
+  const float right = band.x + band.w >= frame_left + frame_width ? far : band.x + band.w;
+  std::vector<Rect> out;
+  for (const Rect& p : parts) {
+    const bool spans = left <= p.x && right >= p.x + p.w;
+    if (!spans || band.y >= p.y + p.h || band.y + band.h <= p.y) {
+      out.push_back(p);
+      continue;
+    }
+    if (band.y > p.y) out.push_back({p.x, p.y, p.w, band.y - p.y});
+    if (band.y + band.h < p.y + p.h)
+      out.push_back({p.x, band.y + band.h, p.w, p.y + p.h - band.y - band.h});
+  }
+  parts = std::move(out);
+}
+
+Rect opaque_rows(const std::uint8_t* rgba, int width, int height, int pitch) {
+  int best_top = 0;
+  int best = 0;
+  int run = 0;
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = rgba + static_cast<std::ptrdiff_t>(y) * pitch;
+    std::uint8_t all = 255;
+    for (int x = 0; x < width; ++x) all &= row[x * 4 + 3];
+    run = all == 255 ? run + 1 : 0;
+    if (run > best) {
+      best = run;
+      best_top = y + 1 - run;
+    }
+  }
+  return {0.0f, static_cast<float>(best_top), best > 0 ? static_cast<float>(width) : 0.0f,
+          static_cast<float>(best)};
 }
 
 std::vector<Rect> shown_parts(const std::uint8_t* rgba, int width, int height, int pitch, int tile,

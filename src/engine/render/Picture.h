@@ -34,6 +34,14 @@ bool all_covered(const std::vector<std::uint8_t>& rgba);
 // pixels holding a pixel that is not clear within `margin` of them, joined along each row and
 // with the same run in the row above. None when nothing shows; the whole picture as one part
 // when nearly all of it shows.
+// Takes out of `parts` (rectangles of a picture) the rows of `band` (in the picture's units) where
+// it spans them across; the frame, `frame_width` wide, starts at `frame_left` in the picture.
+void cut_rows(std::vector<Rect>& parts, Rect band, float frame_left, float frame_width);
+
+// The longest run of rows whose every pixel is opaque, as a rectangle of the picture; empty when
+// there is none.
+Rect opaque_rows(const std::uint8_t* rgba, int width, int height, int pitch);
+
 std::vector<Rect> shown_parts(const std::uint8_t* rgba, int width, int height, int pitch,
                               int tile = 64, int margin = 2);
 

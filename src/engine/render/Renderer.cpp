@@ -73,6 +73,11 @@ void issue(SDL_Renderer* renderer, const Renderer::Copy& c) {
                     c.flip_h ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+bool is_software(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 std::optional<std::filesystem::path> subfolder(const std::optional<std::filesystem::path>& dir,
                                                const char* name) {
   if (!dir) return std::nullopt;
@@ -87,7 +92,8 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::filesystem
       surface_(surface),
       assets_dir_(std::move(assets_dir)),
       pictures_(assets_dir_, subfolder(cache_dir, "pictures")),
-      screens_(subfolder(cache_dir, "screens")) {
+      screens_(subfolder(cache_dir, "screens")),
+      splits_copies_(surface == nullptr && !is_software(renderer)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -313,22 +319,36 @@ const Texture* Renderer::derived(const Texture& tex, const std::optional<Rect>& 
 void Renderer::copy(const Copy& asked, const Copy& drawn) {
   if (recording_ != nullptr) recording_->push_back(asked);
   if (blend_here(drawn)) return;
-  const std::vector<Rect>* parts = drawn.texture->shown_parts();
-  if (parts == nullptr || drawn.flip_h || drawn.angle_degrees != 0.0) {
+  const Texture& tex = *drawn.texture;
+  const std::vector<Rect>* parts = tex.shown_parts();
+  if (!splits_copies_ || drawn.flip_h || drawn.angle_degrees != 0.0 ||
+      (parts == nullptr && hidden_.empty())) {
     issue(renderer_, drawn);
     return;
   }
-  // Only the parts that show: each pixel a copy covers costs the GPU, clear or not.
-  const Texture& tex = *drawn.texture;
+  // Only the parts that show and are not covered later: each pixel a copy covers costs the GPU,
+  // clear or not.
   const Rect src = drawn.src.value_or(
       Rect{0.0f, 0.0f, static_cast<float>(tex.width()), static_cast<float>(tex.height())});
+  std::vector<Rect> copied;
+  if (parts == nullptr) {
+    copied.push_back(src);
+  } else {
+    for (const Rect& part : *parts)
+      if (const Rect r = part.intersection(src); !r.empty()) copied.push_back(r);
+  }
   const float kx = drawn.dst.w / src.w;
   const float ky = drawn.dst.h / src.h;
+  // Cut only a copy at its own size whose rows fall on whole units, so each cut falls between
+  // the picture's rows.
+  if (kx == 1.0f && ky == 1.0f && drawn.dst.y == std::floor(drawn.dst.y)) {
+    for (const Rect& h : hidden_)
+      cut_rows(copied, {h.x - drawn.dst.x + src.x, h.y - drawn.dst.y + src.y, h.w, h.h},
+               src.x - drawn.dst.x, static_cast<float>(logical_width));
+  }
   const auto at_x = [&](float v) { return drawn.dst.x + (v - src.x) * kx; };
   const auto at_y = [&](float v) { return drawn.dst.y + (v - src.y) * ky; };
-  for (const Rect& part : *parts) {
-    const Rect from = part.intersection(src);
-    if (from.empty()) continue;
+  for (const Rect& from : copied) {
     Copy piece = drawn;
     piece.src = from;
     piece.dst = {at_x(from.x), at_y(from.y), at_x(from.x + from.w) - at_x(from.x),
@@ -384,8 +404,12 @@ Texture::Kept Renderer::kept_of(const std::uint8_t* rgba, int width, int height,
   if (opaque || width * height < blended_min_pixels) return {};
   if (surface_ != nullptr)
     return {.blended = std::make_unique<BlendedPicture>(rgba, width, height, pitch),
-            .shown_parts = std::nullopt};
-  return {.blended = nullptr, .shown_parts = shown_parts(rgba, width, height, pitch)};
+            .shown_parts = std::nullopt,
+            .opaque_rows = {}};
+  if (!splits_copies_) return {};
+  return {.blended = nullptr,
+          .shown_parts = shown_parts(rgba, width, height, pitch),
+          .opaque_rows = opaque_rows(rgba, width, height, pitch)};
 }
 
 void Renderer::replay(const std::vector<Copy>& copies) {

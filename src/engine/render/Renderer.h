@@ -86,6 +86,9 @@ class Renderer final {
 
   // Cuts every draw to this rectangle (logical units) until reset; none draws everywhere.
   void set_clip(std::optional<Rect> r);
+  // Rectangles (logical units) that draws still to come this frame cover with opaque pixels: in
+  // a window, picture copies leave out the rows of them they span, until set again.
+  void set_hidden(std::vector<Rect> rects) { hidden_ = std::move(rects); }
 
   // Multiplies what the frame holds so far by `c`, channel by channel (the world tint).
   void multiply(Color c);
@@ -257,6 +260,10 @@ class Renderer final {
   // Rendered text lines in white, tinted per draw: the 512 last drawn.
   LruCache<TextKey, std::shared_ptr<Texture>> texts_{512};
   std::vector<Copy>* recording_ = nullptr;
+  std::vector<Rect> hidden_;
+  // In a window whose rasteriser puts a copy's edges where its coordinates say, a copy may be
+  // drawn in pieces (SDL's software renderer rounds each piece's rectangle in a scaled window).
+  const bool splits_copies_;
   // Faces made by fill_rounded_rects, keyed by their shapes relative to the picture's corner in
   // eighths of a unit; the last drawn, within a budget of pixels.
   using FaceKey = std::vector<std::int32_t>;

@@ -37,15 +37,23 @@ class Texture final {
   // What the renderer keeps of a large translucent picture's pixels for its copies: headless,
   // the pixels, so it blends 1:1 copies itself; in a window, the parts that show anything
   // (whole-unit rectangles), copied instead of the whole.
+  // In a window it also keeps the rows that every pixel covers.
   struct Kept {
     std::unique_ptr<BlendedPicture> blended;
     std::optional<std::vector<Rect>> shown_parts;
+    Rect opaque_rows;
   };
   void keep(Kept kept) { kept_ = std::move(kept); }
   // Null for the rest.
   const BlendedPicture* blended() const { return kept_.blended.get(); }
   const std::vector<Rect>* shown_parts() const {
     return kept_.shown_parts ? &*kept_.shown_parts : nullptr;
+  }
+  // The rows of the picture that every pixel covers: the whole of an opaque one; empty when
+  // unknown.
+  Rect opaque_rows() const {
+    if (opaque_) return {0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)};
+    return kept_.opaque_rows;
   }
   // A picture all of one opaque colour (the renderer's wide fills): its faded copies are fills.
   const std::optional<Color>& one_color() const { return one_color_; }
