@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -242,6 +243,8 @@ TEST(RendererDrawing, ScaledAndMirroredCopiesLookAsSdlsOnes) {
 // when the batch comes back and after one of its lights moves. (The window is scaled: a picture
 // sampled from another corner may differ by a step of the glow's slope.)
 TEST(RendererDrawing, LightsInAWindowAddAsTheyDoOneAtATime) {
+  // A window of SDL's dummy video driver, which needs no display.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
   std::string error;
   const auto app = engine::App::open(false, SKYACRE_TEST_DATA, std::nullopt, error);
   ASSERT_NE(app, nullptr) << error;
