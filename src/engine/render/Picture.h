@@ -30,10 +30,6 @@ struct Picture {
 // True when every pixel's alpha is 255.
 bool all_covered(const std::vector<std::uint8_t>& rgba);
 
-// The parts of a picture (RGBA rows of `pitch` bytes) that show anything: squares of `tile`
-// pixels holding a pixel that is not clear within `margin` of them, joined along each row and
-// with the same run in the row above. None when nothing shows; the whole picture as one part
-// when nearly all of it shows.
 // Takes out of `parts` (rectangles of a picture) the rows of `band` (in the picture's units) where
 // it spans them across; the frame, `frame_width` wide, starts at `frame_left` in the picture.
 void cut_rows(std::vector<Rect>& parts, Rect band, float frame_left, float frame_width);
@@ -42,6 +38,10 @@ void cut_rows(std::vector<Rect>& parts, Rect band, float frame_left, float frame
 // there is none.
 Rect opaque_rows(const std::uint8_t* rgba, int width, int height, int pitch);
 
+// The parts of a picture (RGBA rows of `pitch` bytes) that show anything: squares of `tile`
+// pixels holding a pixel that is not clear within `margin` of them, joined along each row and
+// with the same run in the row above. None when nothing shows; the whole picture as one part
+// when nearly all of it shows.
 std::vector<Rect> shown_parts(const std::uint8_t* rgba, int width, int height, int pitch,
                               int tile = 64, int margin = 2);
 

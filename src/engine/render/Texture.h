@@ -36,15 +36,14 @@ class Texture final {
 
   // What the renderer keeps of a large translucent picture's pixels for its copies: headless,
   // the pixels, so it blends 1:1 copies itself; in a window, the parts that show anything
-  // (whole-unit rectangles), copied instead of the whole.
-  // In a window it also keeps the rows that every pixel covers.
+  // (whole-unit rectangles), copied instead of the whole, and the rows every pixel covers.
   struct Kept {
     std::unique_ptr<BlendedPicture> blended;
     std::optional<std::vector<Rect>> shown_parts;
     Rect opaque_rows;
   };
   void keep(Kept kept) { kept_ = std::move(kept); }
-  // Null for the rest.
+  // Null where nothing was kept.
   const BlendedPicture* blended() const { return kept_.blended.get(); }
   const std::vector<Rect>* shown_parts() const {
     return kept_.shown_parts ? &*kept_.shown_parts : nullptr;
