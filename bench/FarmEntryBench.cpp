@@ -5,8 +5,9 @@
 // enter_ms, draw_ms) and add the level's next whole frame (next_frame_ms, its update alone
 // next_update_ms), the 59 frames after it (settle_ms, their updates alone settle_update_ms, where
 // animals and feed land and save), what the panel's worker does off the main loop inside its 2 s
-// (worker_ms: the level file's read, its sounds' decode and its pictures made ahead) and the save
-// writes made from the handover to the end of that first second (writes). The cost should grow
+// (worker_ms: the level file's read, its sounds' decode and its pictures made ahead), the save
+// writes made from the handover to the end of that first second (writes) and how many animals
+// and feed have landed by then (landed, out of twice the records). The cost should grow
 // with the records, not with their square.
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,9 @@
 #include "Music/IngameBackgroundFX.h"
 #include "OthersFunction/CropRecord.h"
 #include "OthersFunction/DecorationRecord.h"
+#include "OthersFunction/FeedsPlacing.h"
 #include "ResourcesProduce/FeedRecord.h"
+#include "ResourcesProduce/FoodFedAbstract.h"
 #include "WeatherSystem/WeatherSystem.h"
 #include "engine/tilemap/TileMapData.h"
 
@@ -128,6 +131,16 @@ void fill(nlohmann::json& save, int n) {
   }
 }
 
+long landed(const engine::SceneTree& tree) {
+  long n = 0;
+  for (const engine::Node* node : tree.group(game::AnimalAbstract::group))
+    n += static_cast<const game::AnimalAbstract*>(node)->has_landed ? 1 : 0;
+  for (const auto& child : game::map_level::of(*tree.current_screen()).feeds_placing().children())
+    if (const auto* feed = dynamic_cast<const game::FoodFedAbstract*>(child.get()))
+      n += feed->feed_has_landed ? 1 : 0;
+  return n;
+}
+
 long save_writes(const engine::Console& console) {
   const auto& lines = console.captured();
   return std::count(lines.begin(), lines.end(), "Game saved successfully.");
@@ -137,6 +150,7 @@ struct Times {
   double worker = 0, build = 0, enter = 0, draw = 0, next_frame = 0, next_update = 0, settle = 0,
          settle_update = 0;
   long writes = 0;
+  long landed = 0;
 };
 
 // One frame, its update's time added to `update`.
@@ -192,6 +206,7 @@ Times enter(bench::BenchGame& b, int n) {
   for (int i = 0; i < 59; ++i) frame(b, t.settle_update);
   t.settle = ms_since(start);
   t.writes = save_writes(b.console());
+  t.landed = landed(b.tree());
   return t;
 }
 
@@ -224,6 +239,7 @@ void BM_EnterFarm(benchmark::State& state) {
     sum.settle += t.settle;
     sum.settle_update += t.settle_update;
     sum.writes += t.writes;
+    sum.landed += t.landed;
   }
   const auto avg = [&](double v) {
     return benchmark::Counter(v, benchmark::Counter::kAvgIterations);
@@ -237,6 +253,7 @@ void BM_EnterFarm(benchmark::State& state) {
   state.counters["settle_ms"] = avg(sum.settle);
   state.counters["settle_update_ms"] = avg(sum.settle_update);
   state.counters["writes"] = avg(static_cast<double>(sum.writes));
+  state.counters["landed"] = avg(static_cast<double>(sum.landed));
 }
 BENCHMARK(BM_EnterFarm)
     ->ArgsProduct({{100, 400, 1600, 6400}, {0, 1, 2}})

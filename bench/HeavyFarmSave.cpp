@@ -4,8 +4,8 @@
 
 #include "Animals/AnimalRecord.h"
 #include "GameLevel/CellPos.h"
-#include "OthersFunction/CropRecord.h"
 #include "OthersFunction/DecorationRecord.h"
+#include "Pumpkin.h"
 #include "ResourcesProduce/FeedRecord.h"
 
 namespace bench {
@@ -30,13 +30,7 @@ void add_heavy_farm(nlohmann::json& save_data, const std::string& farm, double n
                         {"quantity", 1},
                         {"type", "Mud Tiles"}});
       if (y < 20)
-        crops.push_back(game::CropRecord{.position = cell,
-                                         .statsplants = "Catalog/Plants/PumpkinSeed.json",
-                                         .hydration = 100.0,
-                                         .planting_time = now,
-                                         .last_hydration_time = now,
-                                         .type = "Vegetables"}
-                            .to_json());
+        crops.push_back(pumpkin(cell, now));
       else if (y < 25)
         decorations.push_back(game::DecorationRecord{
             .position = cell,

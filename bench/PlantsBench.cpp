@@ -5,9 +5,9 @@
 
 #include "BenchGame.h"
 #include "GameLevel/map_level.h"
-#include "OthersFunction/CropRecord.h"
 #include "OthersFunction/PlantsPlacing.h"
 #include "Plants/PlantsAbstract.h"
+#include "Pumpkin.h"
 
 namespace {
 
@@ -24,13 +24,7 @@ class PlantedFarm {
     for (int y = 10; y < 20; ++y)
       for (int x = 0; x < 20; ++x) {
         cells_.push_back({x, y});
-        records.push_back(game::CropRecord{.position = {x, y},
-                                           .statsplants = "Catalog/Plants/PumpkinSeed.json",
-                                           .hydration = 100.0,
-                                           .planting_time = start_time,
-                                           .last_hydration_time = start_time,
-                                           .type = "Vegetables"}
-                              .to_json());
+        records.push_back(bench::pumpkin({x, y}, start_time));
       }
     // Straight into the container: the records as a save would hold them, without writing.
     bench_.game().saveloadmanager().edit_unsaved(

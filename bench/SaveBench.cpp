@@ -91,6 +91,24 @@ void BM_DumpSaveText(benchmark::State& state) {
 }
 BENCHMARK(BM_DumpSaveText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The container's text sealed, as each save seals it (on two threads for a large text).
+void BM_SealSaveText(benchmark::State& state) {
+  json save_data;
+  fill_farms(save_data, 200);
+  const std::string text = engine::dump_json(save_data);
+  engine::SealedContainer box(build::pass_phrase, engine::Argon2Cost::interactive());
+  box.prepare();
+  std::string buffer;
+  for (auto _ : state) {
+    buffer.assign(engine::SealedContainer::header_size, '\0');
+    buffer += text;
+    if (!box.seal_in_place(buffer)) state.SkipWithError("the text could not be sealed");
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.counters["text_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_SealSaveText)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 // Saves the full container into `dir` once and returns the size of the file written.
 std::uintmax_t write_full_save(const std::filesystem::path& dir, int records_per_kind) {
   Store s(dir);

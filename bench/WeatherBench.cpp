@@ -7,8 +7,8 @@
 
 #include "BenchGame.h"
 #include "GameLevel/map_level.h"
-#include "OthersFunction/CropRecord.h"
 #include "Plants/PlantsAbstract.h"
+#include "Pumpkin.h"
 
 namespace {
 
@@ -35,14 +35,7 @@ class StormyFarm {
         const int y = 4 + 2 * row;
         cells_.push_back({x, y});
         if (row >= 10) continue;
-        records.push_back(game::CropRecord{.position = {x, y},
-                                           .statsplants = "Catalog/Plants/PumpkinSeed.json",
-                                           .hydration = ripe ? 100.0 : 45.0,
-                                           .current_stage = ripe ? 5 : 0,
-                                           .planting_time = start_time,
-                                           .last_hydration_time = start_time,
-                                           .type = "Vegetables"}
-                              .to_json());
+        records.push_back(bench::pumpkin({x, y}, start_time, ripe ? 100.0 : 45.0, ripe ? 5 : 0));
       }
     bench_.game().saveloadmanager().edit_unsaved(
         [&](nlohmann::json& c) { c["crops"][farm] = std::move(records); });

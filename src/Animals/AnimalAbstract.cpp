@@ -129,7 +129,8 @@ void AnimalAbstract::ready() {
                                 .position = global_position(),
                                 .fixed_rotation = true,
                                 .gravity_scale = 0.0f,
-                                .owner = this});
+                                .owner = this,
+                                .crowd = true});
     body_.add_box(box_, {},
                   {.friction = 0.0f,
                    .category = physics_layers::animals,
@@ -203,13 +204,14 @@ void AnimalAbstract::place_rays() {
   ground_ray_reach_ = {0.0f, 0.05f * size.y};
 }
 
+// The rays want the level's still world only: the crowd of animals and feed they cross is
+// never walked.
 bool AnimalAbstract::wall_ahead() const {
   const engine::PhysicsWorld* world = world_.get();
   if (world == nullptr) return false;
   const engine::Vec2 from = global_position() + wall_ray_from_;
   return world
-      ->ray_cast(from, from + wall_ray_reach_,
-                 {.mask = physics_layers::world, .ignore_body = body_.id()})
+      ->ray_cast(from, from + wall_ray_reach_, {.mask = physics_layers::world, .static_only = true})
       .has_value();
 }
 
@@ -219,7 +221,7 @@ bool AnimalAbstract::ground_ahead() const {
   const engine::Vec2 from = global_position() + ground_ray_from_;
   return world
       ->ray_cast(from, from + ground_ray_reach_,
-                 {.mask = physics_layers::world, .ignore_body = body_.id()})
+                 {.mask = physics_layers::world, .static_only = true})
       .has_value();
 }
 

@@ -72,7 +72,7 @@ bool FileTransaction::commit() {
     }
     writes.push_back(std::move(*write));
   }
-  if (!engine::commit_files(saves_.data_dir(), writes, &why)) {
+  if (!engine::commit_files(saves_.data_dir(), writes, &why, &saves_.closer_)) {
     refuse(why, save_held);
     return false;
   }

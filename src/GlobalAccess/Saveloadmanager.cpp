@@ -8,6 +8,7 @@
 #include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
+#include "GlobalAccess/ListText.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/core/SceneTree.h"
@@ -283,11 +284,16 @@ std::string Saveloadmanager::container_text() {
       for (const auto& [farm, list] : value.items()) {
         if (!first) out += ',';
         first = false;
-        auto text = texts.find(farm);
-        if (text == texts.end()) text = texts.emplace(farm, engine::dump_json(list)).first;
         out += engine::dump_json(farm);
         out += ':';
-        out += text->second;
+        // Only a test's edit makes a list of something else; it is not kept.
+        if (!list.is_array()) {
+          out += engine::dump_json(list);
+          continue;
+        }
+        auto text = texts.find(farm);
+        if (text == texts.end()) text = texts.emplace(farm, ListText(list)).first;
+        out += text->second.text();
       }
       out += '}';
     }
@@ -297,22 +303,24 @@ std::string Saveloadmanager::container_text() {
   return out;
 }
 
+ListText* Saveloadmanager::kept_text(const char* kind, const std::string& farm_id) {
+  const auto texts = list_text_.find(kind);
+  if (texts == list_text_.end()) return nullptr;
+  const auto kept = texts->second.find(farm_id);
+  return kept != texts->second.end() ? &kept->second : nullptr;
+}
+
 void Saveloadmanager::touch(const char* kind, const std::string& farm_id) {
-  std::optional<std::string> text;
-  if (const auto texts = list_text_.find(kind); texts != list_text_.end()) {
-    if (const auto kept = texts->second.find(farm_id); kept != texts->second.end()) {
-      text = std::move(kept->second);
-      texts->second.erase(kept);
-    }
-  }
   if (holder_ == nullptr || holder_->save_undo_.has(kind, farm_id)) return;
-  // The list's text is what a save writes anyway: keeping it costs less than a copy.
+  // The list's text is what a save writes anyway: a copy of it costs less than a copy of the list.
   const json& top = container_[kind];
   std::optional<std::string> before;
-  if (top.is_array())
+  if (top.is_array()) {
     before = engine::dump_json(top);
-  else if (const auto list = top.find(farm_id); list != top.end())
-    before = text ? std::move(*text) : engine::dump_json(*list);
+  } else if (const auto list = top.find(farm_id); list != top.end()) {
+    const ListText* text = kept_text(kind, farm_id);
+    before = text != nullptr ? text->text() : engine::dump_json(*list);
+  }
   holder_->save_undo_.lists.push_back({kind, farm_id, std::move(before)});
 }
 
@@ -420,21 +428,68 @@ std::string Saveloadmanager::position_key(const json& position) {
   return position.is_string() ? position.get<std::string>() : engine::dump_json(position);
 }
 
+bool Saveloadmanager::at_position(const json& stored, const std::string& key) {
+  const auto position = stored.find("position");
+  if (position == stored.end()) return position_key(json()) == key;
+  return position->is_string() ? position->get_ref<const std::string&>() == key
+                               : position_key(*position) == key;
+}
+
+bool Saveloadmanager::has_id(const json& stored, const json& id) {
+  const auto own = stored.find("id");
+  return own != stored.end() ? *own == id : id.is_null();
+}
+
 void Saveloadmanager::replace_or_append(const char* kind, const std::string& farm_id, json record,
                                         const std::string& key, bool by_position) {
   touch(kind, farm_id);
   json& list = container_[kind][farm_id];
-  if (!list.is_array()) list = json::array();
+  ListText* text = kept_text(kind, farm_id);
+  if (!list.is_array()) {
+    list = json::array();
+    list_text_[kind].erase(farm_id);
+    text = nullptr;
+  }
   if (by_position) record["position"] = key;
-  auto it = std::find_if(list.begin(), list.end(), [&](const json& stored) {
-    return by_position ? position_key(stored.value("position", json())) == key
-                       : stored.value("id", json()) == record["id"];
-  });
-  if (it != list.end())
-    *it = std::move(record);
-  else
+  std::optional<std::size_t> at;
+  if (const auto id = record.find("id"); !by_position && id != record.end() && id->is_string()) {
+    at = find_by_id(kind, farm_id, list, id->get_ref<const std::string&>());
+    if (!at) id_index_[kind][farm_id].emplace(id->get<std::string>(), list.size());
+  } else {
+    const auto it = std::find_if(list.begin(), list.end(), [&](const json& stored) {
+      return by_position ? at_position(stored, key) : has_id(stored, record["id"]);
+    });
+    if (it != list.end()) at = static_cast<std::size_t>(it - list.begin());
+  }
+  if (at) {
+    if (text != nullptr) text->replace(*at, record);
+    list[*at] = std::move(record);
+  } else {
+    if (text != nullptr) text->append(record);
     list.push_back(std::move(record));
+  }
   save_game();
+}
+
+std::optional<std::size_t> Saveloadmanager::find_by_id(const char* kind, const std::string& farm_id,
+                                                       const json& list, const std::string& id) {
+  const auto id_of = [&](std::size_t i) -> const std::string* {
+    const json& stored = list[i];
+    if (!stored.is_object()) return nullptr;
+    const auto found = stored.find("id");
+    return found != stored.end() && found->is_string() ? &found->get_ref<const std::string&>()
+                                                       : nullptr;
+  };
+  auto& index = id_index_[kind][farm_id];
+  if (const auto hint = index.find(id); hint != index.end() && hint->second < list.size()) {
+    const std::string* there = id_of(hint->second);
+    if (there != nullptr && *there == id) return hint->second;
+  }
+  index.clear();
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (const std::string* there = id_of(i)) index.emplace(*there, i);
+  if (const auto found = index.find(id); found != index.end()) return found->second;
+  return std::nullopt;
 }
 
 void Saveloadmanager::save_by_position(const char* kind, const std::string& farm_id, json record) {
@@ -489,11 +544,17 @@ void Saveloadmanager::remove_matching(const char* kind, const std::string& farm_
     return;
   }
   touch(kind, farm_id);
+  ListText* text = kept_text(kind, farm_id);
+  if (!found->is_array()) {
+    list_text_[kind].erase(farm_id);
+    text = nullptr;
+  }
   json kept = json::array();
+  std::vector<bool> stays;
   for (auto& stored : *found) {
     const bool match =
-        by_position ? position_key(stored.value("position", json())) == key.get<std::string>()
-                    : stored.value("id", json()) == key;
+        by_position ? at_position(stored, key.get_ref<const std::string&>()) : has_id(stored, key);
+    stays.push_back(!match);
     if (!match) {
       kept.push_back(std::move(stored));
     } else if (blocks) {
@@ -502,6 +563,7 @@ void Saveloadmanager::remove_matching(const char* kind, const std::string& farm_
   }
   if (blocks)
     console_.print("Block tiles left for farm " + farm_id + ": " + std::to_string(kept.size()));
+  if (text != nullptr) text->keep(stays);
   *found = std::move(kept);
   save_game();
 }
@@ -549,12 +611,13 @@ const json& Saveloadmanager::get_saved_decoration_data(const std::string& farm_i
 std::string Saveloadmanager::unused_id(const char* kind, const std::string& name,
                                        std::int64_t ms) const {
   const auto lists = container_.find(kind);
-  auto taken = [&](const std::string& id) {
+  auto taken = [&](const std::string& text) {
     if (lists == container_.end() || !lists->is_object()) return false;
+    const json id = text;
     for (const auto& [farm, records] : lists->items()) {
       if (!records.is_array()) continue;
       for (const auto& r : records)
-        if (r.is_object() && r.value("id", json()) == id) return true;
+        if (r.is_object() && has_id(r, id)) return true;
     }
     return false;
   };

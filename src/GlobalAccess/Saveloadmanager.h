@@ -9,11 +9,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
+#include "GlobalAccess/ListText.h"
 #include "engine/core/BackgroundTask.h"
 #include "engine/core/Signal.h"
 #include "engine/io/FileTransaction.h"
+#include "engine/io/LateCloser.h"
 #include "engine/io/SealedContainer.h"
 
 namespace engine {
@@ -88,6 +91,9 @@ class Saveloadmanager final {
   // write waits for its commit, and a refused commit emits save_failed too.
   void save_game();
   engine::Signal<> save_failed;
+  // Returns once the old files earlier writes replaced are closed, their space on the disk free
+  // again (they are freed on a thread of the store's, after the write returns).
+  void wait_until_old_files_freed() { closer_.wait_until_closed(); }
 
   // While one lives (and no transaction is open), the writes the container is asked for wait
   // `seconds` on `tree`'s timers and are made once: for the rain, whose many small waterings of
@@ -200,8 +206,14 @@ class Saveloadmanager final {
   // The container's text, from the kept text of every list that did not change, after room for
   // the sealed header: the one buffer that is sealed and written.
   std::string container_text();
-  // Called before a list is changed: its kept text goes, and an open transaction keeps it.
+  // Called before a list is changed: an open transaction keeps it as it was. The change then
+  // brings the list's kept text up to date, or drops it.
   void touch(const char* kind, const std::string& farm_id);
+  // The kept text of that list, or null.
+  ListText* kept_text(const char* kind, const std::string& farm_id);
+  // Matches read in place, with no copy of the record's fields.
+  static bool at_position(const nlohmann::json& stored, const std::string& key);
+  static bool has_id(const nlohmann::json& stored, const nlohmann::json& id);
   void undo(Undo changed);
   void for_each_list(
       const std::function<void(const char* kind, const std::string& farm_id)>& visit) const;
@@ -216,13 +228,23 @@ class Saveloadmanager final {
   void save_by_id(const char* kind, const std::string& farm_id, nlohmann::json record);
   void replace_or_append(const char* kind, const std::string& farm_id, nlohmann::json record,
                          const std::string& key, bool by_position);
+  // The place in `list` of the first record whose id is `id`, through the list's index of ids.
+  std::optional<std::size_t> find_by_id(const char* kind, const std::string& farm_id,
+                                        const nlohmann::json& list, const std::string& id);
   void remove_matching(const char* kind, const std::string& farm_id, const nlohmann::json& key,
                        bool by_position);
   const nlohmann::json& saved_list(const char* kind, const std::string& farm_id) const;
 
   nlohmann::json container_;
   // The text of each list by kind and farm, as the container now holds it.
-  std::map<std::string, std::map<std::string, std::string>, std::less<>> list_text_;
+  std::map<std::string, std::map<std::string, ListText>, std::less<>> list_text_;
+  // Where each id of a list was when last looked for, by kind and farm: a crowd of records each
+  // saving once costs one pass, not one each. Checked before it is believed, made again when
+  // wrong, so a list changed any other way needs nothing more.
+  std::map<std::string,
+           std::map<std::string, std::unordered_map<std::string, std::size_t>, std::less<>>,
+           std::less<>>
+      id_index_;
   std::filesystem::path data_dir_;
   std::filesystem::path save_file_;
   std::filesystem::path backup_file_;
@@ -234,6 +256,8 @@ class Saveloadmanager final {
   std::unique_ptr<engine::BackgroundTask<std::unique_ptr<engine::SealedContainer>>> key_task_;
   std::vector<std::filesystem::path> unreadable_in_place_;
   engine::Connection focus_tie_;
+  // Frees the files a transaction replaced.
+  engine::LateCloser closer_;
   FileTransaction* holder_ = nullptr;
   Coalesced* coalesced_ = nullptr;
   // A coalesced write is waiting on the timers.

@@ -59,7 +59,8 @@ void FoodFedAbstract::ready() {
                               .position = global_position(),
                               .fixed_rotation = true,
                               .gravity_scale = 0.0f,
-                              .owner = this});
+                              .owner = this,
+                              .crowd = true});
   body_.add_box(
       box_, {},
       {.friction = 0.0f, .category = physics_layers::feeds, .mask = physics_layers::world});

@@ -162,6 +162,27 @@ TEST(AudioDummy, OneShotVoicesEndByThemselvesLoopsDoNot) {
   EXPECT_TRUE(audio.is_playing(looping));
 }
 
+// A decoded sound keeps exactly its samples: its length, counted from the bytes kept, is the
+// file's, whether it was decoded here or by a worker's decoder.
+TEST(AudioDummy, DecodedSoundsLastAsLongAsTheirFiles) {
+  Audio audio(SKYACRE_TEST_ASSETS, AudioDevice::Dummy);
+  ASSERT_EQ(audio.device(), AudioDevice::Dummy);
+  struct Case {
+    std::string path;
+    double seconds;  // 16-bit mono 22,050 Hz samples in the file
+  };
+  const Case cases[] = {{music, 1411200.0 / 44100.0}, {"Music/Music/RainLoop.wav", 8.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto sound = audio.sound(c.path);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_NEAR(sound->duration(), c.seconds, 1e-3);
+    const auto decoded = audio.decoder().decode({c.path});
+    ASSERT_EQ(decoded.size(), 1u);
+    EXPECT_EQ(decoded[0]->duration(), sound->duration());
+  }
+}
+
 TEST(AudioDummy, OnlyOneAudioHoldsTheMixer) {
   Audio first(SKYACRE_TEST_ASSETS, AudioDevice::Dummy);
   ASSERT_EQ(first.device(), AudioDevice::Dummy);

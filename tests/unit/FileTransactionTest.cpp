@@ -13,6 +13,7 @@
 #include "engine/core/Console.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/FileTransaction.h"
+#include "engine/io/LateCloser.h"
 
 using engine::FileWrite;
 using engine::IntentOutcome;
@@ -52,6 +53,30 @@ TEST_F(FileTransactionTest, ACommitWritesEveryFileKeepsTheBackupAndLeavesNoInten
   EXPECT_EQ(roll_forward(), IntentOutcome::none);
 }
 
+TEST_F(FileTransactionTest, TheFilesACommitReplacedAreAllClosedByTheCloser) {
+  const auto open_in_folder = [&] {
+    int open = 0;
+    const std::string folder = std::filesystem::canonical(dir.path()).string() + "/";
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code ec;
+      if (std::filesystem::read_symlink(e.path(), ec).string().rfind(folder, 0) == 0) ++open;
+    }
+    return open;
+  };
+  put("a.json", "old a");
+  put("a.json.bak", "older a");
+  put("b.json", "old b");
+  {
+    engine::LateCloser closer;
+    for (int i = 0; i < 3; ++i)
+      ASSERT_TRUE(engine::commit_files(dir.path(), writes, nullptr, &closer));
+  }
+  EXPECT_EQ(open_in_folder(), 0);
+  EXPECT_EQ(file("a.json"), "new a");
+  EXPECT_EQ(file("a.json.bak"), "new a");
+  EXPECT_EQ(file("b.json"), "new b");
+}
+
 TEST_F(FileTransactionTest, ALeftIntentIsCompletedFromWhereverTheKillStoppedIt) {
   // The instants a kill may leave: no file replaced yet, the first replaced, both replaced.
   for (int replaced = 0; replaced <= 2; ++replaced) {
@@ -75,13 +100,22 @@ TEST_F(FileTransactionTest, ALeftIntentIsCompletedFromWhereverTheKillStoppedIt) 
 }
 
 TEST_F(FileTransactionTest, FilesStagedBeforeTheIntentWasWrittenAreRemovedAndNothingChanges) {
-  put("a.json", "old a");
-  std::vector<std::string> staged;
-  ASSERT_TRUE(engine::write_intent(dir.path(), writes, &staged));
-  std::filesystem::remove(dir.path() / engine::intent_file_name);
-  EXPECT_EQ(roll_forward(), IntentOutcome::none);
-  EXPECT_EQ(file("a.json"), "old a");
-  EXPECT_EQ(folder(), std::set<std::string>{"a.json"});
+  const std::filesystem::path intent = dir.path() / engine::intent_file_name;
+  const std::vector<std::pair<const char*, std::function<void()>>> kills{
+      {"before the intent", [&] { std::filesystem::remove(intent); }},
+      {"before the intent took its name",
+       [&] { std::filesystem::rename(intent, intent.string() + ".tmp-1-2"); }},
+  };
+  for (const auto& [name, kill] : kills) {
+    SCOPED_TRACE(name);
+    put("a.json", "old a");
+    std::vector<std::string> staged;
+    ASSERT_TRUE(engine::write_intent(dir.path(), writes, &staged));
+    kill();
+    EXPECT_EQ(roll_forward(), IntentOutcome::none);
+    EXPECT_EQ(file("a.json"), "old a");
+    EXPECT_EQ(folder(), std::set<std::string>{"a.json"});
+  }
 }
 
 TEST_F(FileTransactionTest, AnIntentThatCannotBeTrustedIsRemovedAndWritesNothing) {

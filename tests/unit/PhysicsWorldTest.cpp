@@ -95,6 +95,9 @@ TEST_F(PhysicsScene, SolidRegionsAreRebuiltWherePaintingTouches) {
   EXPECT_EQ(map->solid_body_count(), 2u);
   map->paint_terrain(0, std::vector<Cell>{{3, 5}}, 0, 0);
   EXPECT_EQ(map->solid_body_count(), 1u) << "the bridge joins both";
+  for (const float x : {1.5f, 3.5f, 4.5f})
+    EXPECT_NEAR(world->ray_cast({x * 32.0f, 100.0f}, {x * 32.0f, 1000.0f})->point.y, 160.0f, 0.01f)
+        << "the joined outline runs over the row's top at x = " << x;
   map->paint_terrain(1, std::vector<Cell>{{3, 4}}, 1, 0);
   EXPECT_EQ(map->solid_body_count(), 1u) << "background tiles are not solid";
   map->erase(0, {3, 5});
@@ -143,6 +146,143 @@ TEST_F(PhysicsScene, RaysHitTheNearestSolidShape) {
   not_crowd.mask = static_cast<std::uint16_t>(~0x0100);
   EXPECT_NEAR(world->ray_cast({80.0f, 100.0f}, {80.0f, 1000.0f}, not_crowd)->point.y, 320.0f,
               0.01f);
+}
+
+TEST_F(PhysicsScene, StaticOnlyRaysPassTheMovingCrowdAndFollowStaticBodies) {
+  // A crowd of dynamic boxes of the ray's category over a static ledge.
+  std::vector<Body> crowd;
+  for (int i = 0; i < 20; ++i) {
+    crowd.push_back(world->create_body(
+        {BodyType::Dynamic, {200.0f, 150.0f + static_cast<float>(i)}, true, 0.0f, 0.0f, nullptr}));
+    crowd.back().add_box({30.0f, 30.0f});
+  }
+  Body ledge = world->create_body({BodyType::Static, {200.0f, 400.0f}, false, 1.0f, 0.0f, nullptr});
+  ledge.add_box({60.0f, 20.0f});
+  const Vec2 from{200.0f, 100.0f};
+  const Vec2 to{200.0f, 1000.0f};
+  engine::RayFilter still;
+  still.static_only = true;
+  EXPECT_NEAR(world->ray_cast(from, to)->point.y, 135.0f, 0.01f) << "the crowd is met first";
+  ASSERT_TRUE(world->ray_cast(from, to, still));
+  EXPECT_NEAR(world->ray_cast(from, to, still)->point.y, 390.0f, 0.01f);
+  EXPECT_EQ(world->ray_cast(from, to, still)->body, ledge.id());
+
+  ledge.set_position({200.0f, 600.0f});
+  EXPECT_NEAR(world->ray_cast(from, to, still)->point.y, 590.0f, 0.01f) << "moved";
+  ledge.set_enabled(false);
+  EXPECT_FALSE(world->ray_cast(from, to, still)) << "disabled";
+  ledge.set_enabled(true);
+  EXPECT_NEAR(world->ray_cast(from, to, still)->point.y, 590.0f, 0.01f) << "enabled again";
+  ledge = Body();
+  EXPECT_FALSE(world->ray_cast(from, to, still)) << "destroyed";
+
+  // The tile map's regions, rebuilt as cells are painted and erased, are followed too.
+  map->paint_terrain(0, std::vector<Cell>{{6, 20}, {7, 20}}, 0, 0);
+  EXPECT_NEAR(world->ray_cast(from, to, still)->point.y, 640.0f, 0.01f);
+  EXPECT_EQ(world->ray_cast(from, to, still)->owner.get(), map);
+  map->erase(0, {6, 20});
+  EXPECT_NEAR(world->ray_cast(from, {200.0f, 1430.0f}, still)->point.y, ground_top, 0.01f)
+      << "erased: the floor";
+}
+
+TEST_F(PhysicsScene, CrowdBodiesMeetStaticShapesButPassThroughOneAnother) {
+  map->paint_terrain(0, std::vector<Cell>{{3, 10}, {4, 10}, {5, 10}}, 0, 0);
+  auto crowd_box = [&](Vec2 at, float gravity_scale) {
+    Body body = world->create_body({.type = BodyType::Dynamic,
+                                    .position = at,
+                                    .fixed_rotation = true,
+                                    .gravity_scale = gravity_scale,
+                                    .crowd = true});
+    body.add_box({20.0f, 20.0f});
+    return body;
+  };
+  std::vector<Body> pile;
+  for (int i = 0; i < 10; ++i)
+    pile.push_back(crowd_box({4 * 32.0f + 16.0f, 200.0f - 5.0f * static_cast<float>(i)}, 1.0f));
+  run(2.0);
+  for (const Body& box : pile) {
+    EXPECT_NEAR(box.position().y, 320.0f - 10.0f, 1.0f) << "on the row, not on one another";
+    EXPECT_TRUE(box.on_ground());
+  }
+
+  // Through the gap, falling fast, onto a floor one pixel thick.
+  map->erase(0, {4, 10});
+  run(3.0);
+  for (const Body& box : pile) {
+    EXPECT_NEAR(box.position().y, ground_top - 10.0f, 1.0f);
+    EXPECT_TRUE(box.on_ground());
+  }
+
+  map->paint_terrain(0, std::vector<Cell>{{5, 2}, {5, 3}, {5, 4}, {5, 5}}, 0, 0);
+  Body walker = crowd_box({140.0f, 120.0f}, 0.0f);
+  for (int i = 0; i < 30; ++i) {
+    walker.set_velocity({200.0f, 0.0f});
+    tree.frame(step);
+  }
+  EXPECT_NEAR(walker.position().x, 5 * 32.0f - 10.0f, 1.0f) << "pressed against the column";
+  ASSERT_FALSE(walker.touches().empty());
+  EXPECT_FALSE(walker.on_ground());
+}
+
+TEST_F(PhysicsScene, CrowdSensorsFeelOnlyTheKindsTheyAskFor) {
+  constexpr std::uint16_t walkers = 0x0002;
+  constexpr std::uint16_t others = 0x0008;
+  constexpr std::uint16_t touch = 0x0010;
+  Node walker_owner("walker");
+  Node other_owner("other");
+  auto crowd = [&](Vec2 at, Node* owner) {
+    return world->create_body({.type = BodyType::Dynamic,
+                               .position = at,
+                               .fixed_rotation = true,
+                               .gravity_scale = 0.0f,
+                               .owner = owner,
+                               .crowd = true});
+  };
+  // Two sensors of one kind on the same spot, a walker and a body of another kind coming in.
+  std::vector<Body> sensors;
+  for (int i = 0; i < 2; ++i) {
+    sensors.push_back(crowd({300.0f, 300.0f}, nullptr));
+    sensors.back().add_box({40.0f, 40.0f}, {},
+                           {.sensor = true, .category = touch, .mask = walkers, .tag = 3});
+  }
+  Body walker = crowd({200.0f, 300.0f}, &walker_owner);
+  walker.add_box({20.0f, 20.0f}, {}, {.category = walkers, .mask = touch});
+  Body other = crowd({200.0f, 300.0f}, &other_owner);
+  other.add_box({20.0f, 20.0f}, {}, {.category = others, .mask = touch});
+
+  std::vector<std::pair<const Node*, int>> began;
+  std::vector<const Node*> ended;
+  std::vector<engine::Connection> connections;
+  for (const Body& sensor : sensors) {
+    connections.push_back(sensor.contact_began().connect(
+        [&](const engine::ContactEvent& e) { began.emplace_back(e.other.get(), e.tag); }));
+    connections.push_back(sensor.contact_ended().connect(
+        [&](const engine::ContactEvent& e) { ended.push_back(e.other.get()); }));
+  }
+  int walker_felt = 0;
+  connections.push_back(walker.contact_began().connect([&](const engine::ContactEvent& e) {
+    walker_felt += e.other_sensor && e.other_tag == 3 ? 1 : 0;
+  }));
+  walker.set_velocity({120.0f, 0.0f});
+  other.set_velocity({120.0f, 0.0f});
+  run(0.75);
+  const std::vector<std::pair<const Node*, int>> both{{&walker_owner, 3}, {&walker_owner, 3}};
+  EXPECT_EQ(began, both)
+      << "each sensor feels the walker once; the other kind and each other never";
+  EXPECT_EQ(walker_felt, 2);
+  EXPECT_TRUE(ended.empty());
+  run(0.5);
+  EXPECT_EQ(ended, (std::vector<const Node*>{&walker_owner, &walker_owner})) << "and its leaving";
+
+  // Coming back and then destroyed inside, it ends its overlaps.
+  ended.clear();
+  walker.set_position({300.0f, 300.0f});
+  walker.set_velocity({});
+  tree.frame(step);
+  EXPECT_EQ(began.size(), 4u);
+  walker = Body();
+  tree.frame(step);
+  EXPECT_EQ(ended, (std::vector<const Node*>{nullptr, nullptr}));
 }
 
 TEST_F(PhysicsScene, ContactsAreHandedOutAfterTheStepWithTheOtherOwner) {

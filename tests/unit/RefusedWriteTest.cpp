@@ -112,6 +112,8 @@ TEST(RefusedWrite, EveryActionIsRefusedWholeAndTheConsoleSaysWhy) {
       ASSERT_TRUE(farm.paint());
       ASSERT_EQ(farm.held(), 2);
 
+      // A full folder is filled to what the writes so far left free.
+      farm.game().game().saveloadmanager().wait_until_old_files_freed();
       if (!folder.set(fault)) continue;
       ++faults_tried;
       farm.game().console().clear_captured();

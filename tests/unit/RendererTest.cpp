@@ -213,6 +213,18 @@ TEST(RendererDrawing, OwnBlendsGiveTheBytesOfSdlsBlends) {
   }
 }
 
+// A large translucent picture gets the copy the renderer blends from when it is first drawn,
+// also when that first draw is one SDL makes (a scaled copy), which lets the picture's pixels go.
+TEST(RendererDrawing, LargeTranslucentPicturesBlendHereWhicheverCopyComesFirst) {
+  const auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_DATA);
+  ASSERT_NE(renderer, nullptr);
+  const auto glass = renderer->texture("pictures/Glass.svg");
+  ASSERT_NE(glass, nullptr);
+  renderer->draw_texture(*glass, Rect{0, 0, 160, 120});
+  renderer->present();
+  EXPECT_NE(glass->blended(), nullptr);
+}
+
 // Headless, a picture drawn scaled or mirrored again and again is drawn from a picture made
 // once at that size and side: it must look as SDL's own scaled and mirrored copy does, within a
 // blend's rounding.

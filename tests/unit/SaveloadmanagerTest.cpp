@@ -217,6 +217,21 @@ TEST_F(SaveStore, RemovalTakesEveryMatchAndAlwaysRewritesAnExistingList) {
   store->save_animal_data("f", {{"id", "Cow_2"}});
   store->remove_animal_data("f", "Cow_1");
   EXPECT_EQ(store->get_saved_animal_data("f"), json::parse(R"([{"id":"Cow_2"}])"));
+
+  // Records moved by a removal or by a change from outside are still found by id.
+  store->save_animal_data("f", {{"id", "Cow_2"}, {"n", 1}});
+  store->edit_unsaved([](json& save) {
+    json& herd = save["animals"]["f"];
+    herd.insert(herd.begin(), json{{"id", "Cow_3"}});
+    herd.push_back({{"id", "Cow_2"}, {"n", 9}});
+  });
+  store->save_animal_data("f", {{"id", "Cow_2"}, {"n", 2}});
+  store->save_animal_data("f", {{"id", "Cow_4"}});
+  store->save_animal_data("f", {{"id", "Cow_4"}, {"n", 4}});
+  EXPECT_EQ(store->get_saved_animal_data("f"),
+            json::parse(R"([{"id":"Cow_3"},{"id":"Cow_2","n":2},{"id":"Cow_2","n":9},)"
+                        R"({"id":"Cow_4","n":4}])"))
+      << "the first of the same id replaced, a new one added once";
 }
 
 TEST_F(SaveStore, FarmRecordsAreReplacedAppendedAndDeletedWithoutTheirObjects) {
@@ -424,6 +439,19 @@ TEST_F(SaveStore, EverySaveWritesTheContainerAsTheLibraryDoesWhateverChanged) {
          store->save_block_data("a", block({1, 1}, 5));
        }},
       {"a record added", [&] { store->save_animal_data("a", chicken(2)); }},
+      {"records added after a kept one",
+       [&] {
+         store->save_block_data("a", block({2, 2}, 1));
+         store->save_block_data("a", block({3, 3}, 1));
+       }},
+      {"a middle record replaced by a longer one",
+       [&] {
+         store->save_block_data("a", block({2, 2}, 1'234'567));
+       }},
+      {"a middle record removed",
+       [&] {
+         store->remove_block_data("a", CellPos{2, 2});
+       }},
       {"a record removed by cell",
        [&] {
          store->remove_block_data("b", CellPos{1, 1});
@@ -455,7 +483,7 @@ TEST_F(SaveStore, EverySaveWritesTheContainerAsTheLibraryDoesWhateverChanged) {
     ASSERT_TRUE(text);
     EXPECT_EQ(*text, store->save_data().dump(-1, ' ', false, json::error_handler_t::replace));
   }
-  EXPECT_EQ(store->get_saved_blocks_data("a"), json::array({block({1, 1}, 5)}))
+  EXPECT_EQ(store->get_saved_blocks_data("a"), json::array({block({1, 1}, 5), block({3, 3}, 1)}))
       << "the refused block is gone";
   EXPECT_EQ(store->get_saved_crop_data("b").size(), 2u) << "the refused removal is undone";
 }

@@ -30,6 +30,22 @@ TEST(SealedContainer, OpensWhatItSealedAndNeverShowsTheText) {
   EXPECT_EQ(box.open(*empty), "");
 }
 
+TEST(SealedContainer, TextsOfEverySizeOpenWithTheLibrarysOwnDecryption) {
+  // A large text is sealed a piece at a time on two threads; the pieces are 64 KiB.
+  SealedContainer box(phrase, Argon2Cost::minimum());
+  for (const std::size_t size : {1u, 15u, 16u, 17u, 65'535u, 65'536u, 65'537u, 200'003u}) {
+    SCOPED_TRACE(size);
+    std::string long_text(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) long_text[i] = static_cast<char>('a' + i * 7 % 26);
+    const auto sealed = box.seal(long_text);
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(box.open(*sealed), long_text);
+    std::string damaged = *sealed;
+    damaged[SealedContainer::header_size + size - 1] ^= 1;
+    EXPECT_FALSE(box.open(damaged));
+  }
+}
+
 TEST(SealedContainer, EveryChangedByteFailsToOpen) {
   // Costs up to a little above the minimum stay readable, so that edits of the cost fields
   // reach authentication instead of the range check.

@@ -75,16 +75,30 @@ AudioDevice open_device(AudioDevice wanted) {
   return AudioDevice::None;
 }
 
-double chunk_seconds(const Mix_Chunk& chunk) {
+double seconds_of(std::size_t bytes) {
   int freq = 0;
   Uint16 format = 0;
   int channels = 0;
   if (Mix_QuerySpec(&freq, &format, &channels) == 0 || freq <= 0 || channels <= 0) return 0.0;
   const double bytes_per_frame = static_cast<double>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
-  return static_cast<double>(chunk.alen) / bytes_per_frame / freq;
+  return static_cast<double>(bytes) / bytes_per_frame / freq;
 }
 
 }  // namespace
+
+// Mix_LoadWAV leaves a converted WAV in the buffer the conversion needed at its largest (16 times
+// a mono 22 kHz file's samples, four times what they come to): only the samples are kept.
+std::unique_ptr<Sound> Audio::decode_file(const std::filesystem::path& file,
+                                          const std::string& asset_path) {
+  Mix_Chunk* loaded = Mix_LoadWAV(file.c_str());
+  if (loaded == nullptr) return nullptr;
+  std::vector<std::uint8_t> samples(loaded->abuf, loaded->abuf + loaded->alen);
+  Mix_FreeChunk(loaded);
+  const double duration = seconds_of(samples.size());
+  std::unique_ptr<Sound> sound(new Sound(asset_path, std::move(samples), duration));
+  if (sound->chunk_ == nullptr) return nullptr;
+  return sound;
+}
 
 Audio::Audio(std::filesystem::path assets_dir, AudioDevice device)
     : assets_dir_(std::move(assets_dir)), device_(open_device(device)) {}
@@ -137,11 +151,11 @@ std::shared_ptr<const Sound> Audio::sound(const std::string& asset_path) {
   } else if (device_ == AudioDevice::None) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(*file, ec))
-      made.reset(new Sound(asset_path, nullptr, 0.0));
+      made.reset(new Sound(asset_path));
     else
       std::cerr << "audio: missing sound " << file->string() << "\n";
-  } else if (Mix_Chunk* chunk = Mix_LoadWAV(file->c_str())) {
-    made.reset(new Sound(asset_path, chunk, chunk_seconds(*chunk)));
+  } else if (auto decoded = decode_file(*file, asset_path)) {
+    made = std::move(decoded);
   } else {
     std::cerr << "audio: cannot load " << file->string() << ": " << Mix_GetError() << "\n";
   }
@@ -158,8 +172,7 @@ std::vector<std::shared_ptr<const Sound>> Audio::Decoder::decode(
     const auto file = resolve_asset_path(assets_dir_, path);
     if (!file) continue;
     // Decoding reads only the mixer's output format, set before any worker starts.
-    if (Mix_Chunk* chunk = Mix_LoadWAV(file->c_str()))
-      sounds.emplace_back(new Sound(path, chunk, chunk_seconds(*chunk)));
+    if (auto decoded = decode_file(*file, path)) sounds.push_back(std::move(decoded));
   }
   return sounds;
 }

@@ -110,6 +110,10 @@ class Audio final {
     std::shared_ptr<const Sound> sound;
   };
 
+  // Decodes a sound file to the mixer's format (any thread once the mixer is open); null when it
+  // cannot.
+  static std::unique_ptr<Sound> decode_file(const std::filesystem::path& file,
+                                            const std::string& asset_path);
   std::optional<std::size_t> bus_index(std::string_view name) const;
   int channel_of(VoiceId voice) const;
   bool busy(int channel) const;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -22,12 +24,15 @@ class Sound final {
 
  private:
   friend class Audio;
-  // Takes ownership of `chunk`, which is null without a device.
-  Sound(std::string asset_path, Mix_Chunk* chunk, double duration);
+  // Without a device: nothing decoded, nothing to play.
+  explicit Sound(std::string asset_path);
+  // `samples` in the mixer's output format; the chunk plays them where they are.
+  Sound(std::string asset_path, std::vector<std::uint8_t> samples, double duration);
 
   std::string asset_path_;
-  Mix_Chunk* chunk_;
-  double duration_;
+  std::vector<std::uint8_t> samples_;
+  Mix_Chunk* chunk_ = nullptr;
+  double duration_ = 0.0;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -43,8 +45,23 @@ bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes
 }
 
 bool write_flushed(const std::filesystem::path& tmp, std::string_view bytes, std::string* error) {
+  const int fd = write_unflushed(tmp, bytes, error);
+  if (fd < 0) return false;
+  if (!flush_files(std::span(&fd, 1))) {
+    const int saved = errno;
+    ::unlink(tmp.c_str());
+    errno = saved;
+    return fail(error, "cannot flush " + tmp.string());
+  }
+  return true;
+}
+
+int write_unflushed(const std::filesystem::path& tmp, std::string_view bytes, std::string* error) {
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return fail(error, "cannot create " + tmp.string());
+  if (fd < 0) {
+    fail(error, "cannot create " + tmp.string());
+    return -1;
+  }
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -54,17 +71,35 @@ bool write_flushed(const std::filesystem::path& tmp, std::string_view bytes, std
       ::close(fd);
       ::unlink(tmp.c_str());
       errno = saved;
-      return fail(error, "cannot write " + tmp.string());
+      fail(error, "cannot write " + tmp.string());
+      return -1;
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    const int saved = errno;
-    ::unlink(tmp.c_str());
-    errno = saved;
-    return fail(error, "cannot flush " + tmp.string());
+  // The disk starts on it while the caller prepares the next: the fsync then waits for less.
+  ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  return fd;
+}
+
+bool flush_files(std::span<const int> files) {
+  if (files.empty()) return true;
+  // Flushes waiting at the same time are taken by the disk (and the journal) together.
+  std::vector<int> results(files.size(), 0);
+  {
+    std::vector<std::jthread> others;
+    others.reserve(files.size() - 1);
+    for (std::size_t i = 0; i + 1 < files.size(); ++i)
+      others.emplace_back(
+          [&results, &files, i] { results[i] = ::fsync(files[i]) == 0 ? 0 : errno; });
+    results.back() = ::fsync(files.back()) == 0 ? 0 : errno;
   }
-  return true;
+  int failed = 0;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (::close(files[i]) != 0 && results[i] == 0) results[i] = errno;
+    if (failed == 0) failed = results[i];
+  }
+  errno = failed;
+  return failed == 0;
 }
 
 bool replace_file(const std::filesystem::path& tmp, const std::filesystem::path& file,

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,13 @@ bool write_file_atomic(const std::filesystem::path& file, std::string_view bytes
 // the renames before it last.
 bool write_flushed(const std::filesystem::path& tmp, std::string_view bytes,
                    std::string* error = nullptr);
+// write_flushed in two halves, so that several files wait on the disk together: `bytes` into the
+// new file `tmp`, its way to the disk started but not waited for; the open file, or -1 (`error`
+// set, no file left) when that fails. flush_files then fsyncs and closes them all, each but the
+// last on a thread of its own, and is false when one fails (every file closed either way).
+int write_unflushed(const std::filesystem::path& tmp, std::string_view bytes,
+                    std::string* error = nullptr);
+bool flush_files(std::span<const int> files);
 bool replace_file(const std::filesystem::path& tmp, const std::filesystem::path& file,
                   const std::optional<std::filesystem::path>& keep_previous, std::string* error);
 void fsync_dir(const std::filesystem::path& dir);

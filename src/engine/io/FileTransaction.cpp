@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "engine/io/AtomicFile.h"
+#include "engine/io/LateCloser.h"
 
 namespace engine {
 namespace {
@@ -199,6 +200,36 @@ void remove_all(const std::filesystem::path& dir, const std::vector<std::string>
   for (const std::string& name : names) ::unlink((dir / name).c_str());
 }
 
+// The files a commit may leave without a name, held open while it renames and removes, so that
+// a LateCloser frees them off the caller's way.
+class HeldOpen {
+ public:
+  HeldOpen(const std::filesystem::path& dir, const std::vector<FileWrite>& writes,
+           LateCloser* closer)
+      : closer_(closer) {
+    if (closer_ == nullptr) return;
+    hold(dir / intent_file_name);
+    for (const FileWrite& w : writes) {
+      hold(dir / w.name);
+      if (!w.keep_previous.empty()) hold(dir / w.keep_previous);
+    }
+  }
+  ~HeldOpen() {
+    if (closer_ != nullptr) closer_->close(std::move(files_));
+  }
+  HeldOpen(const HeldOpen&) = delete;
+  HeldOpen& operator=(const HeldOpen&) = delete;
+
+ private:
+  void hold(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0) files_.push_back(fd);
+  }
+
+  LateCloser* closer_;
+  std::vector<int> files_;
+};
+
 IntentOutcome follow_intent(const std::filesystem::path& dir,
                             const std::vector<std::string_view>& allowed_names,
                             std::string* error) {
@@ -256,7 +287,9 @@ bool write_intent(const std::filesystem::path& dir, const std::vector<FileWrite>
   if (!names_are_plain(writes, error)) return false;
   std::vector<Entry> entries;
   std::vector<std::string> written;
+  std::vector<int> open_files;
   const auto give_up = [&](const std::string& why) {
+    flush_files(open_files);
     remove_all(dir, written);
     if (error != nullptr && !why.empty()) *error = why;
     return false;
@@ -266,7 +299,9 @@ bool write_intent(const std::filesystem::path& dir, const std::vector<FileWrite>
     Entry e{w.name, w.keep_previous, unique_name(file, staged_tag).filename().string(), {}, {}};
     if (!identity_of(file, e.before)) return give_up("cannot read " + file.string());
     std::string why;
-    if (!write_flushed(dir / e.staged, w.bytes, &why)) return give_up(why);
+    const int fd = write_unflushed(dir / e.staged, w.bytes, &why);
+    if (fd < 0) return give_up(why);
+    open_files.push_back(fd);
     written.push_back(e.staged);
     std::optional<Identity> staged_as;
     if (!identity_of(dir / e.staged, staged_as) || !staged_as)
@@ -274,14 +309,28 @@ bool write_intent(const std::filesystem::path& dir, const std::vector<FileWrite>
     e.staged_as = *staged_as;
     entries.push_back(std::move(e));
   }
-  // The intent's rename and the folder's fsync make the staged files' names lasting as well.
-  if (!write_file_atomic(dir / intent_file_name, intent_bytes(entries), error)) return give_up({});
+  // The intent is flushed with the staged files, but takes its name only once they are all on
+  // the disk: the rename and the folder's fsync make their names lasting as well.
+  const std::filesystem::path intent = dir / intent_file_name;
+  const std::filesystem::path intent_tmp = unique_name(intent, "tmp");
+  std::string why;
+  const int intent_fd = write_unflushed(intent_tmp, intent_bytes(entries), &why);
+  if (intent_fd < 0) return give_up(why);
+  open_files.push_back(intent_fd);
+  written.push_back(intent_tmp.filename().string());
+  const bool flushed = flush_files(open_files);
+  open_files.clear();
+  if (!flushed)
+    return give_up(std::string("cannot flush the staged files: ") + std::strerror(errno));
+  written.pop_back();
+  if (!replace_file(intent_tmp, intent, std::nullopt, error)) return give_up({});
+  fsync_dir(dir);
   if (staged != nullptr) *staged = std::move(written);
   return true;
 }
 
 bool commit_files(const std::filesystem::path& dir, const std::vector<FileWrite>& writes,
-                  std::string* error) {
+                  std::string* error, LateCloser* closer) {
   if (writes.empty()) return true;
   if (!names_are_plain(writes, error)) return false;
   // One file is replaced whole by its rename: it needs no intent.
@@ -291,6 +340,7 @@ bool commit_files(const std::filesystem::path& dir, const std::vector<FileWrite>
   }
   std::vector<std::string> staged;
   if (!write_intent(dir, writes, &staged, error)) return false;
+  const HeldOpen held(dir, writes, closer);
 
   // A second name for each old file, so that a refused rename can put back those before it.
   std::vector<std::optional<std::filesystem::path>> old(writes.size());

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class LateCloser;
+
 // One file of a transaction: a plain name inside the transaction's folder and its whole new
 // contents, written as write_file_atomic does (keeping the old file under `keep_previous` when
 // that is not empty).
@@ -21,9 +23,10 @@ struct FileWrite {
 inline constexpr const char* intent_file_name = "transaction.intent";
 
 // Writes every file of `writes`, or, as far as any later start can tell, none: first each file's
-// new contents are staged in a new file beside it, fsynced, then an intent record naming each
-// staged file and what each file was before is written atomically, then the staged files are
-// renamed over theirs one by one, then the intent is removed. A kill or a power cut at any instant
+// new contents are staged in a new file beside it and an intent record naming each staged file
+// and what each file was before is written under a temporary name, all fsynced together; then
+// the intent takes its name (the folder fsynced), then the staged files are renamed over theirs
+// one by one, then the intent is removed. A kill or a power cut at any instant
 // leaves either the old files and no intent, or an intent that roll_forward_intent completes at
 // the next start.
 // When a rename fails, the files already replaced get their old contents back and the intent
@@ -31,9 +34,10 @@ inline constexpr const char* intent_file_name = "transaction.intent";
 // fails, the intent stays and the next start completes the change). Each file's bytes are
 // written once. A single file needs no intent: it is only written atomically.
 // A file that must not lie in the clear is handed over sealed. Names must be plain file names.
+// The old files the change leaves without a name are freed by `closer` when one is given.
 // Main loop only: one at a time per folder.
 bool commit_files(const std::filesystem::path& dir, const std::vector<FileWrite>& writes,
-                  std::string* error = nullptr);
+                  std::string* error = nullptr, LateCloser* closer = nullptr);
 
 // The first steps of commit_files alone: the staged files and the intent record naming them
 // (`staged` receives their names, in the order of `writes`). False, leaving nothing, when a file

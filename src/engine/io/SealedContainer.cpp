@@ -2,7 +2,12 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -38,6 +43,65 @@ const unsigned char* bytes_of(std::string_view s) {
 std::nullopt_t fail(std::string* why, const char* what) {
   if (why != nullptr) *why = what;
   return std::nullopt;
+}
+
+// What crypto_aead_xchacha20poly1305_ietf_encrypt makes, byte for byte, made from its parts so
+// that a large text takes two cores: this thread xors in the key stream a piece at a time while
+// a second authenticates the pieces already cipher. `text` becomes the cipher, its tag after it.
+bool xchacha20poly1305_in_place(unsigned char* text, std::size_t size, const unsigned char* header,
+                                std::size_t header_bytes, const unsigned char* nonce,
+                                const unsigned char* key) {
+  constexpr std::size_t piece = 64 * 1024;
+  static_assert(piece % 64 == 0, "pieces start at a block of the key stream");
+  std::array<unsigned char, crypto_stream_chacha20_ietf_KEYBYTES> subkey{};
+  std::array<unsigned char, crypto_stream_chacha20_ietf_NONCEBYTES> inner_nonce{};
+  std::array<unsigned char, 64> block0{};
+  crypto_core_hchacha20(subkey.data(), nonce, key, nullptr);
+  std::memcpy(inner_nonce.data() + 4, nonce + crypto_core_hchacha20_INPUTBYTES, 8);
+  crypto_stream_chacha20_ietf(block0.data(), block0.size(), inner_nonce.data(), subkey.data());
+  crypto_onetimeauth_poly1305_state mac;
+  crypto_onetimeauth_poly1305_init(&mac, block0.data());
+  sodium_memzero(block0.data(), block0.size());
+  constexpr std::array<unsigned char, 16> zeros{};
+  crypto_onetimeauth_poly1305_update(&mac, header, header_bytes);
+  crypto_onetimeauth_poly1305_update(&mac, zeros.data(), (0x10 - header_bytes) & 0xf);
+
+  const auto encrypt = [&](std::size_t from, std::size_t to) {
+    crypto_stream_chacha20_ietf_xor_ic(text + from, text + from, to - from, inner_nonce.data(),
+                                       static_cast<std::uint32_t>(1 + from / 64), subkey.data());
+  };
+  if (size <= piece) {
+    encrypt(0, size);
+    crypto_onetimeauth_poly1305_update(&mac, text, size);
+  } else {
+    std::atomic<std::size_t> ciphered{0};
+    std::jthread authenticator([&] {
+      for (std::size_t done = 0; done < size;) {
+        std::size_t ready = ciphered.load(std::memory_order_acquire);
+        for (; ready == done; ready = ciphered.load(std::memory_order_acquire))
+          ciphered.wait(done, std::memory_order_acquire);
+        crypto_onetimeauth_poly1305_update(&mac, text + done, ready - done);
+        done = ready;
+      }
+    });
+    for (std::size_t from = 0; from < size; from += piece) {
+      const std::size_t to = std::min(size, from + piece);
+      encrypt(from, to);
+      ciphered.store(to, std::memory_order_release);
+      ciphered.notify_one();
+    }
+  }
+  sodium_memzero(subkey.data(), subkey.size());
+  crypto_onetimeauth_poly1305_update(&mac, zeros.data(), (0x10 - size) & 0xf);
+  std::array<unsigned char, 16> lengths{};
+  for (std::size_t i = 0; i < 8; ++i) {
+    lengths[i] =
+        static_cast<unsigned char>((static_cast<std::uint64_t>(header_bytes) >> (8 * i)) & 0xff);
+    lengths[8 + i] =
+        static_cast<unsigned char>((static_cast<std::uint64_t>(size) >> (8 * i)) & 0xff);
+  }
+  crypto_onetimeauth_poly1305_update(&mac, lengths.data(), lengths.size());
+  return crypto_onetimeauth_poly1305_final(&mac, text + size) == 0;
 }
 
 }  // namespace
@@ -112,13 +176,9 @@ bool SealedContainer::seal_in_place(std::string& buffer) {
   put_le(out, mem_at, write_cost_.memlimit, 8);
   std::memcpy(out.data() + salt_at, write_salt_->data(), write_salt_->size());
   randombytes_buf(out.data() + nonce_at, nonce_size);
-  // The cipher is the text xored with a key stream, then authenticated: it may overwrite the
-  // text as it goes.
   auto* text = reinterpret_cast<unsigned char*>(out.data() + header_size);
-  unsigned long long cipher_size = 0;
-  return crypto_aead_xchacha20poly1305_ietf_encrypt(text, &cipher_size, text, text_size,
-                                                    bytes_of(out), header_size, nullptr,
-                                                    bytes_of(out) + nonce_at, key->data()) == 0;
+  return xchacha20poly1305_in_place(text, text_size, bytes_of(out), header_size,
+                                    bytes_of(out) + nonce_at, key->data());
 }
 
 std::optional<SealedContainer::Header> SealedContainer::header_of(std::string_view bytes,

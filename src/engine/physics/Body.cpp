@@ -52,8 +52,18 @@ BodyState::~BodyState() {
   const auto world = core.lock();
   if (!world) return;
   world->bodies.erase(id);
+  if (crowd) {
+    for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext())
+      world->unindex_crowd(*f);
+    // The last crowd body takes this one's place: a herd leaving costs one move each.
+    world->crowd[crowd_slot] = world->crowd.back();
+    world->crowd[crowd_slot]->crowd_slot = crowd_slot;
+    world->crowd.pop_back();
+  }
   const auto box = bounds_of(body);
   const bool was_static = body->GetType() == b2_staticBody;
+  for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext())
+    world->unindex_static(*f);
   world->world.DestroyBody(body);
   // A resting body asleep on a removed floor would otherwise hang in the air.
   if (was_static && box) {
@@ -78,8 +88,37 @@ b2Body* live(const std::unique_ptr<BodyState>& state) {
 }
 
 FixtureInfo* new_info(BodyState& state, int tag) {
-  state.fixtures.push_back(std::make_unique<FixtureInfo>(FixtureInfo{tag}));
+  auto info = std::make_unique<FixtureInfo>();
+  info->tag = tag;
+  state.fixtures.push_back(std::move(info));
   return state.fixtures.back().get();
+}
+
+void create_fixture(BodyState& state, const b2FixtureDef& def) {
+  b2Fixture* fixture = state.body->CreateFixture(&def);
+  const auto world = state.core.lock();
+  if (!world) return;
+  if (state.crowd)
+    world->index_crowd(*fixture);
+  else
+    world->index_static(*fixture);
+}
+
+// A static body's shapes taken out of the static shapes' tree, then entered again as the body
+// is after `change`.
+template <typename Change>
+void reindexing_static(BodyState& state, Change change) {
+  b2Body* body = state.body;
+  const auto world = state.core.lock();
+  if (!world || body->GetType() != b2_staticBody) {
+    change();
+    return;
+  }
+  for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext())
+    world->unindex_static(*f);
+  change();
+  for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext())
+    world->index_static(*f);
 }
 
 }  // namespace
@@ -90,8 +129,7 @@ void Body::add_box(Vec2 size, Vec2 offset, const FixtureDef& def) {
   b2PolygonShape shape;
   shape.SetAsBox(size.x * 0.5f / pixels_per_metre, size.y * 0.5f / pixels_per_metre,
                  to_metres(offset), 0.0f);
-  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag));
-  body->CreateFixture(&fd);
+  create_fixture(*state_, fixture_def(def, &shape, new_info(*state_, def.tag)));
 }
 
 void Body::add_circle(float radius, Vec2 offset, const FixtureDef& def) {
@@ -100,8 +138,7 @@ void Body::add_circle(float radius, Vec2 offset, const FixtureDef& def) {
   b2CircleShape shape;
   shape.m_radius = radius / pixels_per_metre;
   shape.m_p = to_metres(offset);
-  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag));
-  body->CreateFixture(&fd);
+  create_fixture(*state_, fixture_def(def, &shape, new_info(*state_, def.tag)));
 }
 
 void Body::add_polygon(const std::vector<Vec2>& corners, const FixtureDef& def) {
@@ -119,8 +156,7 @@ void Body::add_polygon(const std::vector<Vec2>& corners, const FixtureDef& def) 
   if (std::abs(twice_area) < 1.0f) return;
   b2PolygonShape shape;
   shape.Set(points.data(), static_cast<int32>(points.size()));
-  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag));
-  body->CreateFixture(&fd);
+  create_fixture(*state_, fixture_def(def, &shape, new_info(*state_, def.tag)));
 }
 
 void Body::add_chain_loop(const std::vector<Vec2>& corners, const FixtureDef& def) {
@@ -132,8 +168,7 @@ void Body::add_chain_loop(const std::vector<Vec2>& corners, const FixtureDef& de
   for (const Vec2 c : corners) points.push_back(to_metres(c));
   b2ChainShape shape;
   shape.CreateLoop(points.data(), static_cast<int32>(points.size()));
-  const b2FixtureDef fd = fixture_def(def, &shape, new_info(*state_, def.tag));
-  body->CreateFixture(&fd);
+  create_fixture(*state_, fixture_def(def, &shape, new_info(*state_, def.tag)));
 }
 
 Vec2 Body::position() const {
@@ -142,7 +177,10 @@ Vec2 Body::position() const {
 }
 
 void Body::set_position(Vec2 p) {
-  if (b2Body* body = live(state_)) body->SetTransform(to_metres(p), body->GetAngle());
+  b2Body* body = live(state_);
+  if (body == nullptr) return;
+  reindexing_static(*state_, [&] { body->SetTransform(to_metres(p), body->GetAngle()); });
+  state_->crowd_moved = true;
 }
 
 float Body::rotation() const {
@@ -173,13 +211,31 @@ void Body::set_gravity_scale(float scale) {
 }
 
 void Body::set_enabled(bool on) {
-  if (b2Body* body = live(state_)) body->SetEnabled(on);
+  b2Body* body = live(state_);
+  if (body == nullptr) return;
+  if (!state_->crowd) {
+    reindexing_static(*state_, [&] { body->SetEnabled(on); });
+    return;
+  }
+  // A crowd body stays disabled in Box2D; it leaves the crowd's trees while switched off.
+  if (on == state_->crowd_enabled) return;
+  state_->crowd_enabled = on;
+  state_->crowd_moved = true;
+  const auto world = state_->core.lock();
+  for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+    if (on)
+      world->index_crowd(*f);
+    else
+      world->unindex_crowd(*f);
+  }
+  if (!on) state_->crowd_touches.clear();
 }
 
 std::vector<Touch> Body::touches() const {
   std::vector<Touch> out;
   b2Body* body = live(state_);
   if (body == nullptr) return out;
+  if (state_->crowd) return state_->crowd_touches;
   for (b2ContactEdge* edge = body->GetContactList(); edge != nullptr; edge = edge->next) {
     b2Contact* c = edge->contact;
     if (!c->IsTouching() || c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
@@ -300,6 +356,22 @@ b2Manifold collide(const b2Shape& other, int32 child, const b2Transform& xf_othe
 
 }  // namespace
 
+std::optional<ShapeContact> contact_between(const b2Shape& other, int32 child,
+                                            const b2Transform& xf_other, const b2PolygonShape& self,
+                                            const b2Transform& xf_self) {
+  bool flipped = false;
+  const b2Manifold m = collide(other, child, xf_other, self, xf_self, flipped);
+  if (m.pointCount == 0) return std::nullopt;
+  b2WorldManifold wm;
+  if (flipped)
+    wm.Initialize(&m, xf_self, self.m_radius, xf_other, other.m_radius);
+  else
+    wm.Initialize(&m, xf_other, other.m_radius, xf_self, self.m_radius);
+  float least = wm.separations[0];
+  for (int32 i = 1; i < m.pointCount; ++i) least = std::min(least, wm.separations[i]);
+  return ShapeContact{flipped ? -wm.normal : wm.normal, least};
+}
+
 std::vector<Overlap> Body::overlaps(std::uint16_t mask) const {
   std::vector<Overlap> out;
   b2Body* body = live(state_);
@@ -315,22 +387,12 @@ std::vector<Overlap> Body::overlaps(std::uint16_t mask) const {
     for (b2Fixture* other : query.found) {
       const b2Shape& shape = *other->GetShape();
       for (int32 child = 0; child < shape.GetChildCount(); ++child) {
-        bool flipped = false;
-        const b2Manifold m = collide(shape, child, other->GetBody()->GetTransform(), self,
-                                     body->GetTransform(), flipped);
-        if (m.pointCount == 0) continue;
-        b2WorldManifold wm;
-        if (flipped)
-          wm.Initialize(&m, body->GetTransform(), self.m_radius, other->GetBody()->GetTransform(),
-                        shape.m_radius);
-        else
-          wm.Initialize(&m, other->GetBody()->GetTransform(), shape.m_radius, body->GetTransform(),
-                        self.m_radius);
-        float deepest = 0.0f;
-        for (int32 i = 0; i < m.pointCount; ++i) deepest = std::min(deepest, wm.separations[i]);
+        const auto contact = contact_between(shape, child, other->GetBody()->GetTransform(), self,
+                                             body->GetTransform());
         // Shapes resting on each other keep a skin of a few slops apart; that is not an overlap.
-        if (deepest >= -b2_linearSlop) continue;
-        const b2Vec2 n = flipped ? -wm.normal : wm.normal;
+        if (!contact || contact->separation >= -b2_linearSlop) continue;
+        const b2Vec2 n = contact->normal;
+        const float deepest = contact->separation;
         const BodyState* hit = state_of(other->GetBody());
         out.push_back({hit != nullptr ? hit->owner : NodeHandle<Node>(),
                        hit != nullptr ? hit->id : 0,

@@ -26,6 +26,12 @@ struct BodyDef {
   // The node reported to the other side of a contact and by ray casts; may be null. The body
   // does not own it and stops reporting it once it is freed.
   Node* owner = nullptr;
+  // A dynamic body of a crowd (animals, dropped feed): its solid shapes meet static bodies'
+  // solid shapes only, and its shapes meet another crowd body's only where one of the two is a
+  // sensor. The world moves it against the static shapes itself, outside Box2D's pair search, so
+  // hundreds of them overlapping one another cost nothing. Its shapes are boxes and polygons;
+  // it reports contacts with crowd bodies only, and touches with static shapes.
+  bool crowd = false;
 };
 
 struct FixtureDef {
@@ -70,6 +76,9 @@ struct RayFilter {
   bool hit_sensors = false;
   // A body the ray passes through (usually the caster's own), 0 for none.
   std::uint64_t ignore_body = 0;
+  // Only static bodies' shapes: the ray walks a tree of them alone, so however many moving
+  // bodies it crosses costs nothing.
+  bool static_only = false;
 };
 
 struct RayHit {

@@ -52,6 +52,31 @@ void WorldCore::dispatch() {
   }
 }
 
+void WorldCore::index_static(b2Fixture& fixture) {
+  const b2Body& body = *fixture.GetBody();
+  FixtureInfo* info = info_of(&fixture);
+  if (body.GetType() != b2_staticBody || !body.IsEnabled() || info == nullptr ||
+      !info->static_proxies.empty())
+    return;
+  const b2Shape& shape = *fixture.GetShape();
+  // Sized once: the tree keeps pointers to the entries.
+  info->static_proxies.resize(static_cast<std::size_t>(shape.GetChildCount()));
+  for (int32 child = 0; child < shape.GetChildCount(); ++child) {
+    b2FixtureProxy& proxy = info->static_proxies[static_cast<std::size_t>(child)];
+    shape.ComputeAABB(&proxy.aabb, body.GetTransform(), child);
+    proxy.fixture = &fixture;
+    proxy.childIndex = child;
+    proxy.proxyId = static_tree.CreateProxy(proxy.aabb, &proxy);
+  }
+}
+
+void WorldCore::unindex_static(b2Fixture& fixture) {
+  FixtureInfo* info = info_of(&fixture);
+  if (info == nullptr) return;
+  for (const b2FixtureProxy& proxy : info->static_proxies) static_tree.DestroyProxy(proxy.proxyId);
+  info->static_proxies.clear();
+}
+
 namespace {
 
 Color to_color(const b2Color& c, float alpha = 1.0f) {
@@ -103,14 +128,15 @@ class DebugDrawer final : public b2Draw {
   Renderer& renderer_;
 };
 
-// Walks the broad phase itself so that a shape the filter refuses is passed over before its
-// geometry is tested: a ray through a crowd of animals asking for walls tests only walls.
+// Walks a tree of fixture proxies itself (Box2D's broad phase or the static shapes' tree) so
+// that a shape the filter refuses is passed over before its geometry is tested: a ray through a
+// crowd of animals asking for walls tests only walls.
+template <typename Tree>
 class NearestRay final {
  public:
-  NearestRay(const b2BroadPhase& broad_phase, const RayFilter& filter)
-      : broad_phase_(broad_phase), filter_(filter) {}
+  NearestRay(const Tree& tree, const RayFilter& filter) : tree_(tree), filter_(filter) {}
   float RayCastCallback(const b2RayCastInput& input, int32 proxy_id) {
-    const auto* proxy = static_cast<const b2FixtureProxy*>(broad_phase_.GetUserData(proxy_id));
+    const auto* proxy = static_cast<const b2FixtureProxy*>(tree_.GetUserData(proxy_id));
     b2Fixture* fixture = proxy->fixture;
     if (!accepts(*fixture)) return input.maxFraction;
     b2RayCastOutput output;
@@ -140,7 +166,7 @@ class NearestRay final {
     return state == nullptr || filter_.ignore_body == 0 || state->id != filter_.ignore_body;
   }
 
-  const b2BroadPhase& broad_phase_;
+  const Tree& tree_;
   RayFilter filter_;
   b2Fixture* nearest_ = nullptr;
   float fraction_ = 0.0f;
@@ -185,10 +211,18 @@ Body PhysicsWorld::create_body(const BodyDef& def) {
   bd.userData.pointer = reinterpret_cast<uintptr_t>(state.get());
   state->body = core_->world.CreateBody(&bd);
   core_->bodies[state->id] = state.get();
+  if (def.crowd && def.type == BodyType::Dynamic) {
+    // Out of Box2D's broad phase and solver: the crowd's own step moves it.
+    state->crowd = true;
+    state->body->SetEnabled(false);
+    state->crowd_slot = core_->crowd.size();
+    core_->crowd.push_back(state.get());
+  }
   return Body(std::move(state));
 }
 
 void PhysicsWorld::step(double seconds) {
+  core_->step_crowd(static_cast<float>(seconds));
   core_->world.Step(static_cast<float>(seconds), velocity_iterations_, position_iterations_);
   core_->dispatch();
 }
@@ -197,10 +231,14 @@ std::optional<RayHit> PhysicsWorld::ray_cast(Vec2 from, Vec2 to, const RayFilter
   const b2Vec2 a = to_metres(from);
   const b2Vec2 b = to_metres(to);
   if (b2DistanceSquared(a, b) <= 0.0f) return std::nullopt;
-  const b2BroadPhase& broad_phase = core_->world.GetContactManager().m_broadPhase;
-  NearestRay ray(broad_phase, filter);
-  broad_phase.RayCast(&ray, b2RayCastInput{.p1 = a, .p2 = b, .maxFraction = 1.0f});
-  return ray.hit();
+  const b2RayCastInput input{.p1 = a, .p2 = b, .maxFraction = 1.0f};
+  auto nearest = [&](const auto& tree) {
+    NearestRay ray(tree, filter);
+    tree.RayCast(&ray, input);
+    return ray.hit();
+  };
+  if (filter.static_only) return nearest(core_->static_tree);
+  return nearest(core_->world.GetContactManager().m_broadPhase);
 }
 
 std::size_t PhysicsWorld::body_count() const { return core_->bodies.size(); }

@@ -185,10 +185,12 @@ std::shared_ptr<Texture> Renderer::load(const std::string& asset_path, int width
 
   std::shared_ptr<Texture> out;
   const auto made = [&](Picture picture) {
-    auto kept = kept_of(picture.pixels.data(), picture.width, picture.height, picture.width * 4,
-                        picture.opaque);
+    const bool blends = keeps_blended(picture.width, picture.height, picture.opaque);
+    auto shown = shown_of(picture.pixels.data(), picture.width, picture.height, picture.width * 4,
+                          picture.opaque);
     auto tex = std::make_shared<Texture>(renderer_, std::move(picture), asset_path);
-    tex->keep(std::move(kept));
+    if (blends) tex->blend_when_drawn();
+    if (shown) tex->keep_shown(std::move(*shown));
     return tex;
   };
   if (auto ahead = prepared_.extract(key)) {
@@ -217,8 +219,10 @@ std::shared_ptr<Texture> Renderer::texture_from_pixels(int width, int height,
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   const bool covered = std::ranges::all_of(pixels, [](Color c) { return c.a == 255; });
   auto out = std::make_shared<Texture>(tex, width, height, std::string{}, covered);
-  out->keep(kept_of(reinterpret_cast<const std::uint8_t*>(pixels.data()), width, height, width * 4,
-                    covered));
+  const auto* rgba = reinterpret_cast<const std::uint8_t*>(pixels.data());
+  out->keep_for_blending(blended_for(rgba, width, height, width * 4, covered));
+  if (auto shown = shown_of(rgba, width, height, width * 4, covered))
+    out->keep_shown(std::move(*shown));
   return out;
 }
 
@@ -369,8 +373,8 @@ bool Renderer::blend_here(const Copy& c) {
   const bool white = c.modulate.r == 255 && c.modulate.g == 255 && c.modulate.b == 255;
   const bool fill = tex.one_color() && white && c.modulate.a > 0 && c.modulate.a < 255 &&
                     src.w == c.dst.w && src.h == c.dst.h;
-  const bool picture = tex.blended() != nullptr && c.modulate == Color{} && src == whole &&
-                       c.dst.w == whole.w && c.dst.h == whole.h;
+  const bool picture = c.modulate == Color{} && src == whole && c.dst.w == whole.w &&
+                       c.dst.h == whole.h && tex.blended() != nullptr;
   if (!fill && !picture) return false;
   const int left = static_cast<int>(c.dst.x);
   const int top = static_cast<int>(c.dst.y);
@@ -399,17 +403,21 @@ bool Renderer::blend_here(const Copy& c) {
   return true;
 }
 
-Texture::Kept Renderer::kept_of(const std::uint8_t* rgba, int width, int height, int pitch,
-                                bool opaque) const {
-  if (opaque || width * height < blended_min_pixels) return {};
-  if (surface_ != nullptr)
-    return {.blended = std::make_unique<BlendedPicture>(rgba, width, height, pitch),
-            .shown_parts = std::nullopt,
-            .opaque_rows = {}};
-  if (!splits_copies_) return {};
-  return {.blended = nullptr,
-          .shown_parts = shown_parts(rgba, width, height, pitch),
-          .opaque_rows = opaque_rows(rgba, width, height, pitch)};
+std::optional<Texture::Shown> Renderer::shown_of(const std::uint8_t* rgba, int width, int height,
+                                                 int pitch, bool opaque) const {
+  if (!splits_copies_ || opaque || width * height < blended_min_pixels) return std::nullopt;
+  return Texture::Shown{.parts = shown_parts(rgba, width, height, pitch),
+                        .opaque_rows = opaque_rows(rgba, width, height, pitch)};
+}
+
+std::unique_ptr<BlendedPicture> Renderer::blended_for(const std::uint8_t* rgba, int width,
+                                                      int height, int pitch, bool opaque) const {
+  if (!keeps_blended(width, height, opaque)) return nullptr;
+  return std::make_unique<BlendedPicture>(rgba, width, height, pitch);
+}
+
+bool Renderer::keeps_blended(int width, int height, bool opaque) const {
+  return surface_ != nullptr && !opaque && width * height >= blended_min_pixels;
 }
 
 void Renderer::replay(const std::vector<Copy>& copies) {
@@ -753,7 +761,11 @@ void Renderer::fill_rounded_rects(const std::vector<RoundedRect>& shapes) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     face = std::make_shared<Texture>(tex, w, h, std::string{});
-    if (!painted.empty()) face->keep(kept_of(painted.data(), w, h, w * 4, false));
+    if (!painted.empty()) {
+      face->keep_for_blending(blended_for(painted.data(), w, h, w * 4, false));
+      if (auto shown = shown_of(painted.data(), w, h, w * 4, false))
+        face->keep_shown(std::move(*shown));
+    }
     faces_.put(key, face, static_cast<std::size_t>(w) * h);
   }
   copy({.texture = face.get(),
@@ -950,7 +962,11 @@ std::shared_ptr<Texture> Renderer::compose(int width, int height,
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   const bool covered = !pixels.empty() && all_covered(pixels);
   auto out = std::make_shared<Texture>(tex, width, height, std::string{}, covered);
-  if (!pixels.empty()) out->keep(kept_of(pixels.data(), width, height, width * 4, covered));
+  if (!pixels.empty()) {
+    out->keep_for_blending(blended_for(pixels.data(), width, height, width * 4, covered));
+    if (auto shown = shown_of(pixels.data(), width, height, width * 4, covered))
+      out->keep_shown(std::move(*shown));
+  }
   return out;
 }
 

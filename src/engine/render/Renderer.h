@@ -187,11 +187,17 @@ class Renderer final {
   // Headless: a 1:1 copy of a kept translucent picture, or a faded copy of a wide fill's picture,
   // blended by the renderer's own loops into the frame; false leaves it to SDL.
   bool blend_here(const Copy& c);
-  // What a large translucent picture's copies use of its pixels: headless, the pixels for
-  // blend_here(); in a window, the parts that show anything. Nothing for the rest.
-  Texture::Kept kept_of(const std::uint8_t* rgba, int width, int height, int pitch,
-                        bool opaque) const;
-  // Pictures from this many pixels on are worth keeping pixels for.
+  // A large translucent picture's pixels kept for blend_here(); null for the rest (and in a
+  // window).
+  std::unique_ptr<BlendedPicture> blended_for(const std::uint8_t* rgba, int width, int height,
+                                              int pitch, bool opaque) const;
+  // In a window, the parts of a large translucent picture that show and the rows it covers;
+  // nothing for the rest (and headless).
+  std::optional<Texture::Shown> shown_of(const std::uint8_t* rgba, int width, int height, int pitch,
+                                         bool opaque) const;
+  // Whether a picture of this size is kept for blend_here() (headless, large, translucent).
+  bool keeps_blended(int width, int height, bool opaque) const;
+  // Pictures from this many pixels on are worth keeping for blend_here().
   static constexpr int blended_min_pixels = 1 << 16;
   struct Glow {
     int side = 0;

@@ -29,8 +29,16 @@ SDL_Texture* Texture::sdl() const {
     if (texture_ != nullptr) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(surface);
   }
+  static_cast<void>(blended());
   pending_ = Picture{};
   return texture_;
+}
+
+const BlendedPicture* Texture::blended() const {
+  if (blend_when_drawn_ && blended_ == nullptr && !pending_.pixels.empty())
+    blended_ =
+        std::make_unique<BlendedPicture>(pending_.pixels.data(), width_, height_, width_ * 4);
+  return blended_.get();
 }
 
 }  // namespace engine

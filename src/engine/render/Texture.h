@@ -34,25 +34,28 @@ class Texture final {
   SDL_Texture* sdl() const;
   bool opaque() const { return opaque_; }
 
-  // What the renderer keeps of a large translucent picture's pixels for its copies: headless,
-  // the pixels, so it blends 1:1 copies itself; in a window, the parts that show anything
-  // (whole-unit rectangles), copied instead of the whole, and the rows every pixel covers.
-  struct Kept {
-    std::unique_ptr<BlendedPicture> blended;
-    std::optional<std::vector<Rect>> shown_parts;
+  // Headless: a large translucent picture's pixels, kept so the renderer blends its 1:1 copies
+  // itself; null for the rest.
+  const BlendedPicture* blended() const;
+  void keep_for_blending(std::unique_ptr<BlendedPicture> picture) { blended_ = std::move(picture); }
+  // Headless, for a picture made from pixels: its BlendedPicture is made from them when first
+  // asked for, or before the upload lets them go; one never drawn costs nothing more.
+  void blend_when_drawn() { blend_when_drawn_ = true; }
+  // In a window, what the renderer keeps of a large translucent picture: the parts that show
+  // anything (whole-unit rectangles), copied instead of the whole, and the rows every pixel
+  // covers.
+  struct Shown {
+    std::vector<Rect> parts;
     Rect opaque_rows;
   };
-  void keep(Kept kept) { kept_ = std::move(kept); }
-  // Null where nothing was kept.
-  const BlendedPicture* blended() const { return kept_.blended.get(); }
-  const std::vector<Rect>* shown_parts() const {
-    return kept_.shown_parts ? &*kept_.shown_parts : nullptr;
-  }
+  void keep_shown(Shown shown) { shown_ = std::move(shown); }
+  // Null: copy the whole.
+  const std::vector<Rect>* shown_parts() const { return shown_ ? &shown_->parts : nullptr; }
   // The rows of the picture that every pixel covers: the whole of an opaque one; empty when
   // unknown.
   Rect opaque_rows() const {
     if (opaque_) return {0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)};
-    return kept_.opaque_rows;
+    return shown_ ? shown_->opaque_rows : Rect{};
   }
   // A picture all of one opaque colour (the renderer's wide fills): its faded copies are fills.
   const std::optional<Color>& one_color() const { return one_color_; }
@@ -76,7 +79,9 @@ class Texture final {
   int height_;
   std::string path_;
   bool opaque_;
-  Kept kept_;
+  bool blend_when_drawn_ = false;
+  mutable std::unique_ptr<BlendedPicture> blended_;
+  std::optional<Shown> shown_;
   std::optional<Color> one_color_;
   mutable std::vector<Derived> derived_;
 };

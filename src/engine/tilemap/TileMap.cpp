@@ -232,14 +232,28 @@ void TileMap::rebuild_regions(const CellSet& flipped) {
         touched.push_back(it->second);
     }
   }
+  // One cell made solid (a placed block) joins the regions beside it into one: no flood needed.
+  const bool one_added = flipped.size() == 1 && solid_.contains(*flipped.begin());
+  std::vector<Cell> joined;
   CellSet flood;
   for (const int id : touched) {
-    for (const Cell c : region_cells_[id]) {
-      region_of_.erase(c);
-      if (solid_.contains(c)) flood.insert(c);
+    std::vector<Cell>& cells = region_cells_[id];
+    if (one_added) {
+      joined.insert(joined.end(), cells.begin(), cells.end());
+    } else {
+      for (const Cell c : cells) {
+        region_of_.erase(c);
+        if (solid_.contains(c)) flood.insert(c);
+      }
     }
     region_cells_.erase(id);
     region_bodies_.erase(id);
+  }
+  if (one_added) {
+    joined.push_back(*flipped.begin());
+    std::sort(joined.begin(), joined.end());
+    build_region(joined);
+    return;
   }
   for (const Cell c : flipped)
     if (solid_.contains(c)) flood.insert(c);
