@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/app/App.h"
 #include "engine/render/Renderer.h"
 
 using engine::Color;
@@ -292,4 +295,118 @@ TEST(RendererDrawing, PreparingDrawsNothingAndLeavesTheNextDrawAsItWouldBe) {
   const auto got = frame(*prepared);
   for (std::size_t i = 0; i < want.size(); ++i)
     ASSERT_TRUE(near(got[i], want[i])) << "at sample " << i;
+}
+
+// In a window, a batch of lights is added as one picture of their sum, kept while the same
+// lights come again: it must brighten the frame as the same lights added one at a time do, again
+// when the batch comes back and after one of its lights moves. (The window is scaled: a picture
+// sampled from another corner may differ by a step of the glow's slope.)
+TEST(RendererDrawing, LightsInAWindowAddAsTheyDoOneAtATime) {
+  // A window of SDL's dummy video driver, which needs no display.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  std::string error;
+  const auto app = engine::App::open(false, SKYACRE_TEST_DATA, std::nullopt, error);
+  ASSERT_NE(app, nullptr) << error;
+  engine::Renderer& renderer = app->renderer();
+  ASSERT_FALSE(renderer.headless());
+  const Color dark = Color::rgb(0x202020);
+  const auto frame = [&](float moved, bool batched) {
+    renderer.clear(dark);
+    if (batched) renderer.begin_lights();
+    for (int i = 0; i < 6; ++i)
+      renderer.draw_light(
+          {100.0f + 60.0f * static_cast<float>(i) + (i == 2 ? moved : 0.0f), 300.0f}, 80.0f,
+          Color{255, 200, 120, 200});
+    // Reaching off the frame's corner, and bright enough to saturate.
+    renderer.draw_light({10.0f, 1410.0f}, 60.0f, Color{255, 255, 255, 255});
+    renderer.draw_light({20.0f, 1400.0f}, 60.0f, Color{255, 255, 255, 255});
+    if (batched) renderer.end_lights();
+    std::vector<Color> seen;
+    for (int x = 0; x < 640; x += 16) seen.push_back(renderer.read_pixel(x, 300));
+    for (int y = 200; y < 420; y += 16) seen.push_back(renderer.read_pixel(220, y));
+    for (int x = 0; x < 80; x += 8) seen.push_back(renderer.read_pixel(x, 1400));
+    return seen;
+  };
+  const auto expect_alike = [](const std::vector<Color>& got, const std::vector<Color>& want,
+                               const char* what) {
+    const auto close = [](int a, int b) { return std::abs(a - b) <= 12; };
+    for (std::size_t i = 0; i < want.size(); ++i)
+      ASSERT_TRUE(close(got[i].r, want[i].r) && close(got[i].g, want[i].g) &&
+                  close(got[i].b, want[i].b))
+          << what << i;
+  };
+  const std::vector<Color> alone = frame(0.0f, false);
+  EXPECT_GT(alone[220 / 16].g, 200) << "a light brightens the frame";
+  expect_alike(frame(0.0f, true), alone, "summed, at ");
+  expect_alike(frame(0.0f, true), alone, "the same lights again, at ");
+  const std::vector<Color> moved = frame(30.0f, true);
+  expect_alike(moved, frame(30.0f, false), "one light moved, at ");
+}
+
+// A large translucent picture in a window is copied only where it shows anything: every pixel
+// that is not clear, and those a scaled copy's filtering reaches from it, must lie in a part.
+TEST(RendererDrawing, ShownPartsHoldEveryPixelThatShows) {
+  using Dots = std::vector<std::pair<int, int>>;
+  const struct {
+    const char* name;
+    int width;
+    int height;
+    Dots shown;
+    std::vector<Rect> parts;
+  } cases[] = {
+      {"all clear", 200, 100, {}, {}},
+      {"a dot", 256, 256, {{70, 10}}, {{64, 0, 64, 64}}},
+      {"a dot by a tile's edge", 256, 256, {{63, 10}}, {{0, 0, 128, 64}}},
+      {"a dot by a tile row's edge", 256, 256, {{70, 65}}, {{64, 0, 64, 128}}},
+      {"a column, one part",
+       256,
+       256,
+       {{130, 30}, {130, 90}, {130, 150}, {130, 220}},
+       {{128, 0, 64, 256}}},
+      {"two runs of a row", 256, 64, {{10, 10}, {200, 10}}, {{0, 0, 64, 64}, {192, 0, 64, 64}}},
+      {"a ragged corner", 100, 100, {{90, 90}}, {{64, 64, 36, 36}}},
+      {"nearly all", 128, 128, {{1, 1}, {100, 1}, {1, 100}, {100, 100}}, {{0, 0, 128, 128}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(c.width) * c.height * 4, 0);
+    for (const auto& [x, y] : c.shown)
+      rgba[(static_cast<std::size_t>(y) * c.width + x) * 4 + 3] = 1;
+    EXPECT_EQ(engine::shown_parts(rgba.data(), c.width, c.height, c.width * 4), c.parts) << c.name;
+  }
+}
+
+// Rows that a later opaque draw covers are taken out of a copy's parts only where the cover
+// spans them across (to the frame's edges where it reaches them).
+TEST(RendererDrawing, RowsLeftOutOnlyWhereACoverSpansThem) {
+  const struct {
+    const char* name;
+    std::vector<Rect> parts;
+    Rect band;
+    float frame_left;
+    std::vector<Rect> left;
+  } cases[] = {
+      {"a middle band",
+       {{0, 0, 640, 400}},
+       {0, 100, 640, 200},
+       0,
+       {{0, 0, 640, 100}, {0, 300, 640, 100}}},
+      {"over the top", {{0, 0, 640, 400}}, {0, -50, 640, 100}, 0, {{0, 50, 640, 350}}},
+      {"all of it", {{0, 10, 100, 20}}, {0, 0, 640, 100}, 0, {}},
+      {"not across", {{0, 0, 640, 400}}, {10, 100, 630, 200}, 0, {{0, 0, 640, 400}}},
+      {"across to the frame's edges",
+       {{0, 0, 640, 400}},
+       {101, 100, 640, 200},
+       101,
+       {{0, 0, 640, 100}, {0, 300, 640, 100}}},
+      {"a part beside",
+       {{0, 0, 64, 64}, {0, 64, 64, 64}},
+       {0, 70, 640, 100},
+       0,
+       {{0, 0, 64, 64}, {0, 64, 64, 6}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<Rect> parts = c.parts;
+    engine::cut_rows(parts, c.band, c.frame_left, 640.0f);
+    EXPECT_EQ(parts, c.left) << c.name;
+  }
 }

@@ -120,6 +120,9 @@ class Node {
   // True for a light: drawn after everything else of its canvas layer and outside the world
   // tint, so that it adds onto the tinted picture below it.
   virtual bool draws_over_tint() const { return false; }
+  // Where this frame's draw() surely paints every pixel opaque, in frame units: draws before it
+  // may leave those parts out.
+  virtual void opaque_covers(std::vector<Rect>& /*out*/) const {}
   // An event no control took; return true to stop it going further.
   virtual bool unhandled_input(const InputEvent& /*event*/) { return false; }
 

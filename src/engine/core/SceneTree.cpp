@@ -383,6 +383,27 @@ void SceneTree::draw(Renderer& renderer) { draw_tree(*root_, renderer); }
 void SceneTree::draw_tree(Node& top, Renderer& renderer,
                           const std::function<bool(const Node&)>& drawn) {
   draw_order(top, draw_items_);
+  covers_.clear();
+  std::vector<Rect> found;
+  for (std::size_t k = 0; k < draw_items_.size(); ++k) {
+    found.clear();
+    draw_items_[k].node->opaque_covers(found);
+    for (const Rect& r : found) {
+      const Rect cover = draw_items_[k].clip ? r.intersection(*draw_items_[k].clip) : r;
+      if (!cover.empty()) covers_.emplace_back(k, cover);
+    }
+  }
+  // Before each item, what the items after it cover.
+  std::size_t next_cover = 0;
+  const auto hide_after = [&](std::size_t k) {
+    std::size_t from = next_cover;
+    while (from < covers_.size() && covers_[from].first <= k) ++from;
+    if (from == next_cover && k > 0) return;
+    next_cover = from;
+    std::vector<Rect> hidden;
+    for (std::size_t c = from; c < covers_.size(); ++c) hidden.push_back(covers_[c].second);
+    renderer.set_hidden(std::move(hidden));
+  };
   // At the end of each layer: the world's tint over what the world drew, then the layer's
   // lights adding onto it.
   int layer = -1;
@@ -398,7 +419,9 @@ void SceneTree::draw_tree(Node& top, Renderer& renderer,
     renderer.end_lights();
     lights_.clear();
   };
-  for (const auto& i : draw_items_) {
+  for (std::size_t k = 0; k < draw_items_.size(); ++k) {
+    const DrawItem& i = draw_items_[k];
+    hide_after(k);
     if (i.layer != layer) {
       end_layer();
       layer = i.layer;
@@ -415,6 +438,7 @@ void SceneTree::draw_tree(Node& top, Renderer& renderer,
     i.node->draw(renderer);
   }
   end_layer();
+  renderer.set_hidden({});
 }
 
 }  // namespace engine

@@ -215,6 +215,8 @@ class SceneTree final {
   bool quit_requested_ = false;
   // Reused by draw() from frame to frame.
   std::vector<DrawItem> draw_items_;
+  // This frame's opaque covers, each with the index of the item that paints it.
+  std::vector<std::pair<std::size_t, Rect>> covers_;
   std::vector<Node*> lights_;
 };
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
+
 namespace engine {
 
 // What a screen asks for: an asset path and, for an SVG, the size to rasterise it at (0 x 0: the
@@ -27,5 +29,20 @@ struct Picture {
 
 // True when every pixel's alpha is 255.
 bool all_covered(const std::vector<std::uint8_t>& rgba);
+
+// Takes out of `parts` (rectangles of a picture) the rows of `band` (in the picture's units) where
+// it spans them across; the frame, `frame_width` wide, starts at `frame_left` in the picture.
+void cut_rows(std::vector<Rect>& parts, Rect band, float frame_left, float frame_width);
+
+// The longest run of rows whose every pixel is opaque, as a rectangle of the picture; empty when
+// there is none.
+Rect opaque_rows(const std::uint8_t* rgba, int width, int height, int pitch);
+
+// The parts of a picture (RGBA rows of `pitch` bytes) that show anything: squares of `tile`
+// pixels holding a pixel that is not clear within `margin` of them, joined along each row and
+// with the same run in the row above. None when nothing shows; the whole picture as one part
+// when nearly all of it shows.
+std::vector<Rect> shown_parts(const std::uint8_t* rgba, int width, int height, int pitch,
+                              int tile = 64, int margin = 2);
 
 }  // namespace engine

@@ -74,6 +74,11 @@ void issue(SDL_Renderer* renderer, const Renderer::Copy& c) {
                     c.flip_h ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+bool is_software(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 std::optional<std::filesystem::path> subfolder(const std::optional<std::filesystem::path>& dir,
                                                const char* name) {
   if (!dir) return std::nullopt;
@@ -88,7 +93,8 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::filesystem
       surface_(surface),
       assets_dir_(std::move(assets_dir)),
       pictures_(assets_dir_, subfolder(cache_dir, "pictures")),
-      screens_(subfolder(cache_dir, "screens")) {
+      screens_(subfolder(cache_dir, "screens")),
+      splits_copies_(surface == nullptr && !is_software(renderer)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -125,6 +131,7 @@ std::unique_ptr<Renderer> Renderer::create_for_window(
 
 Renderer::~Renderer() {
   glows_.clear();
+  light_picture_.reset();
   faces_.clear();
   texts_.clear();
   textures_.clear();
@@ -180,8 +187,11 @@ std::shared_ptr<Texture> Renderer::load(const std::string& asset_path, int width
   std::shared_ptr<Texture> out;
   const auto made = [&](Picture picture) {
     const bool blends = keeps_blended(picture.width, picture.height, picture.opaque);
+    auto shown = shown_of(picture.pixels.data(), picture.width, picture.height, picture.width * 4,
+                          picture.opaque);
     auto tex = std::make_shared<Texture>(renderer_, std::move(picture), asset_path);
     if (blends) tex->blend_when_drawn();
+    if (shown) tex->keep_shown(std::move(*shown));
     return tex;
   };
   if (auto ahead = prepared_.extract(key)) {
@@ -210,8 +220,10 @@ std::shared_ptr<Texture> Renderer::texture_from_pixels(int width, int height,
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   const bool covered = std::ranges::all_of(pixels, [](Color c) { return c.a == 255; });
   auto out = std::make_shared<Texture>(tex, width, height, std::string{}, covered);
-  out->keep_for_blending(blended_for(reinterpret_cast<const std::uint8_t*>(pixels.data()), width,
-                                     height, width * 4, covered));
+  const auto* rgba = reinterpret_cast<const std::uint8_t*>(pixels.data());
+  out->keep_for_blending(blended_for(rgba, width, height, width * 4, covered));
+  if (auto shown = shown_of(rgba, width, height, width * 4, covered))
+    out->keep_shown(std::move(*shown));
   return out;
 }
 
@@ -317,7 +329,43 @@ void Renderer::copy(const Copy& asked, const Copy& drawn) {
     return;
   }
   if (recording_ != nullptr) recording_->push_back(asked);
-  if (!blend_here(drawn)) issue(renderer_, drawn);
+  if (blend_here(drawn)) return;
+  const Texture& tex = *drawn.texture;
+  const std::vector<Rect>* parts = tex.shown_parts();
+  if (!splits_copies_ || drawn.flip_h || drawn.angle_degrees != 0.0 ||
+      (parts == nullptr && hidden_.empty())) {
+    issue(renderer_, drawn);
+    return;
+  }
+  // Only the parts that show and are not covered later: each pixel a copy covers costs the GPU,
+  // clear or not.
+  const Rect src = drawn.src.value_or(
+      Rect{0.0f, 0.0f, static_cast<float>(tex.width()), static_cast<float>(tex.height())});
+  std::vector<Rect> copied;
+  if (parts == nullptr) {
+    copied.push_back(src);
+  } else {
+    for (const Rect& part : *parts)
+      if (const Rect r = part.intersection(src); !r.empty()) copied.push_back(r);
+  }
+  const float kx = drawn.dst.w / src.w;
+  const float ky = drawn.dst.h / src.h;
+  // Cut only a copy at its own size whose rows fall on whole units, so each cut falls between
+  // the picture's rows.
+  if (kx == 1.0f && ky == 1.0f && drawn.dst.y == std::floor(drawn.dst.y)) {
+    for (const Rect& h : hidden_)
+      cut_rows(copied, {h.x - drawn.dst.x + src.x, h.y - drawn.dst.y + src.y, h.w, h.h},
+               src.x - drawn.dst.x, static_cast<float>(logical_width));
+  }
+  const auto at_x = [&](float v) { return drawn.dst.x + (v - src.x) * kx; };
+  const auto at_y = [&](float v) { return drawn.dst.y + (v - src.y) * ky; };
+  for (const Rect& from : copied) {
+    Copy piece = drawn;
+    piece.src = from;
+    piece.dst = {at_x(from.x), at_y(from.y), at_x(from.x + from.w) - at_x(from.x),
+                 at_y(from.y + from.h) - at_y(from.y)};
+    if (on_frame(piece.dst, 0.0)) issue(renderer_, piece);
+  }
 }
 
 bool Renderer::blend_here(const Copy& c) {
@@ -360,6 +408,13 @@ bool Renderer::blend_here(const Copy& c) {
     tex.blended()->draw(frame, left, top);
   }
   return true;
+}
+
+std::optional<Texture::Shown> Renderer::shown_of(const std::uint8_t* rgba, int width, int height,
+                                                 int pitch, bool opaque) const {
+  if (!splits_copies_ || opaque || width * height < blended_min_pixels) return std::nullopt;
+  return Texture::Shown{.parts = shown_parts(rgba, width, height, pitch),
+                        .opaque_rows = opaque_rows(rgba, width, height, pitch)};
 }
 
 std::unique_ptr<BlendedPicture> Renderer::blended_for(const std::uint8_t* rgba, int width,
@@ -424,28 +479,6 @@ const Renderer::Glow* Renderer::glow(int radius, Color color) {
     }
     g.rows[static_cast<std::size_t>(y)] = {first, last + 1};
   }
-  if (surface_ == nullptr) {
-    // A window's renderer adds the same as a picture: opaque, the colour already multiplied in.
-    if (SDL_Surface* pic =
-            SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32)) {
-      for (int y = 0; y < side; ++y) {
-        auto* row = static_cast<std::uint8_t*>(pic->pixels) + y * pic->pitch;
-        const std::uint8_t* from = &g.added[static_cast<std::size_t>(y) * side * 4];
-        for (int i = 0; i < side * 4; i += 4) {
-          row[i] = from[i];
-          row[i + 1] = from[i + 1];
-          row[i + 2] = from[i + 2];
-          row[i + 3] = 255;
-        }
-      }
-      if (SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, pic)) {
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
-        g.texture = std::make_shared<Texture>(tex, side, side, std::string{});
-      }
-      SDL_FreeSurface(pic);
-    }
-    g.added.clear();
-  }
   return &glows_.emplace(key, std::move(g)).first->second;
 }
 
@@ -455,20 +488,15 @@ void Renderer::draw_light(Vec2 center, float radius, Color color) {
   const Glow* g = glow(r, color);
   const int left = static_cast<int>(std::lround(center.x)) - r;
   const int top = static_cast<int>(std::lround(center.y)) - r;
-  if (surface_ == nullptr) {
-    if (!g->texture) return;
-    copy({.texture = g->texture.get(),
-          .src = std::nullopt,
-          .dst = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(g->side),
-                  static_cast<float>(g->side)},
-          .flip_h = false,
-          .modulate = Color{},
-          .angle_degrees = 0.0,
-          .blend = Copy::Blend::Add});
-    return;
-  }
   if (batching_lights_) {
     light_batch_.push_back({left, top, g});
+    return;
+  }
+  if (surface_ == nullptr) {
+    // A window adds even a single light as a batch's picture.
+    begin_lights();
+    light_batch_.push_back({left, top, g});
+    end_lights();
     return;
   }
   if (discarding()) return;
@@ -498,7 +526,7 @@ void Renderer::add_glows(const std::vector<PlacedGlow>& glows, std::uint8_t* dst
 }
 
 void Renderer::begin_lights() {
-  batching_lights_ = surface_ != nullptr;
+  batching_lights_ = true;
   light_batch_.clear();
 }
 
@@ -508,15 +536,15 @@ void Renderer::end_lights() {
   if (light_batch_.empty()) return;
   if (light_batch_ != summed_batch_) {
     // The sum over the part of the frame the lights reach.
-    int x0 = surface_->w;
-    int y0 = surface_->h;
+    int x0 = logical_width;
+    int y0 = logical_height;
     int x1 = 0;
     int y1 = 0;
     for (const auto& [left, top, g] : light_batch_) {
       x0 = std::min(x0, std::max(left, 0));
       y0 = std::min(y0, std::max(top, 0));
-      x1 = std::max(x1, std::min(left + g->side, surface_->w));
-      y1 = std::max(y1, std::min(top + g->side, surface_->h));
+      x1 = std::max(x1, std::min(left + g->side, logical_width));
+      y1 = std::max(y1, std::min(top + g->side, logical_height));
     }
     x1 = std::max(x1, x0);
     y1 = std::max(y1, y0);
@@ -538,6 +566,20 @@ void Renderer::end_lights() {
       }
     }
     summed_batch_ = light_batch_;
+    if (surface_ == nullptr) light_picture_ = light_picture();
+  }
+  if (surface_ == nullptr) {
+    // One additive copy of the sum instead of a copy per light: the lights overlap, and each
+    // copy's every pixel costs the GPU (a software one most of all).
+    if (light_picture_)
+      copy({.texture = light_picture_.get(),
+            .src = std::nullopt,
+            .dst = light_sum_bounds_,
+            .flip_h = false,
+            .modulate = Color{},
+            .angle_degrees = 0.0,
+            .blend = Copy::Blend::Add});
+    return;
   }
   if (discarding()) return;
   SDL_RenderFlush(renderer_);
@@ -552,6 +594,24 @@ void Renderer::end_lights() {
         &light_sum_[(static_cast<std::size_t>(y) * w + from) * 4],
         static_cast<std::size_t>(to - from) * 4);
   }
+}
+
+std::unique_ptr<Texture> Renderer::light_picture() {
+  const int w = static_cast<int>(light_sum_bounds_.w);
+  const int h = static_cast<int>(light_sum_bounds_.h);
+  if (w <= 0 || h <= 0) return nullptr;
+  // Added at full strength: the glows' bytes hold the colour times its alpha already.
+  for (std::size_t i = 3; i < light_sum_.size(); i += 4) light_sum_[i] = 255;
+  std::unique_ptr<Texture> out = std::move(light_picture_);
+  if (!out || out->width() != w || out->height() != h) {
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (tex == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+    out = std::make_unique<Texture>(tex, w, h, std::string{});
+  }
+  SDL_UpdateTexture(out->sdl(), nullptr, light_sum_.data(), w * 4);
+  return out;
 }
 
 void Renderer::multiply(Color c) {
@@ -701,7 +761,7 @@ void Renderer::fill_rounded_rects(const std::vector<RoundedRect>& shapes) {
     }
     painting_ = false;
     std::vector<std::uint8_t> painted;
-    if (headless() && w * h >= blended_min_pixels) {
+    if (w * h >= blended_min_pixels) {
       painted.resize(static_cast<std::size_t>(w) * h * 4);
       if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, painted.data(), w * 4) !=
           0)
@@ -711,7 +771,11 @@ void Renderer::fill_rounded_rects(const std::vector<RoundedRect>& shapes) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     face = std::make_shared<Texture>(tex, w, h, std::string{});
-    if (!painted.empty()) face->keep_for_blending(blended_for(painted.data(), w, h, w * 4, false));
+    if (!painted.empty()) {
+      face->keep_for_blending(blended_for(painted.data(), w, h, w * 4, false));
+      if (auto shown = shown_of(painted.data(), w, h, w * 4, false))
+        face->keep_shown(std::move(*shown));
+    }
     faces_.put(key, face, static_cast<std::size_t>(w) * h);
   }
   copy({.texture = face.get(),
@@ -898,20 +962,21 @@ std::shared_ptr<Texture> Renderer::compose(int width, int height,
   composing_ = std::make_pair(width, height);
   draws();
   composing_.reset();
-  // Headless, the pixels tell whether the picture covers all and are kept for blending.
-  std::vector<std::uint8_t> pixels;
-  if (headless()) {
-    pixels.resize(static_cast<std::size_t>(width) * height * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                             width * 4) != 0)
-      pixels.clear();
-  }
+  // The pixels tell whether the picture covers all, and are kept for blending or for the parts
+  // that show.
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) !=
+      0)
+    pixels.clear();
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   const bool covered = !pixels.empty() && all_covered(pixels);
   auto out = std::make_shared<Texture>(tex, width, height, std::string{}, covered);
-  if (!pixels.empty())
+  if (!pixels.empty()) {
     out->keep_for_blending(blended_for(pixels.data(), width, height, width * 4, covered));
+    if (auto shown = shown_of(pixels.data(), width, height, width * 4, covered))
+      out->keep_shown(std::move(*shown));
+  }
   return out;
 }
 

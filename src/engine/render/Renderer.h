@@ -91,6 +91,9 @@ class Renderer final {
 
   // Cuts every draw to this rectangle (logical units) until reset; none draws everywhere.
   void set_clip(std::optional<Rect> r);
+  // Rectangles (logical units) that draws still to come this frame cover with opaque pixels: in
+  // a window, picture copies leave out the rows of them they span, until set again.
+  void set_hidden(std::vector<Rect> rects) { hidden_ = std::move(rects); }
 
   // Multiplies what the frame holds so far by `c`, channel by channel (the world tint).
   void multiply(Color c);
@@ -103,9 +106,9 @@ class Renderer final {
   // A soft round glow of `radius` units around `center`, added onto what is drawn (brightening,
   // never darkening): `color` at the centre, scaled by its alpha, fading to nothing at the rim.
   void draw_light(Vec2 center, float radius, Color color);
-  // The lights drawn between these two are added as one. Headless, where they are the same as
-  // the last time, their sum is reused and added in one pass (a saturating sum of additions
-  // equals the additions made one by one).
+  // The lights drawn between these two are added as one: where they are the same as the last
+  // time, their sum is reused and added in one pass (headless) or one additive copy of it (in a
+  // window); a saturating sum of additions equals the additions made one by one.
   void begin_lights();
   void end_lights();
   void fill_rect(Rect r, Color c);
@@ -193,20 +196,24 @@ class Renderer final {
   // window).
   std::unique_ptr<BlendedPicture> blended_for(const std::uint8_t* rgba, int width, int height,
                                               int pitch, bool opaque) const;
+  // In a window, the parts of a large translucent picture that show and the rows it covers;
+  // nothing for the rest (and headless).
+  std::optional<Texture::Shown> shown_of(const std::uint8_t* rgba, int width, int height, int pitch,
+                                         bool opaque) const;
   // Whether a picture of this size is kept for blend_here() (headless, large, translucent).
   bool keeps_blended(int width, int height, bool opaque) const;
   // Pictures from this many pixels on are worth keeping for blend_here().
   static constexpr int blended_min_pixels = 1 << 16;
   struct Glow {
     int side = 0;
-    // Headless: the bytes added at each pixel, row by row, and each row's columns [first, end)
-    // that add anything.
+    // The bytes added at each pixel, row by row, and each row's columns [first, end) that add
+    // anything.
     std::vector<std::uint8_t> added;
     std::vector<std::pair<int, int>> rows;
-    // In a window: the same as a picture drawn additively.
-    std::shared_ptr<Texture> texture;
   };
   const Glow* glow(int radius, Color color);
+  // In a window: the sum as a picture to add, the last one's texture used again at the same size.
+  std::unique_ptr<Texture> light_picture();
   // One light of a batch: where its glow's top-left corner falls.
   struct PlacedGlow {
     int left;
@@ -248,7 +255,8 @@ class Renderer final {
     auto operator<=>(const GlowKey&) const = default;
   };
   std::map<GlowKey, Glow> glows_;
-  // Headless: the lights of the batch being drawn, and the last batch's sum over its bounds.
+  // The lights of the batch being drawn, and the last batch's sum over its bounds (in a window,
+  // also as a picture added in one copy).
   bool batching_lights_ = false;
   std::vector<PlacedGlow> light_batch_;
   std::vector<PlacedGlow> summed_batch_;
@@ -256,12 +264,17 @@ class Renderer final {
   Rect light_sum_bounds_;
   // Each row of the sum's columns [first, end) that add anything, relative to its bounds.
   std::vector<std::pair<int, int>> light_sum_rows_;
+  std::unique_ptr<Texture> light_picture_;
   // Frame-sized pictures of one colour each (0xRRGGBB), made on the first translucent fill.
   std::unordered_map<std::uint32_t, std::unique_ptr<Texture>> fills_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   // Rendered text lines in white, tinted per draw: the 512 last drawn.
   LruCache<TextKey, std::shared_ptr<Texture>> texts_{512};
   std::vector<Copy>* recording_ = nullptr;
+  std::vector<Rect> hidden_;
+  // In a window whose rasteriser puts a copy's edges where its coordinates say, a copy may be
+  // drawn in pieces (SDL's software renderer rounds each piece's rectangle in a scaled window).
+  const bool splits_copies_;
   // Faces made by fill_rounded_rects, keyed by their shapes relative to the picture's corner in
   // eighths of a unit; the last drawn, within a budget of pixels.
   using FaceKey = std::vector<std::int32_t>;

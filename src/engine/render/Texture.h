@@ -41,6 +41,22 @@ class Texture final {
   // Headless, for a picture made from pixels: its BlendedPicture is made from them when first
   // asked for, or before the upload lets them go; one never drawn costs nothing more.
   void blend_when_drawn() { blend_when_drawn_ = true; }
+  // In a window, what the renderer keeps of a large translucent picture: the parts that show
+  // anything (whole-unit rectangles), copied instead of the whole, and the rows every pixel
+  // covers.
+  struct Shown {
+    std::vector<Rect> parts;
+    Rect opaque_rows;
+  };
+  void keep_shown(Shown shown) { shown_ = std::move(shown); }
+  // Null: copy the whole.
+  const std::vector<Rect>* shown_parts() const { return shown_ ? &shown_->parts : nullptr; }
+  // The rows of the picture that every pixel covers: the whole of an opaque one; empty when
+  // unknown.
+  Rect opaque_rows() const {
+    if (opaque_) return {0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)};
+    return shown_ ? shown_->opaque_rows : Rect{};
+  }
   // A picture all of one opaque colour (the renderer's wide fills): its faded copies are fills.
   const std::optional<Color>& one_color() const { return one_color_; }
   void set_one_color(Color c) { one_color_ = c; }
@@ -65,6 +81,7 @@ class Texture final {
   bool opaque_;
   bool blend_when_drawn_ = false;
   mutable std::unique_ptr<BlendedPicture> blended_;
+  std::optional<Shown> shown_;
   std::optional<Color> one_color_;
   mutable std::vector<Derived> derived_;
 };

@@ -312,6 +312,21 @@ void TileMap::draw(Renderer& renderer) {
   }
 }
 
+void TileMap::opaque_covers(std::vector<Rect>& out) const {
+  if (!texture_) return;
+  const Vec2 origin = global_position();
+  for (const Layer& layer : layers_) {
+    // A layer still to be composed again may have new holes.
+    if (!layer.visible || !layer.composed || !layer.picture) continue;
+    const Rect rows = layer.picture->opaque_rows();
+    // One unit in from the top and bottom: a scaled copy's filtering blends the edge rows.
+    if (rows.h <= 2.0f) continue;
+    out.push_back({origin.x + static_cast<float>(layer.corner.x * tile_width()) + rows.x,
+                   origin.y + static_cast<float>(layer.corner.y * tile_height()) + rows.y + 1.0f,
+                   rows.w, rows.h - 2.0f});
+  }
+}
+
 void TileMap::draw_cells(Renderer& renderer, const Layer& layer, Vec2 origin) const {
   const float tw = static_cast<float>(tile_width());
   const float th = static_cast<float>(tile_height());

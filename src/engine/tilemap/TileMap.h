@@ -105,6 +105,7 @@ class TileMap final : public Node {
   std::size_t solid_body_count() const { return region_bodies_.size(); }
 
   void draw(Renderer& renderer) override;
+  void opaque_covers(std::vector<Rect>& out) const override;
   std::string class_name() const override { return "TileMap"; }
 
  private:
