@@ -263,6 +263,12 @@ TEST(SceneTree, AHeldScreenDrawsOnlyAsItIsPreparedAShareOfItsChildrenAtATime) {
     EXPECT_EQ(log, s.drawn) << s.part << " of " << s.parts;
     EXPECT_EQ(renderer->read_pixel(320, 700), grey) << "nothing reaches the frame";
   }
+  // A run that draws no frames prepares none.
+  log.clear();
+  tree.set_frames_drawn(false);
+  tree.prepare_held(*renderer);
+  EXPECT_EQ(log, std::vector<std::string>{});
+  tree.set_frames_drawn(true);
   tree.change_to_held();
   tree.frame(1.0 / 60.0);
   log.clear();

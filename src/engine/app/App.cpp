@@ -302,6 +302,7 @@ int App::run(SceneTree& tree, Console& console, const RunOptions& options) {
   tree_ = &tree;
   console_ = &console;
   fake_clock_ = options.fake_clock;
+  tree.set_frames_drawn(window_ != nullptr);
   int status = 0;
   if (options.script) {
     ScriptRunner runner(*this);

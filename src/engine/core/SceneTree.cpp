@@ -91,7 +91,7 @@ void SceneTree::drop_held() {
 }
 
 void SceneTree::prepare_held(Renderer& renderer, int part, int parts) {
-  if (!held_ || parts <= 0) return;
+  if (!held_ || parts <= 0 || !frames_drawn_) return;
   const Node& screen = *held_->screen;
   const std::size_t count = screen.children_.size();
   const std::size_t from = count * static_cast<std::size_t>(part) / static_cast<std::size_t>(parts);

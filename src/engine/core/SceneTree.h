@@ -89,7 +89,11 @@ class SceneTree final {
   // that its first draw as the current screen finds what a first draw makes already made. In
   // `parts` calls, part 0 first, to spread the work over frames: each draws the subtrees of its
   // share of the screen's children, in order (the lights of the whole screen each time).
+  // Nothing while frames are not drawn.
   void prepare_held(Renderer& renderer, int part = 0, int parts = 1);
+  // Whether the frames are drawn (true unless told): a run that draws only for a screenshot
+  // prepares nothing for frames it never draws, nor holds what that preparing makes.
+  void set_frames_drawn(bool drawn) { frames_drawn_ = drawn; }
 
   void frame(double dt);
   // Draws the visible tree: layers in order, the world (layer 0) under the world tint; the
@@ -213,6 +217,7 @@ class SceneTree final {
   double time_ = 0.0;
   std::uint64_t frames_ = 0;
   bool quit_requested_ = false;
+  bool frames_drawn_ = true;
   // Reused by draw() from frame to frame.
   std::vector<DrawItem> draw_items_;
   // This frame's opaque covers, each with the index of the item that paints it.
