@@ -15,8 +15,8 @@
 #include "GlobalAccess/ListText.h"
 #include "engine/core/BackgroundTask.h"
 #include "engine/core/Signal.h"
+#include "engine/core/WorkQueue.h"
 #include "engine/io/FileTransaction.h"
-#include "engine/io/LateCloser.h"
 #include "engine/io/SealedContainer.h"
 
 namespace engine {
@@ -93,7 +93,7 @@ class Saveloadmanager final {
   engine::Signal<> save_failed;
   // Returns once the old files earlier writes replaced are closed, their space on the disk free
   // again (they are freed on a thread of the store's, after the write returns).
-  void wait_until_old_files_freed() { closer_.wait_until_closed(); }
+  void wait_until_old_files_freed() { closer_.flush(); }
 
   // While one lives (and no transaction is open), the writes the container is asked for wait
   // `seconds` on `tree`'s timers and are made once: for the rain, whose many small waterings of
@@ -257,7 +257,7 @@ class Saveloadmanager final {
   std::vector<std::filesystem::path> unreadable_in_place_;
   engine::Connection focus_tie_;
   // Frees the files a transaction replaced.
-  engine::LateCloser closer_;
+  engine::WorkQueue closer_;
   FileTransaction* holder_ = nullptr;
   Coalesced* coalesced_ = nullptr;
   // A coalesced write is waiting on the timers.

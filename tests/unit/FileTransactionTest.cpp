@@ -11,9 +11,9 @@
 #include "TestGame.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
+#include "engine/core/WorkQueue.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/io/FileTransaction.h"
-#include "engine/io/LateCloser.h"
 
 using engine::FileWrite;
 using engine::IntentOutcome;
@@ -67,7 +67,7 @@ TEST_F(FileTransactionTest, TheFilesACommitReplacedAreAllClosedByTheCloser) {
   put("a.json.bak", "older a");
   put("b.json", "old b");
   {
-    engine::LateCloser closer;
+    engine::WorkQueue closer;
     for (int i = 0; i < 3; ++i)
       ASSERT_TRUE(engine::commit_files(dir.path(), writes, nullptr, &closer));
   }

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/core/WorkQueue.h"
 #include "engine/io/AtomicFile.h"
-#include "engine/io/LateCloser.h"
 
 namespace engine {
 namespace {
@@ -201,11 +201,11 @@ void remove_all(const std::filesystem::path& dir, const std::vector<std::string>
 }
 
 // The files a commit may leave without a name, held open while it renames and removes, so that
-// a LateCloser frees them off the caller's way.
+// a job of the closer's frees them off the caller's way.
 class HeldOpen {
  public:
   HeldOpen(const std::filesystem::path& dir, const std::vector<FileWrite>& writes,
-           LateCloser* closer)
+           WorkQueue* closer)
       : closer_(closer) {
     if (closer_ == nullptr) return;
     hold(dir / intent_file_name);
@@ -215,7 +215,10 @@ class HeldOpen {
     }
   }
   ~HeldOpen() {
-    if (closer_ != nullptr) closer_->close(std::move(files_));
+    if (closer_ != nullptr)
+      closer_->post([files = std::move(files_)] {
+        for (const int fd : files) ::close(fd);
+      });
   }
   HeldOpen(const HeldOpen&) = delete;
   HeldOpen& operator=(const HeldOpen&) = delete;
@@ -226,7 +229,7 @@ class HeldOpen {
     if (fd >= 0) files_.push_back(fd);
   }
 
-  LateCloser* closer_;
+  WorkQueue* closer_;
   std::vector<int> files_;
 };
 
@@ -330,7 +333,7 @@ bool write_intent(const std::filesystem::path& dir, const std::vector<FileWrite>
 }
 
 bool commit_files(const std::filesystem::path& dir, const std::vector<FileWrite>& writes,
-                  std::string* error, LateCloser* closer) {
+                  std::string* error, WorkQueue* closer) {
   if (writes.empty()) return true;
   if (!names_are_plain(writes, error)) return false;
   // One file is replaced whole by its rename: it needs no intent.

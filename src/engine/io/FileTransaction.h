@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class LateCloser;
+class WorkQueue;
 
 // One file of a transaction: a plain name inside the transaction's folder and its whole new
 // contents, written as write_file_atomic does (keeping the old file under `keep_previous` when
@@ -34,10 +34,11 @@ inline constexpr const char* intent_file_name = "transaction.intent";
 // fails, the intent stays and the next start completes the change). Each file's bytes are
 // written once. A single file needs no intent: it is only written atomically.
 // A file that must not lie in the clear is handed over sealed. Names must be plain file names.
-// The old files the change leaves without a name are freed by `closer` when one is given.
+// The old files the change leaves without a name are closed, so freed, by a job on `closer`
+// when one is given, off the caller's way.
 // Main loop only: one at a time per folder.
 bool commit_files(const std::filesystem::path& dir, const std::vector<FileWrite>& writes,
-                  std::string* error = nullptr, LateCloser* closer = nullptr);
+                  std::string* error = nullptr, WorkQueue* closer = nullptr);
 
 // The first steps of commit_files alone: the staged files and the intent record naming them
 // (`staged` receives their names, in the order of `writes`). False, leaving nothing, when a file
