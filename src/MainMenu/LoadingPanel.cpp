@@ -100,9 +100,9 @@ void LoadingPanel::process(double dt) {
     ++entering_;
     if (entering_ == 2) {
       hold_level();
-    } else if (entering_ < entry_frames + 1) {
+    } else if (entering_ < entry_frames_ + 1) {
       Game::of(*this).tree().prepare_held(Game::of(*this).renderer(), entering_ - 3,
-                                          entry_frames - 2);
+                                          entry_frames_ - 2);
     } else {
       shown_ = 1.0;
       set_percent();
@@ -123,7 +123,7 @@ void LoadingPanel::process(double dt) {
   if (task_->done() && !read_) {
     // The level is built on this frame and enters on a later one.
     if (!take_read()) return;
-  } else if (level_ && shown_ + entry_frames * shown_speed * dt > 1.0 - 1e-9) {
+  } else if (level_ && shown_ + entry_frames_ * shown_speed * dt > 1.0 - 1e-9) {
     // The mark comes after the entry's frames at this pace.
     begin_entry();
     return;
@@ -153,6 +153,7 @@ bool LoadingPanel::take_read() {
     fail("the level could not be built");
     return false;
   }
+  entry_frames_ = 2 + static_cast<int>(level_->children().size());
   return true;
 }
 
@@ -161,7 +162,7 @@ void LoadingPanel::begin_entry() {
   const GetGlobal& globals = game.get_global();
   // Counted to the switch, which comes a fixed number of frames from now.
   game.console().print("Entering farm " + globals.farm_id + " after " +
-                       std::to_string(frames_loading_ + entry_frames) + " frames of loading.");
+                       std::to_string(frames_loading_ + entry_frames_) + " frames of loading.");
   game.saveloadmanager().save_farm_data(globals.farm_id, globals.farm_name,
                                         nlohmann::json::object(), globals.create_time);
   entering_ = 1;

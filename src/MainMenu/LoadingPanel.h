@@ -22,22 +22,18 @@ class map_level;
 // the pictures the level asked for when last shown made, on a worker thread; the level's nodes are
 // made on the main loop on the frame the read is taken. The shown progress rises at 50 % a second
 // but never passes the real load, so the panel stays at least two seconds. The level's entry is
-// spread over the panel's last frames, so that no frame pays for more than one part: five frames
+// spread over the panel's last frames, so that no frame pays for more than one part: some frames
 // before the mark the entry's line is printed and the FarmRecord written, on the next the level
-// enters the tree held (its records restored), on the next three its first draw's one-time work
-// is done, a third of its children on each, and on the mark's frame the screen switches to it. With
-// fixed frames (see GameOptions) the read is waited for on the panel's first frame, so the level
-// comes at the 2 s mark exactly.
+// enters the tree held (its records restored), on the next ones its first draw's one-time work
+// is done, one of its children's subtrees on each, and on the mark's frame the screen switches to
+// it. With fixed frames (see GameOptions) the read is waited for on the panel's first frame, so the
+// level comes at the 2 s mark exactly.
 class LoadingPanel final : public engine::Control {
  public:
   static constexpr double shown_speed = 0.5;  // shown progress per second
 
   LoadingPanel();
   ~LoadingPanel() override;
-
-  // Frames from the entry's start to the switch to the level: the line and the FarmRecord's
-  // write, the held entry, then a frame for each share of its first draw's work.
-  static constexpr int entry_frames = 5;
 
   void ready() override;
   void exit_tree() override;
@@ -87,6 +83,10 @@ class LoadingPanel final : public engine::Control {
   engine::Node* held_ = nullptr;
   // The entry's frames so far, from its start; 0 before it.
   int entering_ = 0;
+  // Frames from the entry's start to the switch to the level: the line and the FarmRecord's
+  // write, the held entry, then one for each of the level's children, whose first draw's work
+  // is done a child at a time (the tile map's layers, the sunshine, each cost a frame's share).
+  int entry_frames_ = 0;
   std::string farm_id_;
   double shown_ = 0.0;
   // Frames the panel has run since start_loading, for the trace line on entering.

@@ -81,9 +81,12 @@ std::shared_ptr<engine::Texture> sunny_shader::make_picture(engine::Renderer& re
       }
     }
     engine::Color* row = &pixels[static_cast<std::size_t>(y) * w];
-    for (int x = 0; x < w; ++x)
-      row[x].a = static_cast<std::uint8_t>(
-          std::lround(cover[static_cast<std::size_t>(x)] * light * 255.0f));
+    // Rounded half up as lround does for these (never negative) values, without its call a pixel.
+    for (int x = 0; x < w; ++x) {
+      const float v = cover[static_cast<std::size_t>(x)] * light * 255.0f;
+      const int whole = static_cast<int>(v);
+      row[x].a = static_cast<std::uint8_t>(whole + (v - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+    }
   }
   return renderer.texture_from_pixels(w, h, pixels);
 }

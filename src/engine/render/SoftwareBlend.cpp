@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace engine {
 
@@ -34,29 +35,41 @@ void blend_fill(const FrameBytes& frame, Color c) {
 BlendedPicture::BlendedPicture(const std::uint8_t* rgba, int width, int height, int pitch)
     : width_(width), height_(height) {
   const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  added_.resize(pixels * 4);
-  kept_.resize(pixels * 4);
+  // Every byte is written below.
+  added_ = std::make_unique_for_overwrite<std::uint8_t[]>(pixels * 4);
+  kept_ = std::make_unique_for_overwrite<std::uint8_t[]>(pixels * 4);
   row_runs_.reserve(static_cast<std::size_t>(height) + 1);
   for (int y = 0; y < height; ++y) {
-    row_runs_.push_back(runs_.size());
     const std::uint8_t* from = rgba + static_cast<std::ptrdiff_t>(y) * pitch;
+    const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
+    std::uint8_t* added = added_.get() + row;
+    std::uint8_t* kept = kept_.get() + row;
+    // A pixel as one word, its two pairs of lanes multiplied at once (no lane passes 16 bits),
+    // without a branch, so the compiler makes vector code of it. The alpha lane blends 255.
     for (int x = 0; x < width; ++x) {
-      const std::uint8_t* p = from + x * 4;
-      const int a = p[3];
-      const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 4;
-      for (int k = 0; k < 3; ++k) {
-        added_[at + k] = static_cast<std::uint8_t>(a == 255 ? p[k] : (p[k] * a) >> 8);
-        kept_[at + k] = static_cast<std::uint8_t>(255 - a);
+      std::uint32_t p;
+      std::memcpy(&p, from + x * 4, 4);
+      const std::uint32_t a = p >> 24;
+      const std::uint32_t q = p | 0xff000000u;
+      const std::uint32_t scaled = ((((q & 0x00ff00ffu) * a) >> 8) & 0x00ff00ffu) |
+                                   ((((q >> 8) & 0x00ff00ffu) * a) & 0xff00ff00u);
+      const std::uint32_t add = a == 255 ? q : scaled;
+      const std::uint32_t keep = (255 - a) * 0x01010101u;
+      std::memcpy(added + x * 4, &add, 4);
+      std::memcpy(kept + x * 4, &keep, 4);
+    }
+    row_runs_.push_back(runs_.size());
+    for (int x = 0; x < width;) {
+      const std::uint8_t a = from[x * 4 + 3];
+      if (a == 0) {
+        ++x;
+        continue;
       }
-      added_[at + 3] = static_cast<std::uint8_t>(a == 255 ? 255 : (255 * a) >> 8);
-      kept_[at + 3] = static_cast<std::uint8_t>(255 - a);
-      if (a == 0) continue;
       const bool covered = a == 255;
-      if (runs_.size() > row_runs_.back() && runs_.back().end == x &&
-          runs_.back().covered == covered)
-        ++runs_.back().end;
-      else
-        runs_.push_back({x, x + 1, covered});
+      const int start = x;
+      for (++x; x < width && from[x * 4 + 3] != 0 && (from[x * 4 + 3] == 255) == covered; ++x) {
+      }
+      runs_.push_back({start, x, covered});
     }
   }
   row_runs_.push_back(runs_.size());

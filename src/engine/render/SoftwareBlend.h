@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -44,9 +45,9 @@ class BlendedPicture {
   int width_;
   int height_;
   // A pixel's four bytes as they are added (c * a >> 8, the picture's own where a is 255) ...
-  std::vector<std::uint8_t> added_;
+  std::unique_ptr<std::uint8_t[]> added_;
   // ... and what of the frame's bytes stays, (255 - a) / 256 a channel.
-  std::vector<std::uint8_t> kept_;
+  std::unique_ptr<std::uint8_t[]> kept_;
   // Each row's columns [from, end) that show, covered (copied) or translucent (blended); the
   // rest of the row leaves the frame as it is.
   struct Run {
