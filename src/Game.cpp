@@ -30,6 +30,7 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
       open_url_(options.open_url ? std::move(options.open_url) : engine::open_url),
       fixed_frames_(options.fixed_frames),
       forced_weather_(std::move(options.weather)),
+      farm_zoom_(options.farm_zoom),
       random_(options.seed),
       weather_random_(options.seed ^ 0x9e3779b97f4a7c15ULL),
       console_(console),

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "CustomResourceScripts/ResourceRegistry.h"
 #include "GlobalAccess/GetGlobal.h"
@@ -43,6 +44,9 @@ struct GameOptions {
   bool fixed_frames = false;
   // Empty: the weather is drawn. Else the weather every draw gives (scripts and tests).
   std::string weather;
+  // The zoom a farm opens at (1: the whole level); none: the farm's own framing, close to the
+  // ground. Scripts and tests that tap cells by position use 1.
+  std::optional<float> farm_zoom;
 };
 
 // The program: owns the singletons, the clock, the random source and the scene tree. Created
@@ -100,8 +104,8 @@ class Game final : public engine::TreeContext {
 
   // The short messages over every screen (a refusal says why there as well as on the console).
   Toast& toast() { return *toast_; }
-  // A small answer to a done action: `text` rises and fades at `at` (global logical units), over
-  // every screen, taking no input.
+  // A small answer to a done action: `text` rises and fades at `at` (frame units: a node of the
+  // world gives its to_frame()), over every screen, taking no input.
   void answer(engine::Vec2 at, std::string text, engine::Color color);
   // A few particles of `color` bursting from `at` for a quarter of a second, the same way.
   void puff(engine::Vec2 at, engine::Color color);
@@ -110,6 +114,8 @@ class Game final : public engine::TreeContext {
 
   // The weather every draw of the farm's weather gives, or empty when it is drawn.
   const std::string& forced_weather() const { return forced_weather_; }
+  // See GameOptions::farm_zoom.
+  std::optional<float> farm_zoom() const { return farm_zoom_; }
 
   // Survives a screen change: the main menu opens on the farm list when set.
   bool show_save_file_list = false;
@@ -124,6 +130,7 @@ class Game final : public engine::TreeContext {
   std::function<bool(const std::string&)> open_url_;
   bool fixed_frames_;
   std::string forced_weather_;
+  std::optional<float> farm_zoom_;
   engine::Random random_;
   engine::Random weather_random_;
   engine::Console& console_;

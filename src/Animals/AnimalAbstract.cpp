@@ -245,7 +245,7 @@ void AnimalAbstract::physics_process(double dt) {
     return;
   }
   if (is_dragging) {
-    const engine::Vec2 target = tree()->pointer_position() + drag_offset;
+    const engine::Vec2 target = from_frame(tree()->pointer_position()) + drag_offset;
     const engine::Vec2 way = target - global_position();
     const auto hit = body_.cast(way, physics_layers::world);
     move_to(hit ? global_position() + way * hit->fraction : target);

@@ -28,7 +28,8 @@ std::string DecorationPlacing::decoration_name(const CellPos& cell) {
 }
 
 CellPos DecorationPlacing::cell_under_pointer() const {
-  const engine::Cell c = map_level::of(*this).tile_map().cell_at(tree()->pointer_position());
+  const engine::Cell c =
+      map_level::of(*this).tile_map().cell_at(from_frame(tree()->pointer_position()));
   return {c.x, c.y};
 }
 

@@ -89,8 +89,9 @@ void ResourcesProduceAbstract::add_to_inventory() {
     return;
   }
   if (message != nullptr) message->send_message(*statsresources, std::nullopt, quantity);
-  game.answer(global_position(), "+" + std::to_string(quantity), theme::coins_earned);
-  game.puff(global_position(), theme::gold);
+  const engine::Vec2 at = to_frame(global_position());
+  game.answer(at, "+" + std::to_string(quantity), theme::coins_earned);
+  game.puff(at, theme::gold);
   collected_ = true;
   tree()->after(
       removal_delay, [this] { queue_free(); }, this);
