@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "GUI/TilesInventoryGrid.h"
-#include "GUI/ShopLayer.h"
 #include "GUI/ShopCard.h"
+#include "GUI/ShopLayer.h"
+#include "GUI/TilesInventoryGrid.h"
 #include "GameLevel/map_level.h"
 #include "OthersFunction/BlockTilesPlacing.h"
 #include "TestGame.h"
@@ -95,7 +95,7 @@ TEST(Camera, TheWorldTakesThePointerWhereItShowsAndTheInterfaceLayersStayAsTheyA
     tree.push_input(InputEvent::make_pointer(PointerEvent::Type::Release, at));
     tree.frame(1.0 / 60.0);
   };
-  press({55.0f, 55.0f});  // where the pad lies in world units: it shows elsewhere
+  press({55.0f, 55.0f});    // where the pad lies in world units: it shows elsewhere
   press({120.0f, 130.0f});  // world (55, 55) on the frame
   press({305.0f, 305.0f});
   ASSERT_EQ(world_presses.size(), 1u);
@@ -111,8 +111,9 @@ TEST(Camera, DrawsThroughTheViewAndNotIntoComposedPictures) {
   renderer->clear({0, 0, 0, 255});
   renderer->set_view(View{2.0f, {10.0f, 20.0f}});
   renderer->fill_rect({50.0f, 50.0f, 10.0f, 10.0f}, red);  // on the frame: 110..130, 120..140
-  const auto picture = renderer->compose(
-      8, 8, [&] { renderer->fill_rect({0.0f, 0.0f, 8.0f, 8.0f}, blue); });
+  const auto picture = renderer->compose(8, 8, [&] {
+    renderer->fill_rect({0.0f, 0.0f, 8.0f, 8.0f}, blue);
+  });
   ASSERT_TRUE(picture);
   renderer->draw_texture(*picture, {100.0f, 100.0f, 8.0f, 8.0f});  // 210..226, 220..236
   renderer->set_view(std::nullopt);

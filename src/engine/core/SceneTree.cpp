@@ -317,8 +317,8 @@ void SceneTree::hand_over_drag(const PointerEvent& p) {
 }
 
 void SceneTree::dispatch_input(const InputEvent& event) {
-  if (event.kind == InputEvent::Kind::Scroll) {
-    dispatch_scroll(event);
+  if (event.kind == InputEvent::Kind::Scroll || event.kind == InputEvent::Kind::Gesture) {
+    dispatch_at_point(event);
     return;
   }
   if (event.kind == InputEvent::Kind::Pointer) {
@@ -355,8 +355,6 @@ void SceneTree::dispatch_input(const InputEvent& event) {
       if (!handled && p.type == PointerEvent::Type::Press) set_focus(nullptr);
     }
     if (handled) return;
-  } else if (event.kind == InputEvent::Kind::Gesture) {
-    pointer_position_ = event.gesture.position;
   } else if (Control* f = focused_.get()) {
     if (f->gui_input(event)) return;
   }
@@ -374,7 +372,9 @@ void SceneTree::dispatch_unhandled(const InputEvent& event) {
   }
 }
 
-void SceneTree::dispatch_scroll(const InputEvent& event) {
+void SceneTree::dispatch_at_point(const InputEvent& event) {
+  const Vec2 point =
+      event.kind == InputEvent::Kind::Scroll ? event.scroll.position : event.gesture.position;
   std::vector<DrawItem> items;
   draw_order(*root_, items);
   // The front-most control under the point, then its ancestors: a list scrolls under its cells.
@@ -382,7 +382,7 @@ void SceneTree::dispatch_scroll(const InputEvent& event) {
   // the pointer lies under it.
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     Control* n = Control::taking_pointer(it->node);
-    const Vec2 at = it->local(event.scroll.position);
+    const Vec2 at = it->local(point);
     if (n == nullptr || n->is_queued_for_deletion() || !it->in_clip(at) || !n->has_point(at))
       continue;
     for (Node* up = n; up != nullptr; up = up->parent_)

@@ -184,7 +184,9 @@ class SceneTree final {
     bool promoted = false;
   };
 
-  void dispatch_scroll(const InputEvent& event);
+  // A scroll or a gesture: to the controls under its point, else (unless one that stops the
+  // pointer lies there) as unhandled input.
+  void dispatch_at_point(const InputEvent& event);
   // To the nodes that asked for unhandled input, front-most first, until one takes it.
   void dispatch_unhandled(const InputEvent& event);
   // Moves the pointer capture to a scrolling ancestor once a yielding press has travelled.
