@@ -71,7 +71,8 @@ sys.exit(0 if [(r['position'], r['hydration']) for r in crops] == [('(7, 34)', 1
 echo "frames 1" >"$work/one.script"
 echo "dump-tree" >>"$work/one.script"
 "$skyacre" --headless --zoom 1 --level GameLevel/Levels/NatureField.tmj --script "$work/one.script" \
-  --data-dir "$work/preview" --seed 1 --fake-clock "$start" | grep -q 'Camera (Camera) {zoom 1.00' ||
+  --data-dir "$work/preview" --seed 1 --fake-clock "$start" >"$work/one.log"
+grep -q 'Camera (Camera) {zoom 1.00' "$work/one.log" ||
   { echo "--zoom 1 does not open on the whole level"; exit 1; }
 if "$skyacre" --headless --zoom 4 --frames 1 --data-dir "$work/preview" 2>"$work/refused.err"; then
   echo "--zoom 4 was taken"; exit 1
