@@ -21,6 +21,10 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrames.h"
 
+namespace engine {
+struct ParticleSettings;
+}  // namespace engine
+
 namespace game {
 
 class Toast;
@@ -109,6 +113,8 @@ class Game final : public engine::TreeContext {
   void answer(engine::Vec2 at, std::string text, engine::Color color);
   // A few particles of `color` bursting from `at` for a quarter of a second, the same way.
   void puff(engine::Vec2 at, engine::Color color);
+  // Drops of water thrown up from `at` that fall back within half a second, the same way.
+  void splash(engine::Vec2 at);
   // See GameOptions::fixed_frames.
   bool fixed_frames() const { return fixed_frames_; }
 
@@ -150,6 +156,10 @@ class Game final : public engine::TreeContext {
   // Under the tree's root, beside the screens, so they outlive a screen change.
   Toast* toast_;
   engine::CanvasLayer* answers_;
+  // A burst of `count` particles at `at` over every screen, freed when done.
+  void burst(const char* name, engine::Vec2 at, const engine::ParticleSettings& settings,
+             int count);
+
   engine::Connection save_failed_tie_;
   engine::Connection screen_pictures_tie_;
 };

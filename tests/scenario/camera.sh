@@ -38,9 +38,9 @@ expect-no-node OptionBoard
 frames 2
 dump-tree
 tap-node "Plant(7, 34)/WateringButton"
-frames 2
+frames 8
 dump-tree
-screenshot $shots/camera_watered.png
+screenshot $shots/camera_watered_splash.png
 wheel 320 700 -2
 dump-tree
 pinch 320 700 0.1

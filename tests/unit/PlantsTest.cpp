@@ -17,6 +17,7 @@
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/Saveloadmanager.h"
+#include "Music/SoundAssets.h"
 #include "Music/SoundPlayer.h"
 #include "OtherObject/DecorationAbstract.h"
 #include "OthersFunction/BlockTilesPlacing.h"
@@ -300,11 +301,23 @@ TEST_F(PlantField, ANewSeedAsksForWaterAndOnePressFillsIt) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(p->watering_button()->position(), Vec2(-picture->width() / 2, -picture->height() - 20));
 
+  EXPECT_EQ(t->find("Splash"), nullptr);
   t->tap_node("Plant(1, 2)/WateringButton");
   EXPECT_NEAR(p->hydration, 100.0, 0.001);
   EXPECT_EQ(p->watering_button(), nullptr);
   EXPECT_EQ(p->child("WateringButton"), nullptr);
   EXPECT_EQ(records()[0]["hydration"], 100.0);
+  // Answered with a splash at its foot and its sound; the rain's waterings are not.
+  const engine::Node* splash = t->find("Splash");
+  ASSERT_NE(splash, nullptr);
+  EXPECT_EQ(splash->global_position(), p->global_position());
+  EXPECT_EQ(p->find_as<game::SoundPlayer>("PlantSoundFX")->current_sound(),
+            game::sounds::water_splash);
+  t->seconds(1.0);
+  EXPECT_EQ(t->find("Splash"), nullptr);
+  p->hydration = 10.0;
+  p->water_by_rain(10.0);
+  EXPECT_EQ(t->find("Splash"), nullptr);
 }
 
 TEST_F(PlantField, WaterMarksAreTheSameWhetherTheGameRunsOrIsClosed) {
