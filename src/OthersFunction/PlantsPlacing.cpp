@@ -48,6 +48,8 @@ void tell_away(AwaySummary& away, const CropRecord& record, const PlantsAbstract
   if (!plant.is_dead && plant.current_stage == GrowthStage::MATURE_PLANT &&
       record.current_stage != static_cast<int>(GrowthStage::MATURE_PLANT))
     away.note(Happening::CropMatured, plant.planting_time);
+  if (!plant.is_dead && plant.current_stage == GrowthStage::MATURE_PLANT)
+    away.note(Happening::CropWaiting, Game::of(away).clock().unix_time());
 }
 
 }  // namespace

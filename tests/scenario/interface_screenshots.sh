@@ -90,7 +90,7 @@ wait 2.5
 tap-node StartButton
 tap-node EnterButton
 wait 3
-expect-text AwaySummary/AwayBoard/AwayText "4 crops ripened"
+expect-text AwaySummary/AwayBoard/AwayText "4 crops ripened\\n4 ripe crops to harvest"
 screenshot $shots/away_summary.png
 wait 8
 expect-no-node AwaySummary

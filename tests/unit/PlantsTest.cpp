@@ -776,11 +776,28 @@ TEST_F(PlantField, TheAwaySummarySaysWhatHappenedSinceThePlayerLeft) {
     bool shown;
   };
   const std::vector<Case> cases{
-      {"ripe, one dry", 0.0, 45'000.0, {"2 crops ripened", "1 plant dried out"}, true},
-      {"ripe, one dead", 0.0, 60'000.0, {"1 crop ripened", "1 plant died"}, true},
-      {"ripened in view before leaving", 700.0, 120.0, {}, false},
-      {"ripened after leaving, away 50 s", 660.0, 50.0, {"2 crops ripened"}, false},
-      {"ripened after leaving, away 2 min", 660.0, 120.0, {"2 crops ripened"}, true},
+      {"ripe, one dry",
+       0.0,
+       45'000.0,
+       {"2 crops ripened", "1 plant dried out", "2 ripe crops to harvest"},
+       true},
+      {"ripe, one dead",
+       0.0,
+       60'000.0,
+       {"1 crop ripened", "1 plant died", "1 ripe crop to harvest"},
+       true},
+      // What only waits, as it did when the player left, is no news.
+      {"ripened in view before leaving", 700.0, 120.0, {"2 ripe crops to harvest"}, false},
+      {"ripened after leaving, away 50 s",
+       660.0,
+       50.0,
+       {"2 crops ripened", "2 ripe crops to harvest"},
+       false},
+      {"ripened after leaving, away 2 min",
+       660.0,
+       120.0,
+       {"2 crops ripened", "2 ripe crops to harvest"},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -808,7 +825,7 @@ TEST_F(PlantField, TheAwaySummaryBlocksNothingAndClosesOnATapOrAfterEightSeconds
   ASSERT_NE(t->find("AwaySummary"), nullptr);
   EXPECT_TRUE(t->find("AwaySummary")->is_visible_in_tree());
   EXPECT_EQ(t->find("AwaySummary/AwayBoard/AwayText")->shown_text(),
-            "1 crop ripened\n1 plant dried out");
+            "1 crop ripened\n1 plant dried out\n1 ripe crop to harvest");
   // The farm takes its taps while it shows.
   t->tap_node("Plant(1, 2)/HarvestButton");
   EXPECT_TRUE(records().empty());

@@ -63,7 +63,10 @@ std::vector<std::string> ScriptRunner::tokenize(const std::string& line, bool& o
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (quoted) {
-      if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+      if (c == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+        word += '\n';
+        ++i;
+      } else if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
         word += line[++i];
       } else if (c == '"') {
         quoted = false;
