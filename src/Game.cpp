@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "GUI/FloatingText.h"
+#include "GUI/FlyingPicture.h"
 #include "GUI/Toast.h"
 #include "SplashScreen/SplashScreen.h"
 #include "engine/app/OpenUrl.h"
@@ -116,6 +117,10 @@ void Game::splash(engine::Vec2 at) {
          .color = water_color,
          .max_particles = 18},
         16);
+}
+
+void Game::fly(std::shared_ptr<engine::Texture> picture, engine::Rect from, engine::Vec2 to) {
+  if (picture) answers_->add<FlyingPicture>(std::move(picture), from, to);
 }
 
 void Game::burst(const char* name, engine::Vec2 at, const engine::ParticleSettings& settings,

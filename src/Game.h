@@ -115,6 +115,9 @@ class Game final : public engine::TreeContext {
   void puff(engine::Vec2 at, engine::Color color);
   // Drops of water thrown up from `at` that fall back within half a second, the same way.
   void splash(engine::Vec2 at);
+  // `picture`, shown at `from`, flies to `to` (frame units) and fades there, the same way: a
+  // collected thing going into the inventory.
+  void fly(std::shared_ptr<engine::Texture> picture, engine::Rect from, engine::Vec2 to);
   // See GameOptions::fixed_frames.
   bool fixed_frames() const { return fixed_frames_; }
 

@@ -11,6 +11,8 @@
 
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "GUI/AwaySummary.h"
+#include "GUI/FloatingButton.h"
+#include "GUI/FlyingPicture.h"
 #include "GUI/ItemCollectedMSGLayer.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "GameLevel/map_level.h"
@@ -482,8 +484,23 @@ TEST_F(PlantField, HarvestDropsOnePickupAndTheTapPutsItsWeightIntoThePlantsTab) 
   EXPECT_EQ(level().item_collected_msg_layer().label().shown_text(),
             " Lettuce : " + std::to_string(weight) + " g\n");
   EXPECT_EQ(t->answers(), std::vector<std::string>{"+" + std::to_string(weight) + " g"});
+  // Its picture flies into the floating button, once, and is gone within its flight.
+  std::vector<engine::Node*> flying;
+  for (engine::Node* n : t->tree().visible_nodes_in_draw_order())
+    if (n->class_name() == "FlyingPicture") flying.push_back(n);
+  ASSERT_EQ(flying.size(), 1u);
   t->seconds(0.25);
   EXPECT_EQ(t->find("CropPickup"), nullptr);
+  Vec2 last;
+  int frames = 0;
+  for (; t->find("FlyingPicture") != nullptr && frames < 120; ++frames) {
+    last = t->find("FlyingPicture")->screen_rect()->center();
+    t->frames(1);
+  }
+  EXPECT_LE(frames, static_cast<int>(game::FlyingPicture::seconds * 60.0));
+  const Vec2 button = level().floating_button().rect().center();
+  EXPECT_NEAR(last.x, button.x, 3.0f);
+  EXPECT_NEAR(last.y, button.y, 3.0f);
 }
 
 TEST_F(PlantField, ACropWithoutRoomStaysWhereItLiesUntilThereIsRoom) {
