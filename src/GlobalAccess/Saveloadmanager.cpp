@@ -220,7 +220,9 @@ void Saveloadmanager::roll_forward() {
 
 void Saveloadmanager::load_game() {
   Read current = read_save(save_file_);
-  Read backup = read_save(backup_file_);
+  // A folder there is no backup: it is reported below and left alone.
+  std::error_code ec;
+  Read backup = std::filesystem::is_directory(backup_file_, ec) ? Read{} : read_save(backup_file_);
   // A damaged backup goes aside now: the next save would replace it with no word.
   if (backup.state != Opened::ok && backup.state != Opened::missing) {
     if (current.state == Opened::ok)
@@ -251,7 +253,6 @@ void Saveloadmanager::load_game() {
       inventories_.set_aside_unread_files();
     }
   }
-  std::error_code ec;
   if (std::filesystem::is_directory(backup_file_, ec))
     console_.print(std::string("No previous save can be kept: ") + backup_file_name +
                    " is a folder.");

@@ -289,8 +289,7 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
       {"coins past any balance", [](Folder& f) { f.save["coinscurrency"] = 1e308; },
        coins + "1e+308" + coin_rule + "starting 8500.00 coins.",
        [](const After& a) { EXPECT_EQ(a.game.game().get_global().coinscurrency, 8500.0); }},
-      {"a null among the decorations",
-       [&](Folder& f) { f.add("decorations", null_decoration); },
+      {"a null among the decorations", [&](Folder& f) { f.add("decorations", null_decoration); },
        save + "decoration number 2 of farm farm-1: the record is null, not an object" + passed,
        kept_in("decorations", null_decoration)},
       {"a crop key mistyped", [&](Folder& f) { f.add("crops", dry); },
@@ -300,18 +299,19 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
        save + "crop at (3, 39) of farm farm-1: \"hydration\" is missing" + passed,
        kept_in("crops", thirsty)},
       {"a crop naming a file out of the assets", [&](Folder& f) { f.add("crops", escaped); },
-       save + "crop at (3, 39) of farm farm-1: \"statsplants\" is \"../../etc/passwd\", not the "
-              "path of an item of the catalog" +
+       save +
+           "crop at (3, 39) of farm farm-1: \"statsplants\" is \"../../etc/passwd\", not the "
+           "path of an item of the catalog" +
            passed,
        kept_in("crops", escaped)},
       {"a crop with a hydration that cannot be", [&](Folder& f) { f.add("crops", parched); },
-       save + "crop at (3, 39) of farm farm-1: \"hydration\" is -1000000000.0, not a number "
-              "from 0 to 100" +
+       save +
+           "crop at (3, 39) of farm farm-1: \"hydration\" is -1000000000.0, not a number "
+           "from 0 to 100" +
            passed,
        kept_in("crops", parched)},
       {"a second crop on one cell", [&](Folder& f) { f.add("crops", twin_crop); },
-       save + "crop at (2, 39) of farm farm-1: an earlier crop record stands on that cell" +
-           passed,
+       save + "crop at (2, 39) of farm farm-1: an earlier crop record stands on that cell" + passed,
        kept_in("crops", twin_crop)},
       {"an animal key missing", [&](Folder& f) { f.add("animals", hungry); },
        save + "animal \"Chicken_hungry\" of farm farm-1: \"hunger\" is missing" + passed,
@@ -320,18 +320,21 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
        save + "animal \"Chicken_nameless\" of farm farm-1: \"animalstats\" is missing" + passed,
        kept_in("animals", nameless)},
       {"two animals with one id", [&](Folder& f) { f.add("animals", twin_chicken); },
-       save + "animal \"Chicken_good\" of farm farm-1: an earlier animal record has the same "
-              "\"id\"" +
+       save +
+           "animal \"Chicken_good\" of farm farm-1: an earlier animal record has the same "
+           "\"id\"" +
            passed,
        kept_in("animals", twin_chicken)},
       {"a feed key mistyped", [&](Folder& f) { f.add("feeds", wordy); },
-       save + "feed \"Feed_wordy\" of farm farm-1: \"despawn_time\" is \"20\", not a number of "
-              "seconds from 0" +
+       save +
+           "feed \"Feed_wordy\" of farm farm-1: \"despawn_time\" is \"20\", not a number of "
+           "seconds from 0" +
            passed,
        kept_in("feeds", wordy)},
       {"a feed naming a file out of the assets", [&](Folder& f) { f.add("feeds", escaped_feed); },
-       save + "feed \"Feed_escaped\" of farm farm-1: \"feedstats\" is \"../../etc/passwd\", not "
-              "the path of an item of the catalog" +
+       save +
+           "feed \"Feed_escaped\" of farm farm-1: \"feedstats\" is \"../../etc/passwd\", not "
+           "the path of an item of the catalog" +
            passed,
        kept_in("feeds", escaped_feed)},
       {"a feed placed at 1e308", [&](Folder& f) { f.add("feeds", forever); },
@@ -346,9 +349,10 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
        kept_in("decorations", untyped)},
       {"a decoration naming a file out of the assets",
        [&](Folder& f) { f.add("decorations", outside); },
-       save + "decoration at (7, 39) of farm farm-1: \"statsdecorations\" is "
-              "\"../Catalog/Decorations/GardenBench.json\", not the path of an item of the "
-              "catalog" +
+       save +
+           "decoration at (7, 39) of farm farm-1: \"statsdecorations\" is "
+           "\"../Catalog/Decorations/GardenBench.json\", not the path of an item of the "
+           "catalog" +
            passed,
        kept_in("decorations", outside)},
       {"a farm with no farm_id", [&](Folder& f) { f.save["farms"].push_back(no_id); },
@@ -386,7 +390,8 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
        "Set aside a record of unfinished changes that cannot be followed (transaction.intent) "
        "as transaction.intent.unreadable-1780315200; none of it was written.",
        [](const After& a) {
-         EXPECT_TRUE(std::filesystem::is_directory(a.dir / "transaction.intent.unreadable-1780315200"));
+         EXPECT_TRUE(
+             std::filesystem::is_directory(a.dir / "transaction.intent.unreadable-1780315200"));
          EXPECT_FALSE(std::filesystem::exists(a.dir / engine::intent_file_name));
        },
        [](const std::filesystem::path& dir) {
@@ -397,8 +402,7 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
        "as transaction.intent.unreadable-1780315200; none of it was written.",
        [](const After& a) {
          for (const auto& e : std::filesystem::directory_iterator(a.dir))
-           EXPECT_EQ(e.path().filename().string().find(".staged-"), std::string::npos)
-               << e.path();
+           EXPECT_EQ(e.path().filename().string().find(".staged-"), std::string::npos) << e.path();
          EXPECT_FALSE(std::filesystem::exists(a.dir / "notes.txt"));
        },
        [](const std::filesystem::path& dir) {
@@ -413,8 +417,8 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
        },
        [](const std::filesystem::path& dir) {
          engine::SealedContainer box(build::pass_phrase, engine::Argon2Cost::minimum());
-         ASSERT_TRUE(
-             engine::write_file_atomic(dir / "save_game.json.bak", *box.seal("[\"no container\"]")));
+         ASSERT_TRUE(engine::write_file_atomic(dir / "save_game.json.bak",
+                                               *box.seal("[\"no container\"]")));
        }},
   };
   for (const Case& c : cases) {
