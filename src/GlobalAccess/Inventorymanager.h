@@ -62,7 +62,8 @@ class Inventorymanager final {
   void save_shared_decoration_inventory();
 
   // Replace the list with the file's records; a missing or unreadable file leaves it unchanged,
-  // and an unreadable one is set aside at once.
+  // and an unreadable one is set aside at once. Stacks read_records passes over get a line each,
+  // and the file as read is kept as "<file>.unrestored-<unix seconds>" before a write drops them.
   void load_shared_tile_inventory();
   void load_shared_plant_inventory();
   void load_shared_animal_inventory();

@@ -12,8 +12,11 @@
 
 #include "Animals/AnimalAbstract.h"
 #include "BuildSettings.h"
+#include "GUI/Toast.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
+#include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/Saveloadmanager.h"
 #include "OthersFunction/AnimalsPlacing.h"
 #include "OthersFunction/DecorationPlacing.h"
@@ -125,6 +128,7 @@ struct After {
   test::TestGame& game;
   json file;  // the save file's container
   const Folder& before;
+  std::function<json()> reopen;  // the save file's container now
 };
 
 struct Case {
@@ -139,7 +143,9 @@ struct Case {
 // The record is in the save file's list, unchanged.
 std::function<void(const After&)> kept_in(const char* kind, json record) {
   return [kind, record](const After& a) {
-    const json& list = std::string(kind) == "farms" ? a.file["farms"] : a.file[kind][farm];
+    const json list = std::string(kind) == "farms"
+                          ? a.file.value("farms", json::array())
+                          : a.file.value(kind, json::object()).value(farm, json::array());
     EXPECT_NE(std::find(list.begin(), list.end(), record), list.end())
         << record << " is gone from " << list;
   };
@@ -279,7 +285,12 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
          f.save["coinscurrency"] = "lots";
        },
        coins + "\"lots\"" + coin_rule + "1234.50 coins of save_game.json.bak.",
-       [](const After& a) { EXPECT_EQ(a.game.game().get_global().coinscurrency, 1234.5); }},
+       [](const After& a) {
+         EXPECT_EQ(a.game.game().get_global().coinscurrency, 1234.5);
+         EXPECT_EQ(a.game.game().toast().current(),
+                   "The coins in the save were damaged: the game took the 1234.50 coins of "
+                   "save_game.json.bak.");
+       }},
       {"coins missing", [](Folder& f) { f.save.erase("coinscurrency"); },
        save + "coins: \"coinscurrency\" is missing; took the starting 8500.00 coins.",
        [](const After& a) { EXPECT_EQ(a.game.game().get_global().coinscurrency, 8500.0); }},
@@ -312,7 +323,12 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
        kept_in("crops", parched)},
       {"a second crop on one cell", [&](Folder& f) { f.add("crops", twin_crop); },
        save + "crop at (2, 39) of farm farm-1: an earlier crop record stands on that cell" + passed,
-       kept_in("crops", twin_crop)},
+       [&](const After& a) {
+         kept_in("crops", twin_crop)(a);
+         // Harvested, the crop restored goes; the one passed over stays.
+         a.game.game().saveloadmanager().remove_crop_data(farm, {2, 39});
+         EXPECT_EQ(a.reopen()["crops"][farm], json::array({twin_crop}));
+       }},
       {"an animal key missing", [&](Folder& f) { f.add("animals", hungry); },
        save + "animal \"Chicken_hungry\" of farm farm-1: \"hunger\" is missing" + passed,
        kept_in("animals", hungry)},
@@ -324,7 +340,11 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
            "animal \"Chicken_good\" of farm farm-1: an earlier animal record has the same "
            "\"id\"" +
            passed,
-       kept_in("animals", twin_chicken)},
+       [&](const After& a) {
+         kept_in("animals", twin_chicken)(a);
+         a.game.game().saveloadmanager().remove_animal_data(farm, "Chicken_good");
+         EXPECT_EQ(a.reopen()["animals"][farm], json::array({twin_chicken}));
+       }},
       {"a feed key mistyped", [&](Folder& f) { f.add("feeds", wordy); },
        save +
            "feed \"Feed_wordy\" of farm farm-1: \"despawn_time\" is \"20\", not a number of "
@@ -393,6 +413,11 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
          EXPECT_TRUE(
              std::filesystem::is_directory(a.dir / "transaction.intent.unreadable-1780315200"));
          EXPECT_FALSE(std::filesystem::exists(a.dir / engine::intent_file_name));
+         // An action writing two files needs the intent's name again.
+         game::FileTransaction action(a.game.game());
+         a.game.game().saveloadmanager().save_game();
+         a.game.game().inventorymanager().save_shared_plant_inventory();
+         EXPECT_TRUE(action.commit());
        },
        [](const std::filesystem::path& dir) {
          std::filesystem::create_directory(dir / engine::intent_file_name);
@@ -408,6 +433,18 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
        [](const std::filesystem::path& dir) {
          ASSERT_TRUE(engine::write_intent(
              dir, {{"save_game.json", "not a save", ""}, {"notes.txt", "outside input", ""}}));
+       }},
+      {"a save that cannot be opened", [](Folder& f) { f.backup = f.save; },
+       "Restored the previous save from save_game.json.bak.",
+       [](const After& a) {
+         EXPECT_EQ(engine::read_file(a.dir / "save_game.json.unreadable-1780315200"),
+                   "not a sealed save");
+         EXPECT_EQ(a.game.game().toast().current(),
+                   "The save could not be read. Restored the previous save from "
+                   "save_game.json.bak.");
+       },
+       [](const std::filesystem::path& dir) {
+         ASSERT_TRUE(engine::write_file_atomic(dir / "save_game.json", "not a sealed save"));
        }},
       {"a damaged backup", [](Folder&) {},
        "The previous save save_game.json.bak cannot be read; it is set aside before the next "
@@ -441,7 +478,7 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
     t.game().saveloadmanager().save_game();
     const auto file = open_save();
     ASSERT_TRUE(file);
-    c.kept(After{dir.path(), t, *file, folder});
+    c.kept(After{dir.path(), t, *file, folder, [this] { return open_save().value_or(json()); }});
   }
 }
 
