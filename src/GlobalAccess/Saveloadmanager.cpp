@@ -240,12 +240,11 @@ void Saveloadmanager::load_game() {
     if (current.state != Opened::missing) unreadable_in_place_.push_back(save_file_);
     set_aside_unreadable();
     if (backup.state == Opened::ok) {
-      const std::string line = std::string("Restored the previous save from ") + backup_file_name;
-      console_.print(line + ".");
-      fell_back.emit("The save could not be read. " + line + ".");
+      console_.print(std::string("Restored the previous save from ") + backup_file_name + ".");
+      fell_back.emit("Damaged save: backup loaded");
       apply(std::move(backup.container), nullptr);
     } else if (current.state != Opened::missing || backup.state != Opened::missing) {
-      fell_back.emit("The save could not be read: the game starts anew, the file is kept.");
+      fell_back.emit("Damaged save: starting anew");
       // Saves were made before: the inventory files belong to them and must not be overwritten
       // by empty lists.
       load_inventories();
@@ -275,7 +274,9 @@ void Saveloadmanager::apply(json container, const Read* backup) {
         save_file_name, "coins",
         damaged_record::field(container, "coinscurrency", "a number of coins from 0 to 1e15"),
         taken));
-    fell_back.emit("The coins in the save were damaged: the game " + taken + ".");
+    // Short: the toast holds one line.
+    fell_back.emit(kept ? "Damaged coins: backup's " + coins_text(*kept)
+                        : "Damaged coins: reset to " + coins_text(GetGlobal::starting_coins));
   }
   console_.print("Coins loaded: " + coins_text(globals_.coinscurrency));
   for (const char* key : object_lists) container_[key] = std::move(container[key]);

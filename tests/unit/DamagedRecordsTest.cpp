@@ -287,9 +287,7 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
        coins + "\"lots\"" + coin_rule + "1234.50 coins of save_game.json.bak.",
        [](const After& a) {
          EXPECT_EQ(a.game.game().get_global().coinscurrency, 1234.5);
-         EXPECT_EQ(a.game.game().toast().current(),
-                   "The coins in the save were damaged: the game took the 1234.50 coins of "
-                   "save_game.json.bak.");
+         EXPECT_EQ(a.game.game().toast().current(), "Damaged coins: backup's 1234.50");
        }},
       {"coins missing", [](Folder& f) { f.save.erase("coinscurrency"); },
        save + "coins: \"coinscurrency\" is missing; took the starting 8500.00 coins.",
@@ -439,9 +437,7 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
        [](const After& a) {
          EXPECT_EQ(engine::read_file(a.dir / "save_game.json.unreadable-1780315200"),
                    "not a sealed save");
-         EXPECT_EQ(a.game.game().toast().current(),
-                   "The save could not be read. Restored the previous save from "
-                   "save_game.json.bak.");
+         EXPECT_EQ(a.game.game().toast().current(), "Damaged save: backup loaded");
        },
        [](const std::filesystem::path& dir) {
          ASSERT_TRUE(engine::write_file_atomic(dir / "save_game.json", "not a sealed save"));
