@@ -58,6 +58,11 @@ std::optional<FeedRecord> FeedRecord::from_json(const json& saved, std::string* 
       number(saved, "despawn_time", latest_time, "a number of seconds from 0", why);
   const auto placed = number(saved, "placed_time", latest_time, "a Unix time", why);
   if (!id || !position || !feedstats || !despawn_time || !placed) return std::nullopt;
+  // 0 names no moment: the feed would start its whole lifetime again as it enters.
+  if (*placed == 0.0) {
+    tell(why, damaged::field(saved, "placed_time", "a Unix time"));
+    return std::nullopt;
+  }
   FeedRecord r{.id = *id,
                .position = CellPos::from_text(*position),
                .feedstats = *feedstats,

@@ -27,7 +27,8 @@ struct FeedRecord {
   nlohmann::json to_json() const;
   // The record a saved object holds: "type" missing reads as empty text. None, with `why`
   // telling the first fault, when another key is missing, a key holds a value of the wrong type,
-  // a number is not finite, or a time is below 0 or past any Unix time a feed was put down at.
+  // a number is not finite, below 0 or beyond 1e11 (no Unix time a feed was put down at), or
+  // the placing time is 0.
   static std::optional<FeedRecord> from_json(const nlohmann::json& saved,
                                              std::string* why = nullptr);
 };

@@ -386,6 +386,7 @@ TEST_F(Feed, DamagedRecordsArePassedOverAndKept) {
       [](json& r) { r["placed_time"] = nullptr; },
       [](json& r) { r.erase("placed_time"); },
       [](json& r) { r["placed_time"] = 1e308; },
+      [](json& r) { r["placed_time"] = 0.0; },
       [](json& r) { r["placed_time"] = std::numeric_limits<double>::infinity(); },
       [](json& r) { r["feedstats"] = ""; },
       [](json& r) { r["feedstats"] = "Catalog/Feed/Unknown.json"; },
