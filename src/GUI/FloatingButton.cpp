@@ -14,6 +14,11 @@ void FloatingButton::ready() {
   picture_ = Game::of(*this).renderer().texture("GUI/Assets/FloatingButton.svg");
 }
 
+bool FloatingButton::has_point(engine::Vec2 p) const {
+  const engine::Rect r = rect();
+  return p.distance_to(r.center()) <= r.w * 0.5f;
+}
+
 void FloatingButton::tapped() {
   FarmLevelContext& parts = map_level::of(*this);
   parts.sound_fx().Play_Button_Pressed2();
