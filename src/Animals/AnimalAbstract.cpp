@@ -305,6 +305,10 @@ void AnimalAbstract::move_to(engine::Vec2 p) {
 
 void AnimalAbstract::physics_process(double dt) {
   sync_from_body();
+  // Stopped short by something the rays pass over (a ledge at head height): a wall all the same.
+  const bool held_back = moved_last_step_ && velocity_.x != 0.0f &&
+                         std::abs(global_position().x - step_from_x_) <
+                             0.1f * std::abs(velocity_.x) * static_cast<float>(dt);
   if (moved_last_step_) velocity_ = body_.velocity();
   moved_last_step_ = false;
   velocity_.y += static_cast<float>(gravity * dt);
@@ -327,7 +331,7 @@ void AnimalAbstract::physics_process(double dt) {
     final_position_saved = true;
     save();
   }
-  if (on_ground() && (wall_ahead() || !ground_ahead())) {
+  if (on_ground() && (held_back || wall_ahead() || !ground_ahead())) {
     direction.x = -direction.x;
     place_rays();
   }
@@ -336,6 +340,7 @@ void AnimalAbstract::physics_process(double dt) {
   if (direction.x < 0.0f) sprite_->set_flip_h(false);
   sprite_->play(direction.x == 0.0f ? "Idle" : "Walking");
   body_.set_velocity(velocity_);
+  step_from_x_ = global_position().x;
   moved_last_step_ = true;
 }
 

@@ -184,6 +184,8 @@ class AnimalAbstract final : public engine::Node {
   // The speed the animal means to move at; held apart from the body's while it idles.
   engine::Vec2 velocity_;
   bool moved_last_step_ = false;
+  // Where the last walking step started.
+  float step_from_x_ = 0.0f;
   // Ray starts and reaches, relative to the animal, as last placed.
   engine::Vec2 wall_ray_from_;
   engine::Vec2 wall_ray_reach_;

@@ -506,30 +506,40 @@ TEST_F(Animals, ADropInsideTheGroundLiftsOntoTheSurfaceAbove) {
   }
 }
 
-TEST_F(Animals, TallAnimalsTurnAtAStepOneCellHigh) {
+TEST_F(Animals, TallAnimalsTurnAtAStepOneCellHighAndALedgeAtHeadHeight) {
   engine::TileMap& map = level().tile_map();
-  // A step on the floor, its left face at x = 480.
-  ASSERT_TRUE(map.set_tile(0, {15, floor_row - 1}, map.tile(0, {0, floor_row})));
-  ASSERT_TRUE(map.is_solid({15, floor_row - 1}));
+  const int tile = map.tile(0, {0, floor_row});
+  struct Obstacle {
+    const char* what;
+    engine::Cell cell;  // its left face at x = 480
+  };
+  const Obstacle obstacles[] = {{"a step one cell high", {15, floor_row - 1}},
+                                {"a ledge 64 over the floor", {15, floor_row - 3}}};
   const std::string tall[] = {"Cow", "Sheep", "Pig", "Goat"};
-  for (std::size_t i = 0; i < std::size(tall); ++i) {
-    SCOPED_TRACE(tall[i]);
-    AnimalAbstract& animal = place(definition("Catalog/Animals/" + tall[i] + ".json"),
-                                   {380.0f, 1150.0f - 64.0f * static_cast<float>(i)});
-    settle(animal);
-    walk(animal, 1.0f);
-    float furthest = animal.global_position().x;
-    // Less than the shortest wander period: the turn is the ray's, not the timer's.
-    for (int i = 0; i < 60 * 4; ++i) {
+  float row = 1150.0f;
+  for (const Obstacle& o : obstacles) {
+    ASSERT_TRUE(map.set_tile(0, o.cell, tile));
+    for (const std::string& subtype : tall) {
+      SCOPED_TRACE(std::string(o.what) + ", " + subtype);
+      AnimalAbstract& animal =
+          place(definition("Catalog/Animals/" + subtype + ".json"), {380.0f, row});
+      row -= 64.0f;
+      settle(animal);
+      walk(animal, 1.0f);
+      float furthest = animal.global_position().x;
+      // Less than the shortest wander period: the turn is the animal's own, not the timer's.
+      for (int i = 0; i < 60 * 4; ++i) {
+        t.frames(1);
+        animal.wander_timer().stop();
+        furthest = std::max(furthest, animal.global_position().x);
+      }
+      EXPECT_EQ(animal.direction.x, -1.0f) << "turned";
+      EXPECT_LT(animal.global_position().x, furthest - 50.0f) << "and walked away";
+      EXPECT_LE(furthest + animal.box().x / 2, 480.5f);
+      animal.remove_from_farm();
       t.frames(1);
-      animal.wander_timer().stop();
-      furthest = std::max(furthest, animal.global_position().x);
     }
-    EXPECT_EQ(animal.direction.x, -1.0f) << "turned at the step";
-    EXPECT_LT(animal.global_position().x, furthest - 50.0f) << "and walked away from it";
-    EXPECT_LE(furthest + animal.box().x / 2, 480.5f);
-    animal.remove_from_farm();
-    t.frames(1);
+    map.erase(0, o.cell);
   }
 }
 
