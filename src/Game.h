@@ -164,6 +164,7 @@ class Game final : public engine::TreeContext {
              int count);
 
   engine::Connection save_failed_tie_;
+  engine::Connection fell_back_tie_;
   engine::Connection screen_pictures_tie_;
 };
 
