@@ -14,6 +14,7 @@
 #include "GUI/DeleteAnimalPop.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "GUI/ResourcesInventoryGrid.h"
+#include "GUI/Theme.h"
 #include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/PhysicsLayers.h"
@@ -425,11 +426,18 @@ void AnimalAbstract::collect_produce() {
 void AnimalAbstract::feed() {
   needs.feed();
   save();
+  react(theme::gold);
+}
+
+void AnimalAbstract::react(engine::Color color) const {
+  if (is_inside_tree())
+    Game::of(*this).puff(to_frame(global_position() + engine::Vec2{0.0f, picture_top_}), color);
 }
 
 PettingPopUp* AnimalAbstract::pet() {
   // The number shows the whole amount even when the cap takes part of it away.
   needs.pet(petting_amount);
+  react(theme::heart_pink);
   auto* level = ancestor<map_level>();
   if (level == nullptr) return nullptr;
   auto& popup = level->add<PettingPopUp>(petting_amount);

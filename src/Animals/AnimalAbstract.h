@@ -161,6 +161,8 @@ class AnimalAbstract final : public engine::Node {
   void wander_timeout();
   bool wall_ahead() const;
   bool ground_ahead() const;
+  // A few sparks of `color` over its head: it ate, or was petted.
+  void react(engine::Color color) const;
   // Puts a panel of `size` (frame units) over the picture as it shows, within the screen.
   void keep_on_screen(engine::Node& panel, engine::Vec2 size) const;
   // Out of the solid cells it stands in, onto the surface above.
