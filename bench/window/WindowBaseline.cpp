@@ -23,7 +23,8 @@ std::vector<engine::Renderer::Copy> record_heavy_farm(bench::BenchGame& b) {
   b.game().saveloadmanager().edit_unsaved(
       [&](nlohmann::json& save) { bench::add_heavy_farm(save, farm, b.clock().unix_time()); });
   std::string error;
-  auto level = game::map_level::load(build::assets_dir, bench::heavy_farm_level, b.renderer(), error);
+  auto level =
+      game::map_level::load(build::assets_dir, bench::heavy_farm_level, b.renderer(), error);
   if (!level) {
     std::cerr << "window_baseline: " << error << '\n';
     return {};
@@ -59,8 +60,8 @@ int main(int argc, char** argv) {
     std::cerr << "window_baseline: " << SDL_GetError() << '\n';
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, width, height, 0);
+  SDL_Window* window = SDL_CreateWindow("baseline", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        width, height, 0);
   if (window == nullptr) {
     std::cerr << "window_baseline: " << SDL_GetError() << '\n';
     return 1;
