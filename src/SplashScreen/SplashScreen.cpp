@@ -65,8 +65,10 @@ void SplashScreen::process(double dt) {
   sprout_->set_texture(sprout_frames_[frame]);
   const double fade = std::clamp((elapsed_ - 0.9) / 0.6, 0.0, 1.0);
   title_->set_modulate({255, 255, 255, static_cast<std::uint8_t>(fade * 255)});
-  // Once the key is derived: its 64 MiB and the pictures' memory are not held at once.
-  if (!menu_prepared_ && Game::of(*this).saves_ready()) prepare_menu();
+  // Once the key is derived (its 64 MiB and the pictures' memory are not held at once) and the
+  // sound device open (the music decodes to its format).
+  Game& game = Game::of(*this);
+  if (!menu_prepared_ && game.saves_ready() && game.audio().opened()) prepare_menu();
   if (elapsed_ >= length || skipped_) {
     go_to_main_menu();
   } else if (elapsed_ >= length - (menu_draw_parts + 1) / 60.0) {
