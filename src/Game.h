@@ -145,6 +145,7 @@ class Game final : public engine::TreeContext {
   engine::CanvasLayer* answers_;
   engine::Connection save_failed_tie_;
   engine::Connection screen_pictures_tie_;
+  engine::Connection screen_released_tie_;
 };
 
 }  // namespace game

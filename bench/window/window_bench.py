@@ -11,8 +11,10 @@ noted by the preloaded present_log library; peak memory is each process's own (r
     picture copies in a window of the same size;
   - start to first frame, warm (the picture cache as a run left it) and empty, against an SDL
     window alone;
-  - peak memory of that run in a window (against the SDL window alone) and headless;
-  - the longest frame of the game's run, from its first present through the farm's entry.
+  - peak memory of that run in a window (against the SDL window alone) and headless, and of a
+    headless first start with no save through the menu;
+  - the longest frame of the game's run, from its first present through the farm's entry (and,
+    apart, over the measured frames on the farm).
 """
 import argparse
 import os
@@ -120,13 +122,15 @@ def main():
         run(game_cmd(fresh("data"), warm_cache, "--script", script), env, log)
 
         rows = {k: [] for k in ("game_cpu", "game_fps", "base_cpu", "base_fps", "ratio",
-                                "game_peak", "headless_peak", "window_alone_peak", "longest",
+                                "game_peak", "headless_peak", "headless_no_save_peak", "window_alone_peak", "longest", "longest_steady",
                                 "start_warm", "start_empty", "start_alone")}
         for i in range(args.runs):
             presents, size, peak, _ = run(game_cmd(fresh("data"), warm_cache, "--script", script),
                                           env, log)
             cpu, fps = steady(presents, args.frames)
-            longest, at = longest_frame(presents)
+            # From the first present through the farm's entry and the settling after it.
+            longest, at = longest_frame(presents[:-args.frames])
+            rows["longest_steady"].append(longest_frame(presents[-args.frames - 1:])[0])
             rows["game_cpu"].append(cpu)
             rows["game_fps"].append(fps)
             rows["game_peak"].append(peak)
@@ -148,6 +152,12 @@ def main():
             headless = game_cmd(fresh("data"), warm_cache, "--headless", "--script", script)
             _, _, hpeak, _ = run(headless, env, log)
             rows["headless_peak"].append(hpeak)
+            # A first start, no save yet: splash and menu.
+            empty_data = os.path.join(work, "no-save")
+            shutil.rmtree(empty_data, ignore_errors=True)
+            _, _, epeak, _ = run(game_cmd(empty_data, warm_cache, "--headless", "--frames", "300"),
+                                 env, log)
+            rows["headless_no_save_peak"].append(epeak)
             print(f"pair {i + 1}: game {cpu:.2f} ms/frame {fps:.1f} fps, baseline {bcpu:.2f} "
                   f"ms/frame {bfps:.1f} fps; longest frame {longest:.1f} ms (present {at})",
                   flush=True)
@@ -163,9 +173,11 @@ def main():
               f"{med['start_empty'] / med['start_alone']:.2f} (goal <= 1.3)")
         print(f"  peak memory: window {med['game_peak']:.1f} MiB against SDL window alone "
               f"{med['window_alone_peak']:.1f} MiB (goal <= +40 MB); headless "
-              f"{med['headless_peak']:.1f} MiB (goal < 64 MB)")
+              f"{med['headless_peak']:.1f} MiB with the heavy farm's save, "
+              f"{med['headless_no_save_peak']:.1f} MiB a first start with none (goal < 64 MB)")
         print(f"  longest frame from the first present through the farm's entry: "
-              f"{med['longest']:.1f} ms (goal <= 33 ms)")
+              f"{med['longest']:.1f} ms (goal <= 33 ms); on the farm after it "
+              f"{med['longest_steady']:.1f} ms")
     finally:
         shutil.rmtree(work, ignore_errors=True)
         if xvfb is not None:
