@@ -31,13 +31,17 @@ class HeavyFarm {
     });
   }
 
-  // The farm opens and the animals drop and settle for two seconds.
+  // The farm opens as the loading panel opens it (held, prepared, then shown) and the animals
+  // drop and settle for two seconds.
   bool enter(std::string& error) {
     auto level =
         game::map_level::load(build::assets_dir, bench::heavy_farm_level, bench_.renderer(), error);
     if (!level) return false;
     level_ = level.get();
-    bench_.tree().change_screen(std::move(level));
+    engine::SceneTree& tree = bench_.tree();
+    tree.hold_screen(std::move(level));
+    tree.prepare_held(bench_.renderer());
+    tree.change_to_held();
     for (int i = 0; i < 120; ++i) update();
     bench_.console().clear_captured();
     return true;

@@ -63,6 +63,8 @@ InventoryLayer::InventoryLayer() : CanvasLayer("InventoryLayer", 15) {
   selling_dialog_ = &add<SellingPopDialog>();
   set_process_unhandled_input(true);
   hide();
+  // Its board is large and translucent: the first opening would pay for its faces and blending.
+  set_prepared_while_hidden(true);
 }
 
 bool InventoryLayer::unhandled_input(const engine::InputEvent& event) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GUI/FarmTopBar.h"
 #include "GUI/NavigationBoard.h"
@@ -192,6 +193,46 @@ TEST_F(FarmMenusTest, ExitEndsTheProgramWithoutASave) {
   EXPECT_TRUE(heard_tap());
   EXPECT_TRUE(t.tree().quit_requested());
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "save_game.json"));
+}
+
+// The inventory is prepared while the farm is held, as the loading panel holds it: the frame in
+// which it opens is already the steady one, which an unprepared board draws from its second on
+// (its scaled pictures made once by then).
+TEST(PreparedInventory, OpensOnTheFrameAnUnpreparedBoardDrawsWhenSteady) {
+  const auto opened = [](bool held) {
+    test::TempDir dir;
+    test::TestGame t(dir.path());
+    engine::SceneTree& tree = t.tree();
+    auto level = game::map_level::create_interface_only();
+    if (held) {
+      tree.hold_screen(std::move(level));
+      tree.prepare_held(t.renderer());
+      tree.change_to_held();
+    } else {
+      tree.change_screen(std::move(level));
+    }
+    t.frames(1);
+    t.find("InventoryLayer")->show();
+    t.frames(1);
+    for (int i = 0; i < (held ? 1 : 2); ++i) {
+      t.renderer().clear(engine::Color{});
+      tree.draw(t.renderer());
+      t.renderer().present();
+    }
+    std::vector<engine::Color> pixels;
+    for (int y = 0; y < engine::Renderer::logical_height; ++y)
+      for (int x = 0; x < engine::Renderer::logical_width; ++x)
+        pixels.push_back(t.renderer().read_pixel(x, y));
+    return pixels;
+  };
+  const std::vector<engine::Color> plain = opened(false);
+  const std::vector<engine::Color> prepared = opened(true);
+  ASSERT_EQ(plain.size(), prepared.size());
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < plain.size(); ++i) differ += plain[i] == prepared[i] ? 0 : 1;
+  EXPECT_EQ(differ, 0u);
+  EXPECT_NE(plain[700 * engine::Renderer::logical_width + 320], engine::Color{})
+      << "the board is drawn";
 }
 
 }  // namespace

@@ -225,6 +225,7 @@ TEST(SceneTree, AHeldScreenIsReadyButUntouchedByTheFrameUntilItIsPromotedWhole) 
 }
 
 TEST(SceneTree, AHeldScreenDrawsOnlyAsItIsPreparedAShareOfItsChildrenAtATime) {
+  // A board that shows on a tap (d) is prepared while hidden; what it hides itself (e) is not.
   // Fills the whole frame, logging it.
   class Painter : public Node {
    public:
@@ -243,7 +244,12 @@ TEST(SceneTree, AHeldScreenDrawsOnlyAsItIsPreparedAShareOfItsChildrenAtATime) {
   SceneTree tree;
   tree.change_screen(std::make_unique<Node>("menu"));
   auto level = std::make_unique<Node>("level");
-  for (const char* name : {"a", "b", "c"}) level->add<Painter>(name, log);
+  Painter* last = nullptr;
+  for (const char* name : {"a", "b", "c"}) last = &level->add<Painter>(name, log);
+  auto& board = last->add<Painter>("d", log);
+  board.hide();
+  board.set_prepared_while_hidden(true);
+  board.add<Painter>("e", log).hide();
   tree.hold_screen(std::move(level));
   const engine::Color grey = engine::Color::rgb(0x808080);
   renderer->clear(grey);
@@ -255,8 +261,8 @@ TEST(SceneTree, AHeldScreenDrawsOnlyAsItIsPreparedAShareOfItsChildrenAtATime) {
     int parts;
     std::vector<std::string> drawn;
   };
-  for (const Share& s : {Share{0, 2, {"draw a"}}, Share{1, 2, {"draw b", "draw c"}},
-                         Share{0, 1, {"draw a", "draw b", "draw c"}}}) {
+  for (const Share& s : {Share{0, 2, {"draw a"}}, Share{1, 2, {"draw b", "draw c", "draw d"}},
+                         Share{0, 1, {"draw a", "draw b", "draw c", "draw d"}}}) {
     log.clear();
     tree.prepare_held(*renderer, s.part, s.parts);
     renderer->present();

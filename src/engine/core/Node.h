@@ -88,6 +88,9 @@ class Node {
   void hide() { visible_ = false; }
   // Visible itself and every ancestor visible.
   bool is_visible_in_tree() const;
+  // Hidden, yet drawn when its screen is prepared (SceneTree::prepare_held): a board shown by a
+  // tap has its first draw's work (faces, text, uploads) done before it first shows.
+  void set_prepared_while_hidden(bool on) { prepared_while_hidden_ = on; }
 
   // Local position in logical units, relative to the parent.
   Vec2 position() const { return position_; }
@@ -174,6 +177,7 @@ class Node {
   Vec2 position_;
   int z_index_ = 0;
   bool visible_ = true;
+  bool prepared_while_hidden_ = false;
   bool queued_free_ = false;
   bool process_enabled_ = true;
   bool physics_enabled_ = true;

@@ -14,9 +14,9 @@ bool draws_before(const DrawItem& a, const DrawItem& b) {
   return a.layer != b.layer ? a.layer < b.layer : a.z < b.z;
 }
 
-void draw_order(Node& root, std::vector<DrawItem>& items) {
+void draw_order(Node& root, std::vector<DrawItem>& items, bool preparing = false) {
   items.clear();
-  SceneTree::collect_drawn(root, 0, items);
+  SceneTree::collect_drawn(root, 0, items, std::nullopt, std::nullopt, preparing);
   // Trees are mostly in order already; the sort is only paid when layers or z say otherwise.
   if (!std::is_sorted(items.begin(), items.end(), draws_before))
     std::stable_sort(items.begin(), items.end(), draws_before);
@@ -37,8 +37,8 @@ void collect_unhandled(Node& node, std::vector<NodeHandle<Node>>& out) {
 }  // namespace
 
 void SceneTree::collect_drawn(Node& node, int layer, std::vector<DrawItem>& out,
-                              std::optional<Rect> clip, std::optional<View> view) {
-  if (!node.visible_) return;
+                              std::optional<Rect> clip, std::optional<View> view, bool preparing) {
+  if (!node.visible_ && !(preparing && node.prepared_while_hidden_)) return;
   if (node.starts_layer_ >= 0) layer = node.starts_layer_;
   // The interface layers are never seen through the world's camera.
   if (node.starts_layer_ > 0) view.reset();
@@ -47,7 +47,7 @@ void SceneTree::collect_drawn(Node& node, int layer, std::vector<DrawItem>& out,
   if (const auto own = node.clips_children()) clip = clip ? clip->intersection(*own) : *own;
   // A subtree cut away whole neither draws nor takes the pointer.
   if (clip && clip->empty()) return;
-  for (const auto& c : node.children_) collect_drawn(*c, layer, out, clip, view);
+  for (const auto& c : node.children_) collect_drawn(*c, layer, out, clip, view, preparing);
 }
 
 Control* SceneTree::control_at(Vec2 p) const {
@@ -110,13 +110,16 @@ void SceneTree::prepare_held(Renderer& renderer, int part, int parts) {
   const std::size_t to =
       count * static_cast<std::size_t>(part + 1) / static_cast<std::size_t>(parts);
   renderer.set_preparing(true);
-  draw_tree(*held_->screen, renderer, [&](const Node& node) {
-    if (&node == &screen) return part == 0;
-    const Node* top = &node;
-    while (top->parent_ != &screen) top = top->parent_;
-    const std::size_t i = top->child_index();
-    return i >= from && i < to;
-  });
+  draw_tree(
+      *held_->screen, renderer,
+      [&](const Node& node) {
+        if (&node == &screen) return part == 0;
+        const Node* top = &node;
+        while (top->parent_ != &screen) top = top->parent_;
+        const std::size_t i = top->child_index();
+        return i >= from && i < to;
+      },
+      true);
   renderer.set_preparing(false);
 }
 
@@ -408,8 +411,8 @@ std::vector<Node*> SceneTree::visible_nodes_in_draw_order() const {
 void SceneTree::draw(Renderer& renderer) { draw_tree(*root_, renderer); }
 
 void SceneTree::draw_tree(Node& top, Renderer& renderer,
-                          const std::function<bool(const Node&)>& drawn) {
-  draw_order(top, draw_items_);
+                          const std::function<bool(const Node&)>& drawn, bool preparing) {
+  draw_order(top, draw_items_, preparing);
   covers_.clear();
   std::vector<Rect> found;
   for (std::size_t k = 0; k < draw_items_.size(); ++k) {

@@ -93,8 +93,8 @@ class SceneTree final {
   // Draws the held screen without putting anything on the frame (Renderer::set_preparing), so
   // that its first draw as the current screen finds what a first draw makes already made. In
   // `parts` calls, part 0 first, to spread the work over frames: each draws the subtrees of its
-  // share of the screen's children, in order (the lights of the whole screen each time).
-  // Nothing while frames are not drawn.
+  // share of the screen's children, in order (the lights of the whole screen each time), and
+  // the hidden subtrees set to be prepared while hidden. Nothing while frames are not drawn.
   void prepare_held(Renderer& renderer, int part = 0, int parts = 1);
   // Whether the frames are drawn (true unless told): a run that draws only for a screenshot
   // prepares nothing for frames it never draws, nor holds what that preparing makes.
@@ -159,10 +159,11 @@ class SceneTree final {
   // Every visible node in draw order (back to front); rebuilt on each call.
   std::vector<Node*> visible_nodes_in_draw_order() const;
   // Appends the visible subtree of `node`, drawn on `layer` unless it starts its own, cut by
-  // `clip` and by the cuts inside the subtree, seen through `view` and the views inside it.
+  // `clip` and by the cuts inside the subtree, seen through `view` and the views inside it;
+  // `preparing` takes in the hidden subtrees prepared while hidden.
   static void collect_drawn(Node& node, int layer, std::vector<DrawItem>& out,
                             std::optional<Rect> clip = std::nullopt,
-                            std::optional<View> view = std::nullopt);
+                            std::optional<View> view = std::nullopt, bool preparing = false);
   // The front-most control that a pointer at `p` lands on, or null.
   Control* control_at(Vec2 p) const;
 
@@ -207,9 +208,10 @@ class SceneTree final {
   bool in_held(const Node& node) const;
   // The members of `group` among the nodes of the held screen or among the rest, as `node` is.
   std::vector<Node*>& members(const Node& node, const std::string& group);
-  // Draws `top`'s visible subtree; `drawn`, when given, picks the nodes that draw (lights all do).
+  // Draws `top`'s visible subtree (and, preparing, those prepared while hidden); `drawn`, when
+  // given, picks the nodes that draw (lights all do).
   void draw_tree(Node& top, Renderer& renderer,
-                 const std::function<bool(const Node&)>& drawn = nullptr);
+                 const std::function<bool(const Node&)>& drawn = nullptr, bool preparing = false);
 
   TreeContext* context_;
   std::unique_ptr<Node> root_;
