@@ -91,9 +91,7 @@ std::string intent_bytes(const std::vector<Entry>& entries) {
     put_identity(out, e.before.value_or(Identity{}));
     put_identity(out, e.staged_as);
   }
-  const Hash seal = hash_of(out);
-  out.append(reinterpret_cast<const char*>(seal.data()), seal.size());
-  return out;
+  return sealed_intent(std::move(out));
 }
 
 // Reads the intent's fields in order; every length is checked against what is left.
@@ -245,11 +243,11 @@ IntentOutcome follow_intent(const std::filesystem::path& dir,
   };
   const auto bytes = read_file(intent);
   auto entries = bytes && sodium_init() >= 0 ? parse_intent(*bytes) : std::nullopt;
-  if (entries)
-    for (const Entry& e : *entries)
-      if (!allowed(e.name) || (!e.keep_previous.empty() && !allowed(e.keep_previous)) ||
-          !staged_for(e.staged, e.name))
-        entries.reset();
+  const auto trusted = [&](const Entry& e) {
+    return allowed(e.name) && (e.keep_previous.empty() || allowed(e.keep_previous)) &&
+           staged_for(e.staged, e.name);
+  };
+  if (entries && !std::all_of(entries->begin(), entries->end(), trusted)) entries.reset();
   if (!entries) {
     if (!remove_intent(dir) && error != nullptr) *error = "cannot remove " + intent.string();
     return IntentOutcome::unreadable;
@@ -280,6 +278,12 @@ IntentOutcome follow_intent(const std::filesystem::path& dir,
 }
 
 }  // namespace
+
+std::string sealed_intent(std::string body) {
+  const Hash seal = hash_of(body);
+  body.append(reinterpret_cast<const char*>(seal.data()), seal.size());
+  return body;
+}
 
 bool write_intent(const std::filesystem::path& dir, const std::vector<FileWrite>& writes,
                   std::vector<std::string>* staged, std::string* error) {
