@@ -16,7 +16,8 @@ test:
 	cmake --build build/test -j$(JOBS)
 	cd build/test && ctest --output-on-failure -j$(JOBS)
 
-# The transaction kill harness at its full count (500 kills).
+# The transaction kill harness at its full count (500 kills at random instants, one at each file
+# operation of every action kind).
 kills:
 	@bash scripts/bootstrap test
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSKYACRE_SANITIZE=ON -DSKYACRE_WERROR=ON
