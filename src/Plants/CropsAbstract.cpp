@@ -122,7 +122,11 @@ void CropsAbstract::add_to_inventory() {
   // So does one whose inventory file cannot be written.
   if (!transaction.commit()) return;
   if (message != nullptr) message->send_message(*statscrops, weight, std::nullopt);
+    // GCC 12 sees an overlap in basic_string's operator+ that cannot happen (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   game.answer(global_position(), "+" + std::to_string(weight) + " g", theme::coins_earned);
+#pragma GCC diagnostic pop
   game.puff(global_position(), theme::gold);
   collected_ = true;
   tree()->after(

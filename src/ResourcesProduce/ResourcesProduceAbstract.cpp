@@ -89,7 +89,11 @@ void ResourcesProduceAbstract::add_to_inventory() {
     return;
   }
   if (message != nullptr) message->send_message(*statsresources, std::nullopt, quantity);
+    // GCC 12 sees an overlap in basic_string's operator+ that cannot happen (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   game.answer(global_position(), "+" + std::to_string(quantity), theme::coins_earned);
+#pragma GCC diagnostic pop
   game.puff(global_position(), theme::gold);
   collected_ = true;
   tree()->after(
