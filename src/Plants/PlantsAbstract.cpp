@@ -138,8 +138,7 @@ void PlantsAbstract::update_plant_sprite() {
 }
 
 void PlantsAbstract::water_plant(double amount) {
-  // A harvested plant is leaving: rain on it in its last 0.2 s must not write its record back.
-  if (is_dead || harvested_ || hydration >= max_hydration) return;
+  if (!takes_water()) return;
   // Water the disk refuses is not given: the next update shows the button again if needed.
   FileTransaction transaction(Game::of(*this));
   transaction.on_refused([this, water = hydration, stamp = last_hydration_time] {
@@ -152,9 +151,15 @@ void PlantsAbstract::water_plant(double amount) {
 }
 
 void PlantsAbstract::water_by_rain(double amount) {
-  if (is_dead || harvested_ || hydration >= max_hydration) return;
+  if (!takes_water()) return;
   give_water(amount);
   if (hydration >= thirst_level) drop_button(watering_button_);
+}
+
+bool PlantsAbstract::takes_water() const {
+  // A plant being removed (harvested, slashed, dead) is leaving with its record: rain on it in
+  // its last frame or its last 0.2 s must not write the record back.
+  return !is_dead && !harvested_ && !is_queued_for_deletion() && hydration < max_hydration;
 }
 
 void PlantsAbstract::give_water(double amount) {

@@ -87,7 +87,8 @@ class PlantsAbstract final : public engine::Node {
   void update_plant_sprite();
   // One stage on; nothing at MATURE_PLANT.
   void advance_growth_stage();
-  // Adds water up to max_hydration and writes the record; nothing when dead, harvested or full.
+  // Adds water up to max_hydration and writes the record; nothing when dead, being removed or
+  // full.
   void water_plant(double amount);
   // The rain's watering: its record's write waits for the storm's coalesced save (see
   // Saveloadmanager::Coalesced) and is not undone when that write is refused.
@@ -110,6 +111,8 @@ class PlantsAbstract final : public engine::Node {
   static std::array<std::int64_t, stage_count> stage_times(const PlacingPlants& plants);
 
  private:
+  // Neither dead, leaving the level, nor full.
+  bool takes_water() const;
   // The water and its record, the part both waterings share.
   void give_water(double amount);
   // Where the buttons go for the picture shown now, relative to the plant.

@@ -251,8 +251,12 @@ TEST_F(PlantField, TheSlasherTakesThePlantOfTheCellUnderThePointerOnly) {
   ASSERT_TRUE(plant(seed, {1, 2}));
 
   // The bottom edge of (2, 2), a unit from the plant standing on (2, 3) and 31 from its own.
+  PlantsAbstract* slashed = plant_at({2, 2});
   point_at(Vec2{80.0f, 95.0f});
   ASSERT_TRUE(placer().remove_plants());
+  // Rain in the frame of the slash, and a press on its button, bring no record back.
+  slashed->water_by_rain(10.0);
+  slashed->water_plant(100.0);
   t->frames(1);
   EXPECT_EQ(plant_at({2, 2}), nullptr);
   EXPECT_NE(plant_at({2, 3}), nullptr);
@@ -471,6 +475,25 @@ TEST_F(PlantField, HarvestDropsOnePickupAndTheTapPutsItsWeightIntoThePlantsTab) 
   EXPECT_EQ(t->answers(), std::vector<std::string>{"+" + std::to_string(weight) + " g"});
   t->seconds(0.25);
   EXPECT_EQ(t->find("CropPickup"), nullptr);
+}
+
+TEST_F(PlantField, CropPickupsMeetOnlyTheTilesAndTheBorder) {
+  // Two crops dropped on one spot, as a harvested row drops them side by side: neither pushes
+  // the other; both rest on the mud where they fell.
+  const auto seed = lettuce(2);
+  std::vector<CropsAbstract*> crops;
+  for (int i = 0; i < 2; ++i) {
+    auto made = std::make_unique<CropsAbstract>();
+    made->statscrops = seed->harvested_item_scene;
+    made->set_position(map().standing_point({1, 2}) - placer().global_position());
+    crops.push_back(&static_cast<CropsAbstract&>(placer().add_child(std::move(made))));
+  }
+  t->seconds(3.0);
+  for (const CropsAbstract* crop : crops) {
+    const float half = static_cast<float>(crop->SpriteCrops().texture()->height()) / 2.0f;
+    EXPECT_NEAR(crop->global_position().y + half, 64.0f, 1.5f);
+    EXPECT_NEAR(crop->global_position().x, 48.0f, 2.0f);
+  }
 }
 
 TEST_F(PlantField, ACropWithoutRoomStaysWhereItLiesUntilThereIsRoom) {
