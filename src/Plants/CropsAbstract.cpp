@@ -9,6 +9,7 @@
 #include "GUI/PlantsInventoryGrid.h"
 #include "GUI/Theme.h"
 #include "Game.h"
+#include "GameLevel/PhysicsLayers.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "Music/SoundAssets.h"
@@ -54,7 +55,13 @@ void CropsAbstract::ready() {
                               .linear_damping = 0.0f,
                               .owner = this});
   const float area_m2 = (size.x / engine::pixels_per_metre) * (size.y / engine::pixels_per_metre);
-  body_.add_box(size, {}, {.density = mass_kg / area_m2, .friction = 0.8f, .restitution = 0.15f});
+  // Tiles and border only: a harvested row must not tumble over itself, the animals or feed.
+  body_.add_box(size, {},
+                {.density = mass_kg / area_m2,
+                 .friction = 0.8f,
+                 .restitution = 0.15f,
+                 .category = physics_layers::pickups,
+                 .mask = physics_layers::world});
   body_.apply_impulse({0.0f, static_cast<float>(random.randf_range(jump_from, jump_to))});
 }
 
