@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -40,8 +42,10 @@ class RainDrop final : public engine::Node {
   std::string class_name() const override { return "RainDrop"; }
 
  private:
-  bool overlaps_tiles() const;
-  void splash();
+  // The height where the drop's box meets the solid tiles it overlaps (the top of the first such
+  // cell, or the box's own top inside one), none when it overlaps none.
+  std::optional<float> tiles_met() const;
+  void splash(float surface_y);
 
   double scale_;
   bool over_tiles_ = false;

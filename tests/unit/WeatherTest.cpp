@@ -104,17 +104,18 @@ class Weather : public ::testing::Test {
     made->set_position(at);
     return static_cast<PlantsAbstract&>(level().plants_placing().add_child(std::move(made)));
   }
-  int splashes_now() {
-    int n = 0;
+  std::vector<const RainDropSplash*> splashes() {
+    std::vector<const RainDropSplash*> out;
     std::vector<const engine::Node*> todo{t->tree().current_screen()};
     while (!todo.empty()) {
       const engine::Node* at = todo.back();
       todo.pop_back();
-      if (dynamic_cast<const RainDropSplash*>(at) != nullptr) ++n;
+      if (const auto* s = dynamic_cast<const RainDropSplash*>(at)) out.push_back(s);
       for (const auto& c : at->children()) todo.push_back(c.get());
     }
-    return n;
+    return out;
   }
+  int splashes_now() { return static_cast<int>(splashes().size()); }
 
   test::TempDir dir;
   std::unique_ptr<test::TestGame> t;
@@ -366,11 +367,17 @@ TEST_F(Weather, ADropThatMeetsNoTileLeavesBelowTheScreenWithoutASplash) {
   EXPECT_EQ(splashes_now(), 0);
 }
 
-TEST_F(Weather, ASplashIsGoneItsLifetimePlusOneAndAHalfSecondsAfterItsBurst) {
+TEST_F(Weather, ASplashBurstsWhereTheDropMeetsTheTileAndIsGoneItsLifetimePlusOneAndAHalfSeconds) {
   enter({"clear"});
   drop_at({64.0f, ground_top - 16.0f});
   t->frames(1);
   ASSERT_EQ(splashes_now(), 1);
+  // Its particles, a frame into their flight of at most 4 units, around the point on the ground.
+  const auto& particles = splashes()[0]->particles();
+  ASSERT_FALSE(particles.empty());
+  for (const auto& p : particles)
+    EXPECT_LT(p.position.distance_to({64.0f, ground_top}), 4.0f)
+        << p.position.x << ", " << p.position.y;
   t->seconds(1.5);
   EXPECT_EQ(splashes_now(), 1);
   t->seconds(1.0);
