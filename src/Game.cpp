@@ -56,7 +56,10 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
       [this](engine::Node& screen) { renderer_.note_pictures_for(screen.pictures_name()); });
 }
 
-Game::~Game() = default;
+Game::~Game() {
+  // A quit loses nothing the coalescing of the rain's writes still holds.
+  if (saveloadmanager_) saveloadmanager_->write_pending();
+}
 
 Game& Game::of(const engine::Node& node) {
   assert(node.tree() != nullptr);

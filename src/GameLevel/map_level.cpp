@@ -137,6 +137,8 @@ void map_level::physics_process(double /*dt*/) {
 void map_level::exit_tree() {
   stepped_.disconnect();
   step_writes_.reset();
+  // The rain's waterings still waiting go with the farm, not with the next screen's timers.
+  Game::of(*this).saveloadmanager().write_pending();
 }
 
 void map_level::ready() {

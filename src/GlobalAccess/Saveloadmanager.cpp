@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <utility>
 
 #include "CustomResourceScripts/ItemDefinition.h"
 #include "GameLevel/CellPos.h"
@@ -339,6 +341,10 @@ void Saveloadmanager::undo(Undo changed) {
 }
 
 void Saveloadmanager::saved() {
+  // Whatever waited is in this write.
+  save_pending_ = false;
+  pending_due_ = std::numeric_limits<double>::infinity();
+  ++pending_round_;
   container_["coinscurrency"] = globals_.coinscurrency;
   std::size_t blocks = 0;
   for (const auto& [farm, list] : container_["block_tiles"].items()) blocks += list.size();
@@ -376,13 +382,26 @@ Saveloadmanager::Coalesced::Coalesced(Saveloadmanager& saves, engine::SceneTree&
 Saveloadmanager::Coalesced::~Coalesced() { saves_.coalesced_ = outer_; }
 
 void Saveloadmanager::Coalesced::hold() {
-  if (saves_.save_pending_) return;
   saves_.save_pending_ = true;
+  // The earliest wait asked for wins: a step's write is not put off by the rain's.
+  const double due = tree_.time() + seconds_;
+  if (saves_.pending_due_ <= due) return;
+  saves_.pending_due_ = due;
+  const std::uint64_t round = ++saves_.pending_round_;
   Saveloadmanager& saves = saves_;
-  tree_.after(seconds_, [&saves] {
-    saves.save_pending_ = false;
-    saves.save_game();
+  tree_.after(seconds_, [&saves, round] {
+    if (round == saves.pending_round_) saves.write_pending();
   });
+}
+
+void Saveloadmanager::write_pending() {
+  if (!save_pending_) return;
+  // A wait armed earlier is spent; a refused write leaves the changes pending for the next.
+  pending_due_ = std::numeric_limits<double>::infinity();
+  ++pending_round_;
+  Coalesced* held = std::exchange(coalesced_, nullptr);
+  save_game();
+  coalesced_ = held;
 }
 
 void Saveloadmanager::save_farm_data(const std::string& farm_id, const std::string& farm_name,
@@ -633,6 +652,9 @@ void Saveloadmanager::watch_focus(engine::Signal<bool>& focus_changed) {
 void Saveloadmanager::window_focus_changed(bool has_focus) {
   if (has_focus) {
     game_saved = false;
+  } else if (save_pending_) {
+    write_pending();
+    game_saved = true;
   } else if (!game_saved) {
     save_game();
     game_saved = true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -97,7 +98,8 @@ class Saveloadmanager final {
 
   // While one lives (and no transaction is open), the writes the container is asked for wait
   // `seconds` on `tree`'s timers and are made once: for the rain, whose many small waterings of
-  // one storm need not each cost a whole write. Main loop only; the store must outlive the tree.
+  // one storm need not each cost a whole write. Any write made meanwhile takes them along; of two
+  // waits the earlier one counts. Main loop only; the store must outlive the tree.
   class Coalesced final {
    public:
     Coalesced(Saveloadmanager& saves, engine::SceneTree& tree, double seconds);
@@ -114,6 +116,11 @@ class Saveloadmanager final {
     double seconds_;
     Coalesced* outer_;
   };
+
+  // Makes the write a Coalesced hold keeps waiting, now; nothing when none waits. Leaving the
+  // farm, losing focus and quitting call it, so only a kill can lose what waited.
+  void write_pending();
+  bool save_pending() const { return save_pending_; }
 
   // Replaces or appends the FarmRecord of `farm_id` ("selected_map_path" from GetGlobal); saves.
   void save_farm_data(const std::string& farm_id, const std::string& farm_name,
@@ -260,8 +267,11 @@ class Saveloadmanager final {
   engine::WorkQueue closer_;
   FileTransaction* holder_ = nullptr;
   Coalesced* coalesced_ = nullptr;
-  // A coalesced write is waiting on the timers.
+  // A coalesced write is waiting on the timers: due at that tree time, by the wait of that round
+  // (a write, or an earlier wait, makes the older rounds' waits void).
   bool save_pending_ = false;
+  double pending_due_ = std::numeric_limits<double>::infinity();
+  std::uint64_t pending_round_ = 0;
   std::size_t text_size_hint_ = 0;
 };
 

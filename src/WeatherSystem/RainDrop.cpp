@@ -59,8 +59,9 @@ void RainDrop::splash(float surface_y) {
     burst->set_position(engine::Vec2{at.x, surface_y} - parent()->global_position());
     parent()->add_child(std::move(burst));
   }
-  // One write a second at most, however many plants a storm waters: a write costs the whole
-  // save, and two hundred thirsty plants are watered many times a second.
+  // One write each save_delay at most, however many plants a storm waters: a write costs the
+  // whole save, and two hundred thirsty plants are watered many times a second. Each plant's
+  // record holds its last watering; the write takes them all at once.
   Saveloadmanager::Coalesced soon(Game::of(*this).saveloadmanager(), *tree(), save_delay);
   // A copy: watering writes records, and nothing it calls may change the list under the loop.
   const std::vector<engine::Node*> plants = tree()->group(PlantsAbstract::group);

@@ -22,8 +22,8 @@ class RainDrop final : public engine::Node {
   static constexpr double max_scale = 1.3;
   static constexpr double watering_radius = 20.0;
   static constexpr double watering_amount = 10.0;
-  // Seconds the waterings' record writes wait, to be made once.
-  static constexpr double save_delay = 1.0;
+  // Seconds the waterings' save waits, to be made once: a kill loses at most that much rain.
+  static constexpr double save_delay = 10.0;
   // The streak at scale 1, logical units; the drop's position is its middle.
   static constexpr float width = 3.0f;
   static constexpr float length = 26.0f;
