@@ -16,6 +16,7 @@
 #include "OthersFunction/DecorationPlacing.h"
 #include "OthersFunction/FeedsPlacing.h"
 #include "OthersFunction/InGameCoinWallet.h"
+#include "OthersFunction/PickupKeeper.h"
 #include "OthersFunction/PlantsPlacing.h"
 #include "WeatherSystem/WeatherSystem.h"
 #include "WeatherSystem/sunny_shader.h"
@@ -128,6 +129,7 @@ void map_level::restore_records() {
   context_.decorations_placing().load_decorations_data();
   context_.animals_placing().load_animals_data();
   context_.feeds_placing().load_feed_data();
+  PickupKeeper::restore_all(context_);
 }
 
 void map_level::physics_process(double /*dt*/) {

@@ -22,13 +22,18 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* object_lists[] = {"block_tiles", "crops", "animals", "feeds", "decorations"};
+constexpr const char* object_lists[] = {"block_tiles", "crops",       "animals",
+                                        "feeds",       "decorations", "pickups"};
+// Made by the first pickup that lies on a farm: a save without one keeps the seven keys it has
+// always had.
+constexpr std::string_view made_when_needed = "pickups";
 
 json starting_container() {
   json c = json::object();
   c["farms"] = json::array();
   c["coinscurrency"] = GetGlobal::starting_coins;
-  for (const char* key : object_lists) c[key] = json::object();
+  for (const char* key : object_lists)
+    if (key != made_when_needed) c[key] = json::object();
   return c;
 }
 
@@ -221,7 +226,11 @@ void Saveloadmanager::load_game() {
 void Saveloadmanager::apply(json container) {
   globals_.coinscurrency = container["coinscurrency"].get<double>();
   console_.print("Coins loaded: " + coins_text(globals_.coinscurrency));
-  for (const char* key : object_lists) container_[key] = std::move(container[key]);
+  for (const char* key : object_lists)
+    if (container.contains(key))
+      container_[key] = std::move(container[key]);
+    else
+      container_.erase(key);
   load_inventories();
   container_["farms"] = std::move(container["farms"]);
   list_text_.clear();
@@ -553,6 +562,10 @@ void Saveloadmanager::save_feed_data(const std::string& farm_id, json record) {
   save_by_id("feeds", farm_id, std::move(record));
 }
 
+void Saveloadmanager::save_pickup_data(const std::string& farm_id, json record) {
+  save_by_id("pickups", farm_id, std::move(record));
+}
+
 void Saveloadmanager::remove_matching(const char* kind, const std::string& farm_id, const json& key,
                                       bool by_position) {
   json& lists = container_[kind];
@@ -602,6 +615,9 @@ void Saveloadmanager::remove_animal_data(const std::string& farm_id, const std::
 void Saveloadmanager::remove_feed_data(const std::string& farm_id, const std::string& id) {
   remove_matching("feeds", farm_id, id, false);
 }
+void Saveloadmanager::remove_pickup_data(const std::string& farm_id, const std::string& id) {
+  remove_matching("pickups", farm_id, id, false);
+}
 
 const json& Saveloadmanager::saved_list(const char* kind, const std::string& farm_id) const {
   static const json none = json::array();
@@ -625,6 +641,9 @@ const json& Saveloadmanager::get_saved_feed_data(const std::string& farm_id) con
 }
 const json& Saveloadmanager::get_saved_decoration_data(const std::string& farm_id) const {
   return saved_list("decorations", farm_id);
+}
+const json& Saveloadmanager::get_saved_pickup_data(const std::string& farm_id) const {
+  return saved_list("pickups", farm_id);
 }
 
 std::string Saveloadmanager::unused_id(const char* kind, const std::string& name,

@@ -50,7 +50,7 @@ struct CellPos;
 // only the lists that changed since; that is why the container changes only through this class.
 //
 // Records are JSON objects. Blocks, crops and decorations are matched on "position", compared as
-// CellPos text (a CellPos or its text may be given); animals and feeds on "id".
+// CellPos text (a CellPos or its text may be given); animals, feeds and pickups on "id".
 class Saveloadmanager final {
  public:
   static constexpr const char* save_file_name = "save_game.json";
@@ -79,7 +79,8 @@ class Saveloadmanager final {
   void finish_loading();
 
   // The container: "farms", "coinscurrency", "block_tiles", "crops", "animals", "feeds",
-  // "decorations". Read by the farm list; changed only through the operations below.
+  // "decorations", "pickups" (what lies on the ground: harvested crops, produce). Read by the
+  // farm list; changed only through the operations below.
   const nlohmann::json& save_data() const { return container_; }
   // Changes the container without saving, for tests and benchmarks that set up a farm: the kept
   // list texts are dropped, so the next save writes the container as it is now.
@@ -144,6 +145,7 @@ class Saveloadmanager final {
   void save_animal_data(const std::string& farm_id, nlohmann::json record,
                         const ItemDefinition& animalstats);
   void save_feed_data(const std::string& farm_id, nlohmann::json record);
+  void save_pickup_data(const std::string& farm_id, nlohmann::json record);
 
   // Removes every record at that cell, or with that id, and saves; for a farm without a list of
   // that kind nothing is written.
@@ -152,6 +154,7 @@ class Saveloadmanager final {
   void remove_decoration_data(const std::string& farm_id, const CellPos& position);
   void remove_animal_data(const std::string& farm_id, const std::string& id);
   void remove_feed_data(const std::string& farm_id, const std::string& id);
+  void remove_pickup_data(const std::string& farm_id, const std::string& id);
 
   // The farm's list of that kind, or an empty array; read in place, so valid until the next
   // change of the container.
@@ -160,6 +163,7 @@ class Saveloadmanager final {
   const nlohmann::json& get_saved_animal_data(const std::string& farm_id) const;
   const nlohmann::json& get_saved_feed_data(const std::string& farm_id) const;
   const nlohmann::json& get_saved_decoration_data(const std::string& farm_id) const;
+  const nlohmann::json& get_saved_pickup_data(const std::string& farm_id) const;
   // `name`, "_" and `ms`, counted on while a record in any farm's list of `kind` ("animals",
   // "feeds") has that id: another run or another farm may have used the same count.
   std::string unused_id(const char* kind, const std::string& name, std::int64_t ms) const;

@@ -231,18 +231,26 @@ void PlantsAbstract::harvest() {
   if (harvested_ || !is_inside_tree()) return;
   PlantsPlacing* p = placer();
   const CellPos c = cell();
-  // The record goes first: a refused write leaves the plant as it was, ripe, with its buttons.
+  // The plant's record goes as the crop's comes, in one write: a refused write leaves the plant
+  // as it was, ripe, with its buttons, and no crop.
   FileTransaction transaction(Game::of(*this));
   if (p != nullptr) p->remove_crop_data(c);
-  if (!transaction.commit()) return;
-  harvested_ = true;
-  sound_->SoundFX_Button_Menu_Play(sounds::animal_placing, -2.0);
+  engine::NodeHandle<CropsAbstract> dropped;
   if (statsplants && statsplants->harvested_item_scene && parent() != nullptr) {
     auto crop = std::make_unique<CropsAbstract>();
     crop->statscrops = statsplants->harvested_item_scene;
     crop->set_position(position());
-    parent()->add_child(std::move(crop));
+    dropped = &static_cast<CropsAbstract&>(parent()->add_child(std::move(crop)));
   }
+  transaction.on_refused([dropped] {
+    if (dropped) {
+      dropped->hide();
+      dropped->queue_free();
+    }
+  });
+  if (!transaction.commit()) return;
+  harvested_ = true;
+  sound_->SoundFX_Button_Menu_Play(sounds::animal_placing, -2.0);
   if (p != nullptr) p->free_cell(c);
   drop_button(harvest_button_);
   drop_button(watering_button_);

@@ -723,9 +723,14 @@ TEST_F(PlantField, ActionsWhoseWritesAreRefusedLeaveTheFieldAsItWas) {
     add_plant(seed, {2, 3}, 10'000.0, 100.0, 0.0).harvest();
     t->frames(2);
     const auto before = [&] {
-      std::vector<std::string> state{std::to_string(seed->quantity),
-                                     std::to_string(seed->harvested_item_scene->weight),
-                                     records().dump()};
+      std::vector<std::string> state{
+          std::to_string(seed->quantity), std::to_string(seed->harvested_item_scene->weight),
+          records().dump(), t->game().saveloadmanager().get_saved_pickup_data(farm).dump()};
+      // No crop dropped by a refused harvest, none gone by a refused pick-up.
+      for (const auto& child : placer().children())
+        if (auto* crop = dynamic_cast<CropsAbstract*>(child.get());
+            crop && !crop->is_queued_for_deletion())
+          state.push_back(std::string("crop ") + (crop->is_collected() ? "collected" : "lying"));
       for (const auto& child : placer().children())
         if (auto* p = dynamic_cast<PlantsAbstract*>(child.get()); p && !p->is_harvested())
           state.push_back(p->name() + " " + p->state_text() +
