@@ -29,6 +29,8 @@ class AwaySummary final : public engine::CanvasLayer {
     CropMatured,
     PlantDried,
     PlantDied,
+    // A plant that died ripe: a crop the player could have harvested.
+    RipeCropWithered,
     AnimalAged,
     ProduceWaiting,
     FeedExpired

@@ -7,7 +7,7 @@ namespace game {
 using nlohmann::json;
 
 json PickupRecord::to_json() const {
-  return json{{"id", id},         {"kind", kind}, {"item", item},
+  return json{{"id", id},         {"kind", kind},    {"item", item},
               {"amount", amount}, {"x", position.x}, {"y", position.y}};
 }
 

@@ -113,10 +113,9 @@ void PlantsAbstract::die() {
 void PlantsAbstract::set_growth_stage(GrowthStage stage) {
   current_stage = stage;
   update_plant_sprite();
-  if (stage == GrowthStage::MATURE_PLANT) {
-    set_process(false);
-    show_harvest_button();
-  }
+  // A ripe plant goes on drying on screen as it does while away: the player sees it thirst
+  // before it withers, rather than find it gone at the next entry.
+  if (stage == GrowthStage::MATURE_PLANT) show_harvest_button();
 }
 
 void PlantsAbstract::advance_growth_stage() {
@@ -250,6 +249,8 @@ void PlantsAbstract::harvest() {
   });
   if (!transaction.commit()) return;
   harvested_ = true;
+  // Leaving: no more thirst, no button shown again in its last 0.2 s.
+  set_process(false);
   sound_->SoundFX_Button_Menu_Play(sounds::animal_placing, -2.0);
   if (p != nullptr) p->free_cell(c);
   drop_button(harvest_button_);

@@ -80,8 +80,8 @@ class PlantsAbstract final : public engine::Node {
   // The cell of its own position; (0, 0) outside a farm level.
   CellPos cell() const;
 
-  // Sets the stage and its look; at MATURE_PLANT also ends the per-frame updates and shows the
-  // harvest button.
+  // Sets the stage and its look; at MATURE_PLANT also shows the harvest button (the per-frame
+  // updates go on: a ripe plant dries as it does while away).
   void set_growth_stage(GrowthStage stage);
   // The picture of the current stage, tinted when dry or dead; nothing without a definition.
   void update_plant_sprite();
