@@ -1,6 +1,7 @@
 // The player's actions interrupted by SIGKILL at random instants: after every kill the next start
-// shows each action whole or not at all, the coins, the tiles held and the tiles painted agreeing
-// with the actions that happened, and every file readable. SKYACRE_TRANSACTION_KILLS sets the
+// shows each action whole or not at all, the coins, the tiles held, the tiles painted and what
+// lies on the ground (harvested crops, produce) or was picked up agreeing with the actions that
+// happened, and every file readable. SKYACRE_TRANSACTION_KILLS sets the
 // number of kills (the target transaction_kills runs 500).
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,10 +14,17 @@
 #include <sstream>
 #include <thread>
 
+#include "CustomResourceScripts/PlacingPlants.h"
+#include "CustomResourceScripts/ResourcesProduce.h"
 #include "FarmActionTest.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/Saveloadmanager.h"
+#include "OthersFunction/AnimalsPlacing.h"
+#include "OthersFunction/PlantsPlacing.h"
+#include "Plants/CropsAbstract.h"
+#include "Plants/PlantsAbstract.h"
+#include "ResourcesProduce/ResourcesProduceAbstract.h"
 #include "engine/io/FileTransaction.h"
 
 namespace {
@@ -26,11 +34,53 @@ struct Tally {
   long coins = 0;
   long held = 0;
   long blocks = 0;
+  // Pickups lying on the ground, grams of lettuce and eggs picked up.
+  long lying = 0;
+  long grams = 0;
+  long eggs = 0;
   bool operator==(const Tally&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Tally& t) {
-  return out << t.coins << " coins, " << t.held << " held, " << t.blocks << " painted";
+  return out << t.coins << " coins, " << t.held << " held, " << t.blocks << " painted, " << t.lying
+             << " lying, " << t.grams << " g and " << t.eggs << " eggs picked up";
+}
+
+// Drops a crop as a ripe lettuce's harvest does, or an egg as a collection does, over the map's
+// ground; picks up the first lying pickup. The pick-up's reported change is its amount: false
+// when there is nothing lying or no room for it.
+void drop_crop(test::FarmActions& farm) {
+  auto& placer = game::map_level::of(*farm.game().tree().current_screen()).plants_placing();
+  auto ripe = std::make_unique<game::PlantsAbstract>("Ripe");
+  ripe->statsplants =
+      farm.game().game().registry().load_as<game::PlacingPlants>("Catalog/Plants/LettuceSeed.json");
+  ripe->current_stage = game::GrowthStage::MATURE_PLANT;
+  ripe->hydration = 100.0;
+  ripe->set_position({80.0f, 64.0f});
+  static_cast<game::PlantsAbstract&>(placer.add_child(std::move(ripe))).harvest();
+}
+void drop_egg(test::FarmActions& farm) {
+  auto& placer = game::map_level::of(*farm.game().tree().current_screen()).animals_placing();
+  auto egg = std::make_unique<game::ResourcesProduceAbstract>();
+  egg->statsresources =
+      farm.game().game().registry().load_as<game::ResourcesProduce>("Catalog/Produce/Egg.json");
+  egg->set_position({112.0f, 48.0f});
+  placer.add_child(std::move(egg));
+}
+struct Lying {
+  game::CropsAbstract* crop = nullptr;
+  game::ResourcesProduceAbstract* egg = nullptr;
+};
+Lying first_lying(test::FarmActions& farm) {
+  auto& level = game::map_level::of(*farm.game().tree().current_screen());
+  for (const auto& c : level.plants_placing().children())
+    if (auto* crop = dynamic_cast<game::CropsAbstract*>(c.get()); crop && !crop->is_collected())
+      return {crop, nullptr};
+  for (const auto& c : level.animals_placing().children())
+    if (auto* egg = dynamic_cast<game::ResourcesProduceAbstract*>(c.get());
+        egg && !egg->collected())
+      return {nullptr, egg};
+  return {};
 }
 
 void report(int fd, const std::string& line) {
@@ -52,11 +102,32 @@ void report(int fd, const std::string& line) {
     // The test map's own terrain takes one of the cells.
     const bool room = blocks < test::FarmActions::columns * test::FarmActions::rows - 1;
     // Keep a few tiles in hand and a few cells painted, whatever the draw.
-    int kind = std::uniform_int_distribution<int>(0, 3)(rng);
+    int kind = std::uniform_int_distribution<int>(0, 5)(rng);
     if (kind == 1 && held == 0) kind = 0;
     if (kind == 2 && (held == 0 || !room)) kind = held == 0 ? 0 : 3;
     if (kind == 3 && blocks == 0) kind = 0;
     if (kind == 0 && held > 6) kind = room ? 2 : 1;
+    const Lying lying = first_lying(farm);
+    // A drop, or a pick-up of what lies (a few lie at most, a refused one is reported undone).
+    if (kind >= 4 && (!lying.crop && !lying.egg)) kind = 4;
+    if (kind == 4) {
+      const bool crop = std::uniform_int_distribution<int>(0, 1)(rng) == 0;
+      report(fd, "B 0 0 0 1 0 0");
+      if (crop)
+        drop_crop(farm);
+      else
+        drop_egg(farm);
+      report(fd, "E");
+      continue;
+    }
+    if (kind == 5) {
+      report(fd, lying.crop ? "B 0 0 0 -1 " + std::to_string(lying.crop->weight) + " 0"
+                            : "B 0 0 0 -1 0 " + std::to_string(lying.egg->quantity));
+      if (lying.crop) lying.crop->add_to_inventory();
+      if (lying.egg) lying.egg->add_to_inventory();
+      report(fd, (lying.crop ? lying.crop->is_collected() : lying.egg->collected()) ? "E" : "U");
+      continue;
+    }
     static constexpr const char* lines[] = {"B -5 1 0", "B 2 -1 0", "B 0 -1 1", "B 0 0 -1"};
     report(fd, lines[kind]);
     switch (kind) {
@@ -96,6 +167,11 @@ Tally start_and_count(const std::filesystem::path& dir, std::vector<std::string>
           static_cast<long>(store.get_saved_blocks_data(test::FarmActions::farm).size())};
   for (const auto& r : inventories.shared_tile_inventory)
     if (r.name == "Mud Tiles") t.held += r.quantity;
+  t.lying = static_cast<long>(store.get_saved_pickup_data(test::FarmActions::farm).size());
+  for (const auto& r : inventories.shared_plant_inventory)
+    if (r.name == "Lettuce") t.grams += r.weight;
+  for (const auto& r : inventories.shared_resource_inventory)
+    if (r.name == "Egg") t.eggs += r.quantity;
   *lines = console.captured();
   return t;
 }
@@ -152,13 +228,15 @@ TEST(TransactionCrash, EveryKillLeavesEveryActionWholeOrAbsent) {
     for (std::string line; std::getline(in, line);) {
       if (line.empty() || line[0] != 'B') {
         if (line == "E" && begun) done = *begun;
-        if (line == "E") begun.reset();
+        // "U": the action was refused whole (no room for a pick-up).
+        if (line == "E" || line == "U") begun.reset();
         continue;
       }
       std::istringstream delta(line.substr(1));
-      long coins = 0, held = 0, blocks = 0;
-      delta >> coins >> held >> blocks;
-      begun = Tally{done.coins + coins, done.held + held, done.blocks + blocks};
+      long coins = 0, held = 0, blocks = 0, lying = 0, grams = 0, eggs = 0;
+      delta >> coins >> held >> blocks >> lying >> grams >> eggs;
+      begun = Tally{done.coins + coins, done.held + held,   done.blocks + blocks,
+                    done.lying + lying, done.grams + grams, done.eggs + eggs};
     }
     inside_an_action += begun.has_value();
 
@@ -166,7 +244,7 @@ TEST(TransactionCrash, EveryKillLeavesEveryActionWholeOrAbsent) {
     if (const auto intent = engine::read_file(dir.path() / engine::intent_file_name)) {
       ++intents_left;
       EXPECT_EQ(intent->find("block_tiles"), std::string::npos) << "round " << round;
-      EXPECT_NE(intent->find("shared_tile_inventory.json"), std::string::npos) << "round " << round;
+      EXPECT_NE(intent->find("_inventory.json"), std::string::npos) << "round " << round;
     }
     const Tally found = start_and_count(dir.path(), &lines);
     completed_at_start +=
@@ -187,7 +265,8 @@ TEST(TransactionCrash, EveryKillLeavesEveryActionWholeOrAbsent) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   std::cout << kills << " kills in " << seconds << " s: " << inside_an_action
             << " inside an action, " << intents_left << " left an intent, " << completed_at_start
-            << " completed at the next start, " << half_done << " half done\n";
+            << " completed at the next start, " << half_done << " half done; at the end " << on_disk
+            << "\n";
   EXPECT_EQ(half_done, 0);
   EXPECT_GT(inside_an_action, kills / 2) << "the kills should mostly land inside actions";
   for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
