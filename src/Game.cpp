@@ -51,6 +51,8 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
   saveloadmanager_->watch_focus(tree_.focus_changed);
   save_failed_tie_ = saveloadmanager_->save_failed.connect(
       [this] { toast_->show_message("The game could not be saved! Is the disk full?"); });
+  fell_back_tie_ = saveloadmanager_->fell_back.connect(
+      [this](const std::string& what) { toast_->show_message(what); });
   // What a screen asks for is made ahead the next time it comes (see Renderer).
   screen_pictures_tie_ = tree_.screen_entering.connect(
       [this](engine::Node& screen) { renderer_.note_pictures_for(screen.pictures_name()); });

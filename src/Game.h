@@ -144,6 +144,7 @@ class Game final : public engine::TreeContext {
   Toast* toast_;
   engine::CanvasLayer* answers_;
   engine::Connection save_failed_tie_;
+  engine::Connection fell_back_tie_;
   engine::Connection screen_pictures_tie_;
 };
 

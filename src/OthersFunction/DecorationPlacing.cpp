@@ -6,6 +6,7 @@
 #include "GUI/DecorationsInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/DamagedRecord.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "OtherObject/DecorationAbstract.h"
 #include "engine/core/SceneTree.h"
@@ -133,18 +134,29 @@ const nlohmann::json& DecorationPlacing::get_saved_decorations_data() const {
 
 void DecorationPlacing::load_decorations_data() {
   Game& game = Game::of(*this);
+  Saveloadmanager& saves = game.saveloadmanager();
+  const std::string& farm_id = game.get_global().farm_id;
+  saves.restoring("decorations", farm_id);
+  std::size_t number = 0;
   // Read in place: a decoration entering the level changes no record.
   for (const nlohmann::json& stored : get_saved_decorations_data()) {
-    const auto record = DecorationRecord::from_json(stored);
-    if (!record) {
-      game.console().print(
-          "A decoration record without a text position, statsdecorations and "
-          "type is passed over.");
+    ++number;
+    std::string why;
+    const auto record = DecorationRecord::from_json(stored, &why);
+    std::shared_ptr<PlacingDecoration> stats;
+    if (record) {
+      stats = game.registry().load_as<PlacingDecoration>(record->statsdecorations);
+      if (!stats)
+        why = damaged_record::unknown_path(stored, "statsdecorations");
+      else if (std::find(occupied_cells.begin(), occupied_cells.end(), record->position) !=
+               occupied_cells.end())
+        why = "an earlier decoration record stands on that cell";
+    }
+    if (!why.empty()) {
+      saves.pass_over("decorations", farm_id, stored,
+                      damaged_record::label("decoration", stored, "position", number), why);
       continue;
     }
-    if (record->statsdecorations.empty()) continue;
-    auto stats = game.registry().load_as<PlacingDecoration>(record->statsdecorations);
-    if (!stats) continue;
     add_decoration(std::move(stats), record->position);
     occupied_cells.push_back(record->position);
   }

@@ -9,6 +9,7 @@
 #include "GUI/PlantsInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/DamagedRecord.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
@@ -181,12 +182,35 @@ const nlohmann::json& PlantsPlacing::get_saved_crops_data() const {
 }
 
 void PlantsPlacing::load_crops_data() {
+  Game& game = Game::of(*this);
+  Saveloadmanager& saves = game.saveloadmanager();
+  const std::string& farm_id = game.get_global().farm_id;
+  saves.restoring("crops", farm_id);
   // All read before any is restored: a plant that dies in its catch-up removes its record from
-  // the list read.
+  // the list read. The definitions are held meanwhile, so restoring finds each loaded.
   std::vector<CropRecord> records;
-  for (const nlohmann::json& stored : get_saved_crops_data())
-    // A record that cannot be read is passed over like one naming no definition: it stays saved.
-    if (auto record = CropRecord::from_json(stored)) records.push_back(std::move(*record));
+  std::vector<std::shared_ptr<PlacingPlants>> held;
+  std::vector<CellPos> cells;
+  std::size_t number = 0;
+  for (const nlohmann::json& stored : get_saved_crops_data()) {
+    ++number;
+    std::string why;
+    auto record = CropRecord::from_json(stored, &why);
+    if (record) {
+      held.push_back(game.registry().load_as<PlacingPlants>(record->statsplants));
+      if (!held.back())
+        why = damaged_record::unknown_path(stored, "statsplants");
+      else if (holds(cells, record->position))
+        why = "an earlier crop record stands on that cell";
+    }
+    if (!why.empty()) {
+      saves.pass_over("crops", farm_id, stored,
+                      damaged_record::label("crop", stored, "position", number), why);
+      continue;
+    }
+    cells.push_back(record->position);
+    records.push_back(std::move(*record));
+  }
   for (const CropRecord& record : records) restore(record);
 }
 

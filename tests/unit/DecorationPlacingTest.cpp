@@ -309,10 +309,8 @@ TEST_F(Decorations, TheNextVisitRebuildsGoodRecordsAndPassesOverTheRestLeavingTh
   EXPECT_EQ(decoration({4, 0}), nullptr);
   int lines = 0;
   for (const std::string& line : t->console().captured())
-    lines += line ==
-             "A decoration record without a text position, statsdecorations and type is passed "
-             "over.";
-  EXPECT_EQ(lines, static_cast<int>(malformed.size()));
+    lines += line.starts_with("Damaged record in save_game.json, decoration ");
+  EXPECT_EQ(lines, static_cast<int>(malformed.size() + unknown.size()));
   EXPECT_EQ(records(), list) << "every record stays";
   EXPECT_EQ(save_file(), save) << "restoring writes nothing";
 }
