@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "CustomResourceScripts/ItemDefinition.h"
@@ -9,6 +11,7 @@
 #include "CustomResourceScripts/ResourcesProduce.h"
 #include "Game.h"
 #include "GameLevel/FarmLevelContext.h"
+#include "GlobalAccess/DamagedRecord.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Saveloadmanager.h"
 #include "OthersFunction/AnimalsPlacing.h"
@@ -19,6 +22,31 @@
 #include "engine/physics/Body.h"
 
 namespace game {
+
+namespace {
+
+// The pickup a record brings back, still and where it lay, with the placer it goes under; none
+// when its definition no longer loads.
+std::pair<std::unique_ptr<engine::Node>, engine::Node*> make_pickup(Game& game,
+                                                                    FarmLevelContext& level,
+                                                                    const PickupRecord& record) {
+  if (record.kind == PickupRecord::crop) {
+    auto crop = std::make_unique<CropsAbstract>();
+    crop->statscrops = game.registry().load_as<PlacingPlants>(record.item);
+    if (!crop->statscrops) return {};
+    crop->weight = record.amount;
+    crop->keeper().restore(record);
+    return {std::move(crop), &level.plants_placing()};
+  }
+  auto produce = std::make_unique<ResourcesProduceAbstract>();
+  produce->statsresources = game.registry().load_as<ResourcesProduce>(record.item);
+  if (!produce->statsresources) return {};
+  produce->quantity = record.amount;
+  produce->keeper().restore(record);
+  return {std::move(produce), &level.animals_placing()};
+}
+
+}  // namespace
 
 void PickupKeeper::restore(const PickupRecord& record) {
   restored_ = true;
@@ -67,39 +95,34 @@ void PickupKeeper::write(const engine::Node& pickup) {
 
 void PickupKeeper::restore_all(FarmLevelContext& level) {
   if (!level.plants_placing || !level.animals_placing) return;
-  engine::Node& plants = level.plants_placing();
-  Game& game = Game::of(plants);
-  // All read first: nothing below changes the list, but a pickup entering may.
-  std::vector<PickupRecord> records;
-  for (const nlohmann::json& saved :
-       game.saveloadmanager().get_saved_pickup_data(game.get_global().farm_id))
-    if (auto record = PickupRecord::from_json(saved)) records.push_back(std::move(*record));
-  for (const PickupRecord& record : records) {
-    std::unique_ptr<engine::Node> made;
-    engine::Node* under = nullptr;
-    if (record.kind == PickupRecord::crop) {
-      auto crop = std::make_unique<CropsAbstract>();
-      crop->statscrops = game.registry().load_as<PlacingPlants>(record.item);
-      if (!crop->statscrops) continue;
-      crop->weight = record.amount;
-      crop->keeper().restore(record);
-      made = std::move(crop);
-      under = &plants;
-    } else if (record.kind == PickupRecord::produce) {
-      auto produce = std::make_unique<ResourcesProduceAbstract>();
-      produce->statsresources = game.registry().load_as<ResourcesProduce>(record.item);
-      if (!produce->statsresources) continue;
-      produce->quantity = record.amount;
-      produce->keeper().restore(record);
-      made = std::move(produce);
-      under = &level.animals_placing();
-    } else {
+  Game& game = Game::of(level.plants_placing());
+  Saveloadmanager& saves = game.saveloadmanager();
+  const std::string& farm_id = game.get_global().farm_id;
+  saves.restoring("pickups", farm_id);
+  // All read before any enters.
+  std::vector<std::pair<std::unique_ptr<engine::Node>, engine::Node*>> made;
+  std::set<std::string> ids;
+  std::size_t number = 0;
+  for (const nlohmann::json& saved : saves.get_saved_pickup_data(farm_id)) {
+    ++number;
+    std::string why;
+    const auto record = PickupRecord::from_json(saved, &why);
+    std::pair<std::unique_ptr<engine::Node>, engine::Node*> pickup;
+    if (record && !ids.insert(record->id).second) {
+      why = "an earlier pickup record has the same \"id\"";
+    } else if (record) {
+      pickup = make_pickup(game, level, *record);
+      if (!pickup.first) why = damaged_record::unknown_path(saved, "item");
+    }
+    if (!why.empty()) {
+      saves.pass_over("pickups", farm_id, saved,
+                      damaged_record::label("pickup", saved, "id", number), why);
       continue;
     }
-    made->set_position(record.position - under->global_position());
-    under->add_child(std::move(made));
-    game.console().print("Pickup restored: " + record.id);
+    pickup.first->set_position(record->position - pickup.second->global_position());
+    made.push_back(std::move(pickup));
   }
+  for (auto& [pickup, parent] : made) parent->add_child(std::move(pickup));
 }
 
 }  // namespace game

@@ -44,8 +44,9 @@ class PickupKeeper final {
   void forget(const engine::Node& pickup);
 
   // Brings back every pickup the current farm's records hold, crops under the plant placer and
-  // produce under the animal placer, where they lay; a record whose definition no longer loads
-  // is passed over and kept. Once, when the level starts.
+  // produce under the animal placer, where they lay; a damaged record (unreadable, a second of
+  // one id, a definition the catalog no longer has) is passed over with its line and kept.
+  // Once, when the level starts.
   static void restore_all(FarmLevelContext& level);
 
  private:

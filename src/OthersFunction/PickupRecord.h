@@ -27,8 +27,10 @@ struct PickupRecord {
   engine::Vec2 position;
 
   nlohmann::json to_json() const;
-  // None when a key is missing or of the wrong type, or a number is not finite.
-  static std::optional<PickupRecord> from_json(const nlohmann::json& saved);
+  // None when a key is missing or of the wrong type, a number is out of range or "kind" is
+  // neither; `why`, when given, then says what is wrong.
+  static std::optional<PickupRecord> from_json(const nlohmann::json& saved,
+                                               std::string* why = nullptr);
 };
 
 }  // namespace game
