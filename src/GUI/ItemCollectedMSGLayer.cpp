@@ -1,6 +1,6 @@
 #include "GUI/ItemCollectedMSGLayer.h"
 
-#include "GUI/ItemStack.h"
+#include "CustomResourceScripts/ItemStack.h"
 #include "Game.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GUI/ItemStack.h"
+#include "CustomResourceScripts/ItemStack.h"
 #include "GUI/Theme.h"
 #include "Game.h"
 #include "OthersFunction/CoinWalletBase.h"

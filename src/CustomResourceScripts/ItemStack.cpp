@@ -1,4 +1,4 @@
-#include "GUI/ItemStack.h"
+#include "CustomResourceScripts/ItemStack.h"
 
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "CustomResourceScripts/PlacingDecoration.h"
