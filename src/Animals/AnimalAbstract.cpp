@@ -9,11 +9,8 @@
 #include "Animals/PettingPopUp.h"
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "GUI/AnimalPopUpBoard.h"
-#include "GUI/AnimalsInventoryGrid.h"
 #include "GUI/DeleteAnimalPop.h"
-#include "GUI/PlantsInventoryGrid.h"
-#include "GUI/ResourcesInventoryGrid.h"
-#include "GUI/TilesInventoryGrid.h"
+#include "GUI/InventoryLayer.h"
 #include "Game.h"
 #include "GameLevel/PhysicsLayers.h"
 #include "GameLevel/map_level.h"
@@ -401,9 +398,7 @@ void AnimalAbstract::show_pop_up_board_button() {
 bool AnimalAbstract::input_blocked() const {
   const FarmLevelContext* level = map_level::find_context(*this);
   if (level == nullptr) return false;
-  auto on = [](const auto& part) { return part && part().use_mode_active; };
-  return on(level->tiles_grid) || on(level->plants_grid) || on(level->resources_grid) ||
-         on(level->animals_grid);
+  return level->inventory_layer && level->inventory_layer().use_mode_holds_animals();
 }
 
 bool AnimalAbstract::on_pointer(const engine::PointerEvent& p) {

@@ -31,6 +31,9 @@ class InventoryLayer final : public engine::CanvasLayer {
   AnimalsInventoryGrid& animals_grid() const { return *animals_grid_; }
   ResourcesInventoryGrid& resources_grid() const { return *resources_grid_; }
   DecorationsInventoryGrid& decorations_grid() const { return *decorations_grid_; }
+  // True while the tiles, plants, resources or animals grid is in use mode: a tap on an animal
+  // then belongs to the placer.
+  bool use_mode_holds_animals() const;
   ItemInfoTipsBoard& tips_board() const { return *tips_board_; }
   CancleFunctionContainer& cancel_control() const { return *cancel_control_; }
   SellingPopDialog& selling_dialog() const { return *selling_dialog_; }

@@ -185,8 +185,8 @@ class InventoryFillTest : public InventoryTest {
   }
   void SetUp() override {
     for (const char* path : {seed, lettuce}) {
-      auto definition = path == seed ? item<PlacingPlants>("Carrot Seed", "Vegetables")
-                                     : crop("Lettuce");
+      auto definition =
+          path == seed ? item<PlacingPlants>("Carrot Seed", "Vegetables") : crop("Lettuce");
       definition->resource_path = path;
       known[path] = definition;
     }
@@ -269,9 +269,9 @@ TEST_F(InventoryFillTest, UnknownAndHomelessRecordsAreKeptInACopyAndNamedOnce) {
   }
   store.shared_plant_inventory = records;
   plants().fill(loader());
-  EXPECT_TRUE(console.has_line(
-      "Error: Resource path for PlacingPlants not found: "
-      "Catalog/Plants/NoSuchSeed.json (and 1 more paths)"));
+  EXPECT_TRUE(
+      console.has_line("Error: Resource path for PlacingPlants not found: "
+                       "Catalog/Plants/NoSuchSeed.json (and 1 more paths)"));
   EXPECT_TRUE(console.has_line(
       "3 records of shared_plant_inventory.json could not be restored; the file as it was is "
       "kept as shared_plant_inventory.json.unrestored-1780315200."));
