@@ -5,7 +5,6 @@
 #include <limits>
 #include <unordered_map>
 
-#include "CustomResourceScripts/ItemStack.h"
 #include "CustomResourceScripts/ResourceRegistry.h"
 #include "GUI/CancleFunctionContainer.h"
 #include "GUI/InventoryLayer.h"
@@ -147,7 +146,7 @@ void InventoryGrid::sell_pressed() {
   if (!slot.stats()) return;
   const ItemDefinition& item = *slot.stats();
   const bool sellable = item.quantity > 0 || (rules_.sell_by_weight_too &&
-                                              (item.quantity != 0 || item_stack::weight(item) > 0));
+                                              (item.quantity != 0 || item.stack_weight() > 0));
   if (!sellable) return;
   SellingPopDialog& dialog = parts.selling_dialog();
   dialog.show_selling_dialog(rules_.kind_text, current_inventory_index_);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "CustomResourceScripts/ItemStack.h"
 #include "GUI/CancleFunctionContainer.h"
 #include "GUI/InventoryGrid.h"
 #include "GUI/ItemInfoTipsBoard.h"
@@ -57,7 +56,7 @@ void InventorySlot::show(std::shared_ptr<ItemDefinition> item) {
     return;
   }
   if (is_inside_tree()) {
-    const std::string picture = item_stack::slot_texture(*stats_);
+    const std::string picture = stats_->slot_texture();
     icon->set_texture(picture.empty() ? nullptr : Game::of(*this).renderer().texture(picture));
   }
   // A tool is not used up: its slot shows the picture alone.
@@ -71,7 +70,7 @@ void InventorySlot::show(std::shared_ptr<ItemDefinition> item) {
 void InventorySlot::show_amount_text() {
   if (!stats_) return;
   if (is_weighed(stats_->type))
-    quantity_label->set_text(std::to_string(item_stack::weight(*stats_)) + "g");
+    quantity_label->set_text(std::to_string(stats_->stack_weight()) + "g");
   else
     quantity_label->set_text(std::to_string(stats_->quantity));
   // A removal tool's count is kept but never shown, however the slot got it.

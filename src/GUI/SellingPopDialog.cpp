@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "CustomResourceScripts/ItemStack.h"
 #include "GUI/AnimalsInventoryGrid.h"
 #include "GUI/DecorationsInventoryGrid.h"
 #include "GUI/InventorySlot.h"
@@ -126,13 +125,13 @@ void SellingPopDialog::update_total() {
   const auto& item = grid->slots()[static_cast<std::size_t>(index)]->stats();
   if (!item) return;
   const std::int64_t most =
-      grid->inventory().is_weighed(*item) ? item_stack::weight(*item) : item->quantity;
+      grid->inventory().is_weighed(*item) ? item->stack_weight() : item->quantity;
   std::int64_t n = read_whole_number(entry_->text());
   if (n > most) {
     n = most;
     entry_->set_text(std::to_string(n));
   }
-  const double total = item_stack::selling_price(*item) * static_cast<double>(n);
+  const double total = item->selling_price() * static_cast<double>(n);
   total_->set_text("Total Selling Price: " + CoinWalletBase::coin_text(total) + " coins");
 }
 

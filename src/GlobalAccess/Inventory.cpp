@@ -4,7 +4,6 @@
 #include <limits>
 #include <unordered_map>
 
-#include "CustomResourceScripts/ItemStack.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "engine/core/Console.h"
@@ -48,7 +47,7 @@ bool Inventory::is_full_by_weight(std::int64_t additional_weight) const {
   if (rules_.weight_capped.empty()) return false;
   std::int64_t sum = 0;
   for (const Item& s : slots_)
-    if (s && is_weight_capped(s->type)) sum += item_stack::weight(*s);
+    if (s && is_weight_capped(s->type)) sum += s->stack_weight();
   return sum + additional_weight > weight_cap;
 }
 
@@ -77,7 +76,7 @@ int Inventory::first_empty() const {
 
 void Inventory::set_amount(ItemDefinition& item, std::int64_t amount, bool is_crop) const {
   if (is_crop)
-    item_stack::set_weight(item, amount);
+    item.set_stack_weight(amount);
   else
     item.quantity = amount;
 }
@@ -95,7 +94,7 @@ Inventory::Added Inventory::take_in(const Item& stats, std::int64_t amount, bool
   if (const int same = first_with_name(stats->name); same >= 0) {
     ItemDefinition& held = *slots_[static_cast<std::size_t>(same)];
     if (is_crop) {
-      item_stack::set_weight(held, item_stack::weight(held) + amount);
+      held.set_stack_weight(held.stack_weight() + amount);
       slot_changed.emit(same, Change::amount);
     } else if (held.quantity < stack_limit) {
       held.quantity += amount;
@@ -118,7 +117,7 @@ bool Inventory::stack(const Item& stats, std::int64_t amount, bool is_crop) {
   if (rules_.stack_into_empty_slot && is_full_by_weight(amount)) return false;
   if (const int same = first_with_name(stats->name); same >= 0) {
     ItemDefinition& held = *slots_[static_cast<std::size_t>(same)];
-    const std::int64_t have = is_crop ? item_stack::weight(held) : held.quantity;
+    const std::int64_t have = is_crop ? held.stack_weight() : held.quantity;
     set_amount(held, amount <= stack_limit - have ? have + amount : stack_limit, is_crop);
     slot_changed.emit(same, Change::amount);
     save();
@@ -153,16 +152,15 @@ Inventory::Sale Inventory::sell(int index, std::int64_t amount,
                                 const std::function<void(double)>& pay) {
   const Item item = slot(index);
   if (!item) return {};
-  const double coins = item_stack::selling_price(*item) * static_cast<double>(amount);
+  const double coins = item->selling_price() * static_cast<double>(amount);
   if (is_weighed(*item))
-    item_stack::set_weight(*item, item_stack::weight(*item) - amount);
+    item->set_stack_weight(item->stack_weight() - amount);
   else
     item->quantity -= amount;
   slot_changed.emit(index, Change::amount);
   if (pay) pay(coins);
-  const bool gone = rules_.sale_needs_no_weight
-                        ? item->quantity <= 0 && item_stack::weight(*item) <= 0
-                        : item->quantity <= 0;
+  const bool gone = rules_.sale_needs_no_weight ? item->quantity <= 0 && item->stack_weight() <= 0
+                                                : item->quantity <= 0;
   if (gone) set(index, nullptr);
   save();
   return {coins, gone};
@@ -176,12 +174,12 @@ void Inventory::keep_in(FileTransaction& transaction, const Item& joining) {
   };
   std::vector<Amounts> amounts;
   for (const Item& s : slots_)
-    if (s) amounts.push_back({s, s->quantity, item_stack::weight(*s)});
-  if (joining) amounts.push_back({joining, joining->quantity, item_stack::weight(*joining)});
+    if (s) amounts.push_back({s, s->quantity, s->stack_weight()});
+  if (joining) amounts.push_back({joining, joining->quantity, joining->stack_weight()});
   transaction.on_refused([this, held = slots_, amounts = std::move(amounts)] {
     for (const Amounts& a : amounts) {
       a.item->quantity = a.quantity;
-      item_stack::set_weight(*a.item, a.weight);
+      a.item->set_stack_weight(a.weight);
     }
     for (std::size_t i = 0; i < slots_.size(); ++i) set(static_cast<int>(i), held[i]);
   });
@@ -191,7 +189,7 @@ std::vector<InventoryRecord> Inventory::records() const {
   std::vector<InventoryRecord> out;
   for (const Item& s : slots_) {
     if (!s) continue;
-    out.push_back({s->icon, s->name, s->quantity, s->resource_path, item_stack::weight(*s)});
+    out.push_back({s->icon, s->name, s->quantity, s->resource_path, s->stack_weight()});
   }
   return out;
 }
@@ -203,14 +201,13 @@ bool Inventory::restore(const Item& item, const InventoryRecord& record, const L
   const std::int64_t amount = crop ? record.weight : record.quantity;
   const auto set_record_amounts = [&](ItemDefinition& to, std::int64_t stack_amount) {
     to.quantity = crop ? record.quantity : stack_amount;
-    if (!rules_.weight_capped.empty())
-      item_stack::set_weight(to, crop ? stack_amount : record.weight);
+    if (!rules_.weight_capped.empty()) to.set_stack_weight(crop ? stack_amount : record.weight);
   };
   Item rest_item = item;
   std::int64_t rest = amount;
   if (const int same = first_with_name(item->name); same >= 0) {
     ItemDefinition& held = *slots_[static_cast<std::size_t>(same)];
-    const std::int64_t have = crop ? item_stack::weight(held) : held.quantity;
+    const std::int64_t have = crop ? held.stack_weight() : held.quantity;
     // A record of nothing or less joins whole, as an add would; a file may hold any number.
     const std::int64_t joined =
         amount <= 0 ? amount : std::min(amount, std::max<std::int64_t>(0, stack_limit - have));

@@ -3,7 +3,6 @@
 #include <map>
 #include <vector>
 
-#include "CustomResourceScripts/ItemStack.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "CustomResourceScripts/ResourcesProduce.h"
@@ -200,7 +199,7 @@ class InventoryFillTest : public InventoryTest {
   std::vector<std::int64_t> stacks() {
     std::vector<std::int64_t> out;
     for (const auto& s : plants().slots())
-      if (s) out.push_back(plants().is_weighed(*s) ? game::item_stack::weight(*s) : s->quantity);
+      if (s) out.push_back(plants().is_weighed(*s) ? s->stack_weight() : s->quantity);
     return out;
   }
   std::map<std::string, std::shared_ptr<PlacingPlants>> known;
