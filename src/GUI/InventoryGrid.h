@@ -52,8 +52,6 @@ class InventoryGrid : public engine::Control {
   static constexpr int slot_count = Inventory::slot_count;
   static constexpr int columns = 5;
 
-  const GridRules& rules() const { return rules_; }
-  ItemKind kind() const { return kind_; }
   // The inventory it shows; the grid must be inside the game's tree.
   Inventory& inventory() const;
   // True once its slots show the inventory (from its first entry into the tree).

@@ -68,8 +68,6 @@ class Inventory final {
   Inventory(const Inventory&) = delete;
   Inventory& operator=(const Inventory&) = delete;
 
-  ItemKind kind() const { return kind_; }
-  const InventoryRules& rules() const { return rules_; }
   const std::vector<Item>& slots() const { return slots_; }
   // The item of a slot, or null (also for an index out of range).
   const Item& slot(int index) const;
