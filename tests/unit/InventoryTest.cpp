@@ -190,6 +190,12 @@ class InventoryFillTest : public InventoryTest {
       known[path] = definition;
     }
   }
+  // The file as the game reads it at its start.
+  void put_plant_file(const std::vector<InventoryRecord>& records) {
+    ASSERT_TRUE(engine::write_file_atomic(dir.path() / "shared_plant_inventory.json",
+                                          game::Inventorymanager::file_text(records, true)));
+    store.load_shared_plant_inventory();
+  }
   int plant_writes() {
     int n = 0;
     for (const auto& line : console.captured())
@@ -221,14 +227,14 @@ TEST_F(InventoryFillTest, MergedRecordsKeepEachStackWithinTheLimitAndTheFileIsWr
        {{"", "", 0, lettuce, 60000}, {"", "", 0, lettuce, 50000}},
        {99999, 10001},
        1},
-      {"a record over the limit on its own stays whole",
+      {"a record over the limit is passed over",
        {{"", "", 150000, seed, 0}, {"", "", 5, seed, 0}},
-       {150000, 5},
+       {5},
        0},
-      {"a record below nothing joins whole",
+      {"a record below nothing is passed over",
        {{"", "", 99999, seed, 0}, {"", "", -5, seed, 0}},
-       {99994},
-       1},
+       {99999},
+       0},
       {"25 records of one item", std::vector<InventoryRecord>(25, {"", "", 7, seed, 0}), {175}, 1},
       {"records past the weight cap stay whole",
        {{"", "", 0, lettuce, 99999}, {"", "", 12345, seed, 0}},
@@ -240,7 +246,7 @@ TEST_F(InventoryFillTest, MergedRecordsKeepEachStackWithinTheLimitAndTheFileIsWr
     // Names as the game writes them, so that a faithful fill rewrites nothing.
     std::vector<InventoryRecord> records = c.records;
     for (auto& r : records) r.name = known[r.resource_path]->name;
-    store.shared_plant_inventory = records;
+    put_plant_file(records);
     console.clear_captured();
     plants().fill(loader());
     EXPECT_EQ(stacks(), c.stacks);
