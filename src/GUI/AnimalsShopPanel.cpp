@@ -1,7 +1,5 @@
 #include "GUI/AnimalsShopPanel.h"
 
-#include "GUI/AnimalsInventoryGrid.h"
-#include "GameLevel/map_level.h"
 #include "OthersFunction/AddItemFunction.h"
 
 namespace game {
@@ -9,10 +7,6 @@ namespace game {
 AnimalsShopPanel::AnimalsShopPanel(std::string name, std::shared_ptr<PlacingAnimal> stats,
                                    std::int64_t quantity)
     : ShopCard(std::move(name), quantity, false, true), animalspurchase(std::move(stats)) {}
-
-InventoryGrid& AnimalsShopPanel::receiving_grid() const {
-  return map_level::of(*this).animals_grid();
-}
 
 void AnimalsShopPanel::router_add(AddItemFunction& router) {
   router.animals_add_item(animalspurchase, quantity);

@@ -48,6 +48,7 @@ InventoryLayer::InventoryLayer() : CanvasLayer("InventoryLayer", 15) {
       "InventoryTabs", engine::Rect{18.0f, 18.0f, panel_w - 36.0f, panel_h - 36.0f}, 104.0f);
   const auto tab = [this]<class Grid>(Grid*& kept, const char* button, const char* title) {
     kept = &static_cast<Grid&>(tabs_->add_tab(button, title, nullptr, std::make_unique<Grid>()));
+    grid_ties_.push_back(kept->use_mode_started.connect([this] { use_mode_started.emit(); }));
   };
   tab(tiles_grid_, "TilesTab", "Tiles");
   tab(plants_grid_, "PlantsTab", "Plants");
@@ -99,6 +100,11 @@ void InventoryLayer::show_panels(bool on) {
     tips_board_->show_tips_board();
   else
     tips_board_->hide_tips_board();
+}
+
+bool InventoryLayer::use_mode_holds_animals() const {
+  return tiles_grid_->use_mode_active || plants_grid_->use_mode_active ||
+         resources_grid_->use_mode_active || animals_grid_->use_mode_active;
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Node.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TabContainer.h"
@@ -31,6 +34,11 @@ class InventoryLayer final : public engine::CanvasLayer {
   AnimalsInventoryGrid& animals_grid() const { return *animals_grid_; }
   ResourcesInventoryGrid& resources_grid() const { return *resources_grid_; }
   DecorationsInventoryGrid& decorations_grid() const { return *decorations_grid_; }
+  // True while the tiles, plants, resources or animals grid is in use mode: a tap on an animal
+  // then belongs to the placer.
+  bool use_mode_holds_animals() const;
+  // Any of the five grids switched use mode on.
+  engine::Signal<> use_mode_started;
   ItemInfoTipsBoard& tips_board() const { return *tips_board_; }
   CancleFunctionContainer& cancel_control() const { return *cancel_control_; }
   SellingPopDialog& selling_dialog() const { return *selling_dialog_; }
@@ -62,6 +70,7 @@ class InventoryLayer final : public engine::CanvasLayer {
   CancleFunctionContainer* cancel_control_;
   SellingPopDialog* selling_dialog_;
   engine::Connection tab_pressed_;
+  std::vector<engine::Connection> grid_ties_;
 };
 
 }  // namespace game

@@ -32,9 +32,12 @@ class InventorySlot : public engine::DragButton {
 
   int index() const { return index_; }
   InventoryGrid* grid() const;
-  // The item held, or null. Assigning redraws the slot by the display rule.
+  // The item shown, or null. Assigning puts it into the grid's inventory, which has the slot
+  // redraw (a slot outside a shown inventory redraws at once).
   const std::shared_ptr<ItemDefinition>& stats() const { return stats_; }
   void set_stats(std::shared_ptr<ItemDefinition> item);
+  // Shows `item` by the display rule; the grid's view of its inventory calls it.
+  void show(std::shared_ptr<ItemDefinition> item);
   // The slot's count or weight text; grids and placers also set it directly.
   engine::Label* quantity_label = nullptr;
   // The slot's picture.
@@ -48,7 +51,7 @@ class InventorySlot : public engine::DragButton {
 
   // The count (or, for a weighed item, the weight with "g") as the visible text.
   void show_amount_text();
-  // No item, no picture, text "0", hidden.
+  // No item, no picture, text "0", hidden (in the inventory too).
   void clear_slot();
   bool is_current() const;
   bool holds_placeable() const;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GUI/ItemStack.h"
 #include "GUI/Theme.h"
 #include "Game.h"
 #include "OthersFunction/CoinWalletBase.h"
@@ -58,7 +57,7 @@ void ItemInfoTipsBoard::set_item_value(const ItemDefinition* item) {
   }
   show_tips_board();
   name_->set_text(item->name);
-  price_->set_text(CoinWalletBase::coin_text(item_stack::selling_price(*item)));
+  price_->set_text(CoinWalletBase::coin_text(item->selling_price()));
   description_->set_text(item->description);
   lay_out_title_row(Game::of(*this).renderer());
 }

@@ -1,7 +1,5 @@
 #include "GUI/PlantsShopPanel.h"
 
-#include "GUI/PlantsInventoryGrid.h"
-#include "GameLevel/map_level.h"
 #include "OthersFunction/AddItemFunction.h"
 
 namespace game {
@@ -9,10 +7,6 @@ namespace game {
 PlantsShopPanel::PlantsShopPanel(std::string name, std::shared_ptr<PlacingPlants> stats,
                                  std::int64_t quantity)
     : ShopCard(std::move(name), quantity, false, true), plantspurchase(std::move(stats)) {}
-
-InventoryGrid& PlantsShopPanel::receiving_grid() const {
-  return map_level::of(*this).plants_grid();
-}
 
 void PlantsShopPanel::router_add(AddItemFunction& router) {
   router.plants_add_item(plantspurchase, quantity);

@@ -20,7 +20,7 @@ class PlantsShopPanel final : public ShopCard {
   std::string class_name() const override { return "PlantsShopPanel"; }
 
  protected:
-  InventoryGrid& receiving_grid() const override;
+  ItemKind receiving_kind() const override { return ItemKind::plants; }
   void router_add(AddItemFunction& router) override;
 };
 

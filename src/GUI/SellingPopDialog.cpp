@@ -5,7 +5,6 @@
 #include "GUI/AnimalsInventoryGrid.h"
 #include "GUI/DecorationsInventoryGrid.h"
 #include "GUI/InventorySlot.h"
-#include "GUI/ItemStack.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "GUI/ResourcesInventoryGrid.h"
 #include "GUI/Theme.h"
@@ -125,15 +124,14 @@ void SellingPopDialog::update_total() {
   if (index < 0 || index >= static_cast<int>(grid->slots().size())) return;
   const auto& item = grid->slots()[static_cast<std::size_t>(index)]->stats();
   if (!item) return;
-  const std::int64_t most = item->type == grid->rules().weighed && !grid->rules().weighed.empty()
-                                ? item_stack::weight(*item)
-                                : item->quantity;
+  const std::int64_t most =
+      grid->inventory().is_weighed(*item) ? item->stack_weight() : item->quantity;
   std::int64_t n = read_whole_number(entry_->text());
   if (n > most) {
     n = most;
     entry_->set_text(std::to_string(n));
   }
-  const double total = item_stack::selling_price(*item) * static_cast<double>(n);
+  const double total = item->selling_price() * static_cast<double>(n);
   total_->set_text("Total Selling Price: " + CoinWalletBase::coin_text(total) + " coins");
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "GUI/InventoryGrid.h"
 #include "GUI/Theme.h"
 #include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
+#include "GlobalAccess/Inventorymanager.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/AddItemFunction.h"
 #include "OthersFunction/CoinWalletBase.h"
@@ -144,8 +144,8 @@ void ShopCard::purchase() {
     return;
   }
   // Room is tested before the price is taken, so a bundle that cannot be delivered costs nothing.
-  InventoryGrid& grid = receiving_grid();
-  if (const std::string refusal = grid.room_refusal(*item, quantity); !refusal.empty()) {
+  Inventory& inventory = game.inventorymanager().inventory(receiving_kind());
+  if (const std::string refusal = inventory.room_refusal(*item, quantity); !refusal.empty()) {
     if (reports_failures_) game.console().print(refusal);
     game.toast().show_message(refusal);
     return;
@@ -154,12 +154,12 @@ void ShopCard::purchase() {
   // The balance and the bundle reach the disk together or not at all.
   FileTransaction transaction(game);
   wallet.keep_in(transaction);
-  grid.keep_in(transaction, item);
+  inventory.keep_in(transaction, item);
   wallet.set_currentcoins(wallet.currentcoins() - price);
   // The save file holds the lower balance before the inventory file changes.
   game.saveloadmanager().save_game();
   // A bundle is counted in pieces, never in grams.
-  if (!grid.stack_purchase(item, quantity, false)) router_add(parts.add_item_function());
+  if (!inventory.stack(item, quantity, false)) router_add(parts.add_item_function());
   if (!transaction.commit()) return;
     // GCC 12 sees an overlap in basic_string's operator+ that cannot happen (its bug 105329).
 #pragma GCC diagnostic push

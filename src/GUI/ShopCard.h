@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CustomResourceScripts/ItemDefinition.h"
+#include "GlobalAccess/ItemKind.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
@@ -14,7 +15,6 @@
 namespace game {
 
 class AddItemFunction;
-class InventoryGrid;
 
 // One offer of the shop: an item definition in a fixed bundle for a fixed price, with its
 // picture, name label, "$:" cost label and buy button. A purchase takes the price from the
@@ -57,12 +57,12 @@ class ShopCard : public engine::Control {
   ShopCard(std::string name, std::int64_t quantity, bool quantity_in_name, bool reports_failures);
 
   // The purchase every variant runs: sound, price test, room test, payment and save, then the
-  // grid's stack operation or the router's add into an empty slot.
+  // inventory's stack operation or the router's add into an empty slot.
   void purchase();
 
-  // The receiving grid on this level.
-  virtual InventoryGrid& receiving_grid() const = 0;
-  // The router's add into the receiving grid; it adds only while that grid has an empty slot.
+  // The kind of the receiving inventory.
+  virtual ItemKind receiving_kind() const = 0;
+  // The router's add into the receiving inventory; it adds only while that one has an empty slot.
   virtual void router_add(AddItemFunction& router) = 0;
 
  private:

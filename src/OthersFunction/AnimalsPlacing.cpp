@@ -7,7 +7,6 @@
 #include "Animals/AnimalRecord.h"
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "GUI/AnimalPopUpBoard.h"
-#include "GUI/AnimalsInventoryGrid.h"
 #include "GUI/AwaySummary.h"
 #include "Game.h"
 #include "GameLevel/WallBody.h"
@@ -91,7 +90,7 @@ void AnimalsPlacing::place_animals(const std::shared_ptr<PlacingAnimal>& animals
   }
   // The inventory file and the save take the animal together or not at all.
   FileTransaction transaction(game);
-  if (level.animals_grid) level.animals_grid().keep_in(transaction);
+  game.inventorymanager().inventory(ItemKind::animals).keep_in(transaction);
   transaction.on_refused([this, &blocks, occupied = blocks.occupied_cells] {
     blocks.occupied_cells = occupied;
     animal_just_placed = false;
@@ -112,8 +111,7 @@ void AnimalsPlacing::place_animals(const std::shared_ptr<PlacingAnimal>& animals
 }
 
 void AnimalsPlacing::reduce_animal_inventory_quantity(const PlacingAnimal& animalstats) {
-  if (AnimalsInventoryGrid* grid = map_level::of(*this).animals_grid.get())
-    grid->take_one(animalstats.name);
+  Game::of(*this).inventorymanager().inventory(ItemKind::animals).take_one(animalstats.name);
 }
 
 AnimalRecord AnimalsPlacing::record_of(const AnimalAbstract& animal) const {

@@ -8,7 +8,6 @@
 #include "Animals/AnimalAbstract.h"
 #include "CustomResourceScripts/PlacingDecoration.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
-#include "GUI/TilesInventoryGrid.h"
 #include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
@@ -149,7 +148,7 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
 
   // The inventory and the save take the tile together or not at all.
   FileTransaction transaction(game);
-  map_level::of(*this).tiles_grid().keep_in(transaction);
+  game.inventorymanager().inventory(ItemKind::tiles).keep_in(transaction);
   const auto earlier = dirt_tiles_by_type.find(stats.terrain_set_index);
   std::vector<engine::Cell> repainted =
       earlier != dirt_tiles_by_type.end() ? to_cells(earlier->second) : std::vector<engine::Cell>{};
@@ -270,7 +269,7 @@ void BlockTilesPlacing::load_blocks_data() {
 }
 
 void BlockTilesPlacing::reduce_tile_inventory_quantity(PlacingObjectTiles& stats) {
-  map_level::of(*this).tiles_grid().take_one(stats.name);
+  Game::of(*this).inventorymanager().inventory(ItemKind::tiles).take_one(stats.name);
 }
 
 }  // namespace game

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "CustomResourceScripts/PlacingDecoration.h"
-#include "GUI/DecorationsInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/DamagedRecord.h"
 #include "GlobalAccess/FileTransaction.h"
+#include "GlobalAccess/Inventorymanager.h"
 #include "OtherObject/DecorationAbstract.h"
 #include "engine/core/SceneTree.h"
 #include "engine/render/AnimatedSprite.h"
@@ -75,7 +75,7 @@ bool DecorationPlacing::place_decorations(
 
   // The inventory and the save take the decoration together or not at all.
   FileTransaction transaction(Game::of(*this));
-  map_level::of(*this).decorations_grid().keep_in(transaction);
+  Game::of(*this).inventorymanager().inventory(ItemKind::decorations).keep_in(transaction);
   transaction.on_refused([this, occupied = occupied_cells, placed = decorations_just_placed] {
     occupied_cells = occupied;
     decorations_just_placed = placed;
@@ -123,7 +123,7 @@ bool DecorationPlacing::remove_decorations() {
 }
 
 void DecorationPlacing::reduce_decoration_inventory_quantity(const PlacingDecoration& stats) {
-  map_level::of(*this).decorations_grid().take_one(stats.name);
+  Game::of(*this).inventorymanager().inventory(ItemKind::decorations).take_one(stats.name);
 }
 
 void DecorationPlacing::save_decoration_data(const CellPos& position,

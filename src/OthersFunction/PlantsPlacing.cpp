@@ -6,7 +6,6 @@
 
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "GUI/AwaySummary.h"
-#include "GUI/PlantsInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/DamagedRecord.h"
@@ -110,8 +109,7 @@ bool PlantsPlacing::place_plants(const std::shared_ptr<PlacingPlants>& plantstat
 
   // The inventory and the save take the seed together or not at all.
   FileTransaction transaction(Game::of(*this));
-  if (PlantsInventoryGrid* grid = map_level::of(*this).plants_grid.get())
-    grid->keep_in(transaction);
+  Game::of(*this).inventorymanager().inventory(ItemKind::plants).keep_in(transaction);
   // Its start step runs as it is added: the record written below holds its first update.
   auto& plant = static_cast<PlantsAbstract&>(add_child(create_plant(plantstats, cell)));
   transaction.on_refused([this, planted = engine::NodeHandle<PlantsAbstract>(&plant),
@@ -238,8 +236,7 @@ void PlantsPlacing::restore(const CropRecord& record) {
 }
 
 void PlantsPlacing::reduce_plant_inventory_quantity(PlacingPlants& plantstats) {
-  if (PlantsInventoryGrid* grid = map_level::of(*this).plants_grid.get())
-    grid->take_one(plantstats.name);
+  Game::of(*this).inventorymanager().inventory(ItemKind::plants).take_one(plantstats.name);
 }
 
 }  // namespace game
