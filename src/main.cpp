@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
     std::cout << engine::CommandLine::usage();
     return 0;
   }
-  if (cl->weather && std::ranges::find(game::WeatherSystem::default_weather_types, *cl->weather) ==
-                         game::WeatherSystem::default_weather_types.end()) {
+  const auto& weathers = game::WeatherSystem::default_weather_types;
+  if (cl->weather && std::find(weathers.begin(), weathers.end(), *cl->weather) == weathers.end()) {
     std::cerr << "skyacre: --weather takes clear, windy, raining or thunderstorm, not "
               << *cl->weather << '\n';
     return 2;
