@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "BuildSettings.h"
 #include "CustomResourceScripts/CatalogSheet.h"
 #include "CustomResourceScripts/CatalogValidator.h"
@@ -16,6 +20,15 @@
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
 #include "engine/io/DataDir.h"
+
+#ifdef __EMSCRIPTEN__
+// For the browser tests: the save as --dump-save prints it, on the page's console.
+extern "C" EMSCRIPTEN_KEEPALIVE int skyacre_dump_save() {
+  engine::Console console;
+  const auto data_dir = engine::default_data_dir();
+  return data_dir ? game::dump_save(*data_dir, console) : 1;
+}
+#endif
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -24,10 +24,26 @@ std::string to_chars_text(double v) {
 }
 
 std::vector<double> sample_values() {
-  std::vector<double> values{0.0,     -0.0,    0.1,     0.25,    1.0,      100.0,   1e21,
-                             1e22,    1e23,    123456789012345678.0, 1780315200.25, 45.5,
-                             -2.5e-7, 1e-5,    0.0001,  5e-324,  1.7976931348623157e308,
-                             2.2250738585072014e-308, 1.0 / 3.0, 9007199254740993.0};
+  std::vector<double> values{0.0,
+                             -0.0,
+                             0.1,
+                             0.25,
+                             1.0,
+                             100.0,
+                             1e21,
+                             1e22,
+                             1e23,
+                             123456789012345678.0,
+                             1780315200.25,
+                             45.5,
+                             -2.5e-7,
+                             1e-5,
+                             0.0001,
+                             5e-324,
+                             1.7976931348623157e308,
+                             2.2250738585072014e-308,
+                             1.0 / 3.0,
+                             9007199254740993.0};
   std::mt19937_64 random(7);
   for (int i = 0; i < 2000; ++i) {
     std::uint64_t bits = random();
@@ -54,10 +70,11 @@ TEST(RealText, WritesWhatToCharsWritesAndReadsItBack) {
 }
 
 TEST(RealText, ReadsTheWholeTextOrNothingLikeFromChars) {
-  const char* const texts[] = {"0", "-1.5", "1e3", "1E-3", ".5", "5.", "-.5e+2", "007",
-                               "inf", "-INF", "Infinity", "nan", "1e400", "1e-400", "4e-320",
-                               "", "-", "+1", " 1", "1 ", "1e", "1e+", ".", "0x10", "1,5", "e5",
-                               "--1", "1.2.3", "nan(1)", "nan(", "nan()", "1_0"};
+  const char* const texts[] = {"0",      "-1.5", "1e3",   "1E-3",     ".5",  "5.",    "-.5e+2",
+                               "007",    "inf",  "-INF",  "Infinity", "nan", "1e400", "1e-400",
+                               "4e-320", "",     "-",     "+1",       " 1",  "1 ",    "1e",
+                               "1e+",    ".",    "0x10",  "1,5",      "e5",  "--1",   "1.2.3",
+                               "nan(1)", "nan(", "nan()", "1_0"};
   for (const char* t : texts) {
     const std::string text(t);
     double expected = 0;

@@ -364,16 +364,19 @@ int App::run(SceneTree& tree, Console& console, const RunOptions& options) {
 }  // namespace engine
 
 #ifdef __EMSCRIPTEN__
-// For the page and its browser tests, which wait on the game's own state: where the first visible
-// node of that name or path can be tapped (logical pixels) and what it shows, as JSON in
-// Module.probed; null when no part of it shows.
+// For the page and its browser tests, which wait on the game's own state: whether the first visible
+// node of that name or path has the focus, what it shows and where it can be tapped (logical
+// pixels, when it covers an area), as JSON in Module.probed; null when there is no such node.
 extern "C" EMSCRIPTEN_KEEPALIVE void skyacre_probe(engine::App* app, const char* path) {
   engine::ScriptRunner finder(*app);
   std::string why;
   nlohmann::json out;
-  if (const auto r = finder.tap_area(path, why)) {
-    out = {{"x", r->x}, {"y", r->y}, {"w", r->w}, {"h", r->h}};
-    if (const auto text = finder.find_visible(path)->shown_text()) out["text"] = *text;
+  if (engine::Node* node = finder.find_visible(path)) {
+    out = {{"focused", node == app->tree().focused()}};
+    if (const auto text = node->shown_text()) out["text"] = *text;
+    if (const auto r = finder.tap_area(path, why)) {
+      out.update({{"x", r->x}, {"y", r->y}, {"w", r->w}, {"h", r->h}});
+    }
   }
   EM_ASM(Module.probed = JSON.parse(UTF8ToString($0));, out.dump().c_str());
 }

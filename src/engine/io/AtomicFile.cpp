@@ -86,7 +86,10 @@ int write_unflushed(const std::filesystem::path& tmp, std::string_view bytes, st
     done += static_cast<std::size_t>(n);
   }
   // The disk starts on it while the caller prepares the next: the fsync then waits for less.
+  // (The browser's files are in memory, with no disk to start.)
+#ifndef __EMSCRIPTEN__
   ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
   return fd;
 }
 
