@@ -90,6 +90,32 @@ var Module = (function () {
     }
   }
 
+  // A phone's keyboard types into a field of the page, not into the canvas: the game says when it
+  // wants text, and what the keyboard types goes to it as text. Keys with a character of their
+  // own (a real keyboard), Enter and the keys SDL takes whole reach the game through SDL already.
+  const keys = document.getElementById('keys');
+  let keyHadText = false;
+  module.textInput = function (on) {
+    if (on) {
+      // One space, so that the keyboard's delete has something to delete (and says so).
+      keys.value = ' ';
+      keys.focus({ preventScroll: true });
+    } else {
+      keys.blur();
+    }
+  };
+  keys.addEventListener('keydown', function (e) { keyHadText = e.key.length === 1; });
+  keys.addEventListener('input', function (e) {
+    const app = module.skyacreApp;
+    if (e.inputType && e.inputType.startsWith('delete')) {
+      if (!keyHadText) module.ccall('skyacre_key', null, ['number', 'string'], [app, 'Backspace']);
+    } else if (e.data && !keyHadText) {
+      module.ccall('skyacre_text', null, ['number', 'string'], [app, e.data]);
+    }
+    keyHadText = false;
+    keys.value = ' ';
+  });
+
   // Browsers allow full screen only from a tap; SDL resumes its sound on the same tap.
   function firstTap() {
     const root = document.documentElement;

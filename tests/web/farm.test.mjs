@@ -151,7 +151,8 @@ try {
   await game.tap('NewFarmButton');
   await game.tap('FarmNameEntry');
   await game.node('FarmNameEntry', { focused: true });
-  await game.page.keyboard.type('Sunny Acres');
+  // As a phone's keyboard types: text into the page's field, no key events.
+  await game.page.keyboard.insertText('Sunny Acres');
   await game.node('FarmNameEntry', 'Sunny Acres');
   await game.tap('NatureFieldButton');
   await game.tap('CreateButton');

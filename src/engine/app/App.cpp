@@ -273,6 +273,10 @@ void App::frame() {
       } else {
         SDL_StopTextInput();
       }
+#ifdef __EMSCRIPTEN__
+      // A phone shows its keyboard only for a text field of the page's own (skyacre_text).
+      EM_ASM(if (Module.textInput) Module.textInput($0);, wants_text);
+#endif
     }
     const std::uint64_t now = SDL_GetTicks64();
     dt = last_ticks_ == 0 ? headless_frame_time
@@ -379,5 +383,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void skyacre_probe(engine::App* app, const char*
     }
   }
   EM_ASM(Module.probed = JSON.parse(UTF8ToString($0));, out.dump().c_str());
+}
+
+// What a phone's on-screen keyboard typed into the page's text field, as the keys' text.
+extern "C" EMSCRIPTEN_KEEPALIVE void skyacre_text(engine::App* app, const char* text) {
+  app->tree().push_input(engine::InputEvent::make_text(text));
+}
+
+// A key the on-screen keyboard pressed ("Backspace", "Return"), down and up.
+extern "C" EMSCRIPTEN_KEEPALIVE void skyacre_key(engine::App* app, const char* name) {
+  app->tree().push_input(engine::InputEvent::make_key(name, true));
+  app->tree().push_input(engine::InputEvent::make_key(name, false));
 }
 #endif
