@@ -1,6 +1,6 @@
 // The browser build on a phone's screen, driven by touch in Debian's Chromium: the splash and the
 // menu, a farm created by taps with its name typed, mud tiles bought and one painted, a reload
-// that finds it all as it was, and a page closed in the middle of a purchase. Every wait is on the
+// that finds it all as it was, pages closed in the middle of a purchase, and a start offline. Every wait is on the
 // game's own state (a node shown, a text, the saves kept in IndexedDB); the timeouts only stop
 // a hang. Screenshots go to $SKYACRE_WEB_SHOTS (default build/web-test).
 //   node tests/web/farm.test.mjs build/web
@@ -224,6 +224,20 @@ try {
     await game.gone('LoadingPanel');
   }
   await game.shot('7-after-closed-purchases');
+
+  // Offline, the service worker serves the page it keeps, and the farm is still there.
+  await game.page.evaluate(() => navigator.serviceWorker.ready);
+  await game.page.waitForFunction(async () => (await caches.open('skyacre').then((c) => c.keys()))
+    .length >= 10, null, { timeout: hang });
+  await browser.setOffline(true);
+  await game.page.reload();
+  await game.page.waitForFunction(() => window.Module && Module.firstFrameMs !== null, null,
+                                  { timeout: hang });
+  await game.tap('StartButton');
+  const offline = await game.node('EnterButton');
+  check(offline !== null, 'offline, the page starts from the service worker and lists the farm');
+  await game.shot('8-offline-farm-list');
+  await browser.setOffline(false);
 } catch (e) {
   check(false, `the run ended early: ${e.message}`);
   console.log(game.logs.slice(-30).join("\n"));
