@@ -10,13 +10,16 @@
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "GUI/AnimalPopUpBoard.h"
 #include "GUI/AnimalsInventoryGrid.h"
+#include "GUI/DecorationsInventoryGrid.h"
 #include "GUI/DeleteAnimalPop.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "GUI/ResourcesInventoryGrid.h"
 #include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/PhysicsLayers.h"
+#include "GameLevel/WallBody.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/FileTransaction.h"
 #include "Music/AnimalSoundFX.h"
 #include "OthersFunction/AnimalsPlacing.h"
 #include "ResourcesProduce/ResourcesProduceAbstract.h"
@@ -25,6 +28,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/AnimatedSprite.h"
 #include "engine/render/Renderer.h"
+#include "engine/tilemap/TileMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TouchArea.h"
 
@@ -115,12 +119,37 @@ void AnimalAbstract::ready() {
   emoji_->set_sprite_frames(game.sprite_frames().get(emoji_frames), game.renderer());
   const SubtypeTraits* traits = animalstats ? traits_of(animalstats->subtype) : nullptr;
   if (traits != nullptr) box_ = traits->box;
-  tap_area_->set_box(box_);
-  const float picture_top = -std::max(box_.y, picture_size().y) * 0.5f;
+  // The picture stands on the body's bottom edge: one drawn larger than the body (the duck's)
+  // rises over it.
+  const engine::Vec2 picture = picture_size();
+  sprite_->set_position({0.0f, picture.y > 0.0f ? (box_.y - picture.y) * 0.5f : 0.0f});
+  tap_area_->set_box({std::max(box_.x, min_tap_box.x), std::max(box_.y, min_tap_box.y)},
+                     sprite_->position());
+  const float picture_top = std::min(-box_.y * 0.5f, sprite_->position().y - picture.y * 0.5f);
   emoji_->set_position({0.0f, picture_top - emoji_gap});
   board_->set_position({-AnimalPopUpBoard::size.x * 0.5f, picture_top - AnimalPopUpBoard::size.y});
   delete_pop_->set_position(
       {-DeleteAnimalPop::size.x * 0.5f, picture_top - DeleteAnimalPop::size.y});
+
+  // Wholly inside the level and out of the ground, whatever its record or the tap said.
+  set_global_position(held_inside(global_position()));
+  lift_out_of_ground();
+
+  level_ties_.clear();
+  level_ties_.push_back(tree()->pointer_pressed.connect([this](engine::Vec2 p) {
+    if (!is_own_press(p)) close_pop_up_board();
+  }));
+  if (const FarmLevelContext* level = map_level::find_context(*this)) {
+    const auto close_on_use = [this](InventoryGrid* grid) {
+      if (grid != nullptr)
+        level_ties_.push_back(grid->use_mode_started.connect([this] { close_pop_up_board(); }));
+    };
+    close_on_use(level->tiles_grid.get());
+    close_on_use(level->plants_grid.get());
+    close_on_use(level->resources_grid.get());
+    close_on_use(level->animals_grid.get());
+    close_on_use(level->decorations_grid.get());
+  }
 
   // Found once: the rays ask for it twice a step.
   world_ = map_level::world_of(*this);
@@ -147,7 +176,10 @@ void AnimalAbstract::let_go() {
     p->global_drag_lock.reset();
 }
 
-void AnimalAbstract::exit_tree() { let_go(); }
+void AnimalAbstract::exit_tree() {
+  let_go();
+  level_ties_.clear();
+}
 
 void AnimalAbstract::remove_from_farm() {
   // At once, not at the end of the frame: another animal may be picked up before then.
@@ -198,10 +230,43 @@ void AnimalAbstract::place_rays() {
   const float half_w = std::trunc(size.x / 2.0f);
   const float half_h = std::trunc(size.y / 2.0f);
   const float side = direction.x > 0.0f ? 1.0f : -1.0f;
-  wall_ray_from_ = {side * half_w, 0.0f};
+  // From the picture's middle, which stands on the body's bottom edge.
+  const engine::Vec2 middle = sprite_->position();
+  wall_ray_from_ = {middle.x + side * half_w, middle.y};
   wall_ray_reach_ = {side * 0.15f * size.x, 0.0f};
-  ground_ray_from_ = {side * half_w, half_h};
+  // A tall animal's middle passes over a one-cell step: it looks at foot height too.
+  foot_ray_from_ = {wall_ray_from_.x, box_.y * 0.5f - foot_ray_height};
+  ground_ray_from_ = {middle.x + side * half_w, middle.y + half_h};
   ground_ray_reach_ = {0.0f, 0.05f * size.y};
+}
+
+engine::Vec2 AnimalAbstract::held_inside(engine::Vec2 p) const {
+  const FarmLevelContext* level = map_level::find_context(*this);
+  if (level == nullptr || !level->wall) return p;
+  const engine::Rect room = level->wall().inside();
+  const engine::Vec2 half = box_ * 0.5f;
+  if (room.w < box_.x || room.h < box_.y) return p;
+  return {std::clamp(p.x, room.x + half.x, room.x + room.w - half.x),
+          std::clamp(p.y, room.y + half.y, room.y + room.h - half.y)};
+}
+
+void AnimalAbstract::lift_out_of_ground() {
+  const FarmLevelContext* level = map_level::find_context(*this);
+  if (level == nullptr || !level->tile_map) return;
+  const engine::TileMap& map = level->tile_map();
+  const engine::Vec2 at = global_position();
+  // The highest solid cell its middle column reaches into; a pixel in from each edge, so that
+  // standing on a surface or touching a ceiling is not being in it.
+  const engine::Cell top = map.cell_at({at.x, at.y - box_.y * 0.5f + 1.0f});
+  engine::Cell cell = map.cell_at({at.x, at.y + box_.y * 0.5f - 1.0f});
+  std::optional<int> highest;
+  for (int row = cell.y; row >= top.y; --row)
+    if (map.is_solid({cell.x, row})) highest = row;
+  if (!highest) return;
+  cell.y = *highest;
+  while (map.is_solid({cell.x, cell.y - 1})) --cell.y;
+  const float surface = map.cell_center(cell).y - static_cast<float>(map.tile_height()) * 0.5f;
+  move_to(held_inside({at.x, surface - box_.y * 0.5f}));
 }
 
 // The rays want the level's still world only: the crowd of animals and feed they cross is
@@ -209,10 +274,14 @@ void AnimalAbstract::place_rays() {
 bool AnimalAbstract::wall_ahead() const {
   const engine::PhysicsWorld* world = world_.get();
   if (world == nullptr) return false;
-  const engine::Vec2 from = global_position() + wall_ray_from_;
-  return world
-      ->ray_cast(from, from + wall_ray_reach_, {.mask = physics_layers::world, .static_only = true})
-      .has_value();
+  const auto hits = [&](engine::Vec2 start) {
+    const engine::Vec2 from = global_position() + start;
+    return world
+        ->ray_cast(from, from + wall_ray_reach_,
+                   {.mask = physics_layers::world, .static_only = true})
+        .has_value();
+  };
+  return hits(wall_ray_from_) || hits(foot_ray_from_);
 }
 
 bool AnimalAbstract::ground_ahead() const {
@@ -236,6 +305,10 @@ void AnimalAbstract::move_to(engine::Vec2 p) {
 
 void AnimalAbstract::physics_process(double dt) {
   sync_from_body();
+  // Stopped short by something the rays pass over (a ledge at head height): a wall all the same.
+  const bool held_back = moved_last_step_ && velocity_.x != 0.0f &&
+                         std::abs(global_position().x - step_from_x_) <
+                             0.1f * std::abs(velocity_.x) * static_cast<float>(dt);
   if (moved_last_step_) velocity_ = body_.velocity();
   moved_last_step_ = false;
   velocity_.y += static_cast<float>(gravity * dt);
@@ -245,7 +318,7 @@ void AnimalAbstract::physics_process(double dt) {
     return;
   }
   if (is_dragging) {
-    const engine::Vec2 target = tree()->pointer_position() + drag_offset;
+    const engine::Vec2 target = held_inside(tree()->pointer_position() + drag_offset);
     const engine::Vec2 way = target - global_position();
     const auto hit = body_.cast(way, physics_layers::world);
     move_to(hit ? global_position() + way * hit->fraction : target);
@@ -258,7 +331,7 @@ void AnimalAbstract::physics_process(double dt) {
     final_position_saved = true;
     save();
   }
-  if (on_ground() && (wall_ahead() || !ground_ahead())) {
+  if (on_ground() && (held_back || wall_ahead() || !ground_ahead())) {
     direction.x = -direction.x;
     place_rays();
   }
@@ -267,6 +340,7 @@ void AnimalAbstract::physics_process(double dt) {
   if (direction.x < 0.0f) sprite_->set_flip_h(false);
   sprite_->play(direction.x == 0.0f ? "Idle" : "Walking");
   body_.set_velocity(velocity_);
+  step_from_x_ = global_position().x;
   moved_last_step_ = true;
 }
 
@@ -282,7 +356,7 @@ void AnimalAbstract::keep_on_screen(engine::Node& panel, float width) const {
 void AnimalAbstract::process(double dt) {
   sync_from_body();
   if (board_->visible()) keep_on_screen(*board_, AnimalPopUpBoard::size.x);
-  if (delete_pop_->visible()) keep_on_screen(*delete_pop_, DeleteAnimalPop::size.x);
+  if (delete_pop_->visible()) delete_pop_->set_global_position(sale_panel_at_);
   const double t = now();
   needs.age(t);
   if (needs.production_ready(t)) show_produce_button();
@@ -320,21 +394,30 @@ void AnimalAbstract::show_produce_button() {
 void AnimalAbstract::collect_produce() {
   if (produce_button_ == nullptr || sold_) return;
   sound_->Harvest_Sound_Pressed();
+  // Refused by the disk, the collection is taken back whole: no pickup, the button still up,
+  // the production time as it was.
+  FileTransaction transaction(Game::of(*this));
+  transaction.on_refused([this, before = needs] { needs = before; });
   if (animalstats) {
     const auto& produce = needs.gives_large_produce() ? animalstats->producing_large_scene
                                                       : animalstats->producing_normal_scene;
     if (produce && parent() != nullptr) {
-      auto pickup = std::make_unique<ResourcesProduceAbstract>();
-      pickup->statsresources = produce;
-      pickup->set_position(position());
-      parent()->add_child(std::move(pickup));
+      auto made = std::make_unique<ResourcesProduceAbstract>();
+      made->statsresources = produce;
+      made->set_position(position());
+      engine::NodeHandle<ResourcesProduceAbstract> pickup(
+          &static_cast<ResourcesProduceAbstract&>(parent()->add_child(std::move(made))));
+      transaction.on_refused([pickup] {
+        if (ResourcesProduceAbstract* p = pickup.get()) p->queue_free();
+      });
     }
   }
   needs.collected(now());
+  save();
+  if (!transaction.commit()) return;
   produce_pressed_.disconnect();
   produce_button_->queue_free();
   produce_button_ = nullptr;
-  save();
 }
 
 void AnimalAbstract::feed() {
@@ -342,13 +425,14 @@ void AnimalAbstract::feed() {
   save();
 }
 
-void AnimalAbstract::pet() {
+PettingPopUp* AnimalAbstract::pet() {
   // The number shows the whole amount even when the cap takes part of it away.
   needs.pet(petting_amount);
-  if (auto* level = ancestor<map_level>()) {
-    auto& popup = level->add<PettingPopUp>(petting_amount);
-    popup.place_over(global_position() - engine::Vec2{0.0f, box_.y * 0.5f});
-  }
+  auto* level = ancestor<map_level>();
+  if (level == nullptr) return nullptr;
+  auto& popup = level->add<PettingPopUp>(petting_amount);
+  popup.place_over(global_position() - engine::Vec2{0.0f, box_.y * 0.5f});
+  return &popup;
 }
 
 void AnimalAbstract::update_emoji() {
@@ -398,6 +482,31 @@ void AnimalAbstract::show_pop_up_board_button() {
   board_->set_last_petting_time(last_petting_time_);
 }
 
+void AnimalAbstract::close_pop_up_board() {
+  if (!board_->visible() && !delete_pop_->visible()) return;
+  board_->hide();
+  delete_pop_->hide();
+  if (produce_button_ != nullptr) produce_button_->show();
+}
+
+void AnimalAbstract::show_sale_panel() {
+  board_->hide();
+  delete_pop_->show();
+  if (produce_button_ != nullptr) produce_button_->hide();
+  // Placed once: a panel riding on the walking animal would slide under the finger.
+  keep_on_screen(*delete_pop_, DeleteAnimalPop::size.x);
+  sale_panel_at_ = delete_pop_->global_position();
+}
+
+bool AnimalAbstract::is_own_press(engine::Vec2 p) const {
+  const auto covers = [p](const engine::Node& panel, engine::Vec2 size) {
+    const engine::Vec2 at = panel.global_position();
+    return panel.visible() && engine::Rect{at.x, at.y, size.x, size.y}.contains(p);
+  };
+  return tap_area_->rect().contains(p) || covers(*board_, AnimalPopUpBoard::size) ||
+         covers(*delete_pop_, DeleteAnimalPop::size);
+}
+
 bool AnimalAbstract::input_blocked() const {
   const FarmLevelContext* level = map_level::find_context(*this);
   if (level == nullptr) return false;
@@ -415,7 +524,7 @@ bool AnimalAbstract::on_pointer(const engine::PointerEvent& p) {
   }
   if (!holds_press_) return false;
   if (p.type == Type::Motion) {
-    if (is_dragging) move_to(p.position + drag_offset);
+    if (is_dragging) move_to(held_inside(p.position + drag_offset));
     return true;
   }
   holds_press_ = false;
@@ -445,6 +554,7 @@ void AnimalAbstract::press(engine::Vec2 at) {
 void AnimalAbstract::drop() {
   let_go();
   just_dropped = true;
+  lift_out_of_ground();
   const auto overlaps = body_.overlaps(physics_layers::world);
   if (!overlaps.empty()) move_to(global_position() + overlaps.front().normal * drop_push);
   restart_wander(WANDER_TIME_MIN, WANDER_TIME_MAX);

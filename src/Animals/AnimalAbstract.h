@@ -24,6 +24,7 @@ class AnimalPopUpBoard;
 class AnimalSoundFX;
 class AnimalsPlacing;
 class DeleteAnimalPop;
+class PettingPopUp;
 class PlacingAnimal;
 
 // An animal on the farm, a child of the animal placer named by its unique_id. Every animal is a
@@ -49,6 +50,10 @@ class AnimalAbstract final : public engine::Node {
   static constexpr double petting_amount = 10.0;
   // How far a drop moves an animal out of what it overlaps, in pixels.
   static constexpr float drop_push = 5.0f;
+  // The smallest tap area, in pixels: a small animal is still met by a fingertip.
+  static constexpr engine::Vec2 min_tap_box{48.0f, 48.0f};
+  // The foot ray's height over the bottom of the body, in pixels: under a one-cell step.
+  static constexpr float foot_ray_height = 4.0f;
 
   explicit AnimalAbstract(std::string name = "AnimalAbstract");
   ~AnimalAbstract() override;
@@ -83,8 +88,9 @@ class AnimalAbstract final : public engine::Node {
 
   // Hunger to 0 and a save (a feed item the animal touches calls it).
   void feed();
-  // Happiness + 10, capped, with the number rising over the farm; saves nothing.
-  void pet();
+  // Happiness + 10, capped, with the number rising over the farm (null outside a level); saves
+  // nothing.
+  PettingPopUp* pet();
   // The saved copy of the petting state; the board hands its copy back after each petting.
   std::int64_t get_petting_clicks() const { return petting_clicks_; }
   double get_last_petting_time() const { return last_petting_time_; }
@@ -93,6 +99,10 @@ class AnimalAbstract final : public engine::Node {
 
   // Opens the pop-up board (hiding the produce button and the emoji) or closes it.
   void show_pop_up_board_button();
+  // Closes the board and the sale panel, if either is open (a tap elsewhere, a use mode).
+  void close_pop_up_board();
+  // Opens the sale panel over the animal, where it then holds still while the animal walks.
+  void show_sale_panel();
   // The produce button while produce waits to be collected, else null.
   engine::Button* produce_button() const { return produce_button_; }
   // The produce button's press: drops a pickup beside the animal and starts the next interval.
@@ -106,9 +116,11 @@ class AnimalAbstract final : public engine::Node {
 
   // Picks -1, 1 or 2 (one third each) and places the rays.
   void choose_new_direction();
-  // Puts the wall and ground rays on the side the animal faces, by its picture's size; done at
-  // creation, after each choice of direction, each turn and each drop.
+  // Puts the wall, foot and ground rays on the side the animal faces, by its picture's size;
+  // done at creation, after each choice of direction, each turn and each drop.
   void place_rays();
+  // `p` moved so that the body stays wholly inside the level's border.
+  engine::Vec2 held_inside(engine::Vec2 p) const;
   // The body and tap boxes, in pixels.
   engine::Vec2 box() const { return box_; }
   // The picture's size in whole pixels (its current frame); zero without one.
@@ -150,6 +162,10 @@ class AnimalAbstract final : public engine::Node {
   bool wall_ahead() const;
   bool ground_ahead() const;
   void keep_on_screen(engine::Node& panel, float width) const;
+  // Out of the solid cells it stands in, onto the surface above.
+  void lift_out_of_ground();
+  // True for a press on the animal, its open board or its sale panel.
+  bool is_own_press(engine::Vec2 p) const;
   void show_produce_button();
   void update_emoji();
   void emoji_display_ended();
@@ -168,15 +184,20 @@ class AnimalAbstract final : public engine::Node {
   // The speed the animal means to move at; held apart from the body's while it idles.
   engine::Vec2 velocity_;
   bool moved_last_step_ = false;
+  // Where the last walking step started.
+  float step_from_x_ = 0.0f;
   // Ray starts and reaches, relative to the animal, as last placed.
   engine::Vec2 wall_ray_from_;
   engine::Vec2 wall_ray_reach_;
+  engine::Vec2 foot_ray_from_;
   engine::Vec2 ground_ray_from_;
   engine::Vec2 ground_ray_reach_;
   std::int64_t drag_start_ms_ = 0;
   bool holds_press_ = false;
   bool emoji_may_show_ = true;
   bool sold_ = false;
+  // Where the open sale panel stays, on screen.
+  engine::Vec2 sale_panel_at_;
 
   engine::AnimatedSprite* sprite_;
   engine::AnimatedSprite* emoji_;
@@ -189,6 +210,8 @@ class AnimalAbstract final : public engine::Node {
   DeleteAnimalPop* delete_pop_;
   engine::Button* produce_button_ = nullptr;
   std::vector<engine::Connection> connections_;
+  // Ties to the level (presses anywhere, the grids' use modes), made again at each entry.
+  std::vector<engine::Connection> level_ties_;
   engine::Connection produce_pressed_;
 };
 

@@ -6,9 +6,12 @@
 namespace game {
 
 void AnimalNeeds::age(double now) {
-  if (now - last_age_update_time < SECONDS_IN_A_DAY) return;
-  day_age += 1;
-  last_age_update_time = now;
+  if (SECONDS_IN_A_DAY <= 0.0 || now - last_age_update_time < SECONDS_IN_A_DAY) return;
+  // Every whole day that passed (a clock jump may span several), the rest of a day kept; capped
+  // far beyond any real absence, so that the count stays a whole number.
+  const double days = std::min(std::trunc((now - last_age_update_time) / SECONDS_IN_A_DAY), 1e12);
+  day_age += static_cast<std::int64_t>(days);
+  last_age_update_time += days * SECONDS_IN_A_DAY;
 }
 
 bool AnimalNeeds::production_ready(double now) {
@@ -43,14 +46,7 @@ void AnimalNeeds::feed() {
 void AnimalNeeds::pet(double amount) { happiness = std::min(happiness + amount, MAX_HAPPINESS); }
 
 void AnimalNeeds::catch_up(double now, double hunger_saved_at, double happiness_saved_at) {
-  if (SECONDS_IN_A_DAY > 0.0) {
-    // Capped far beyond any real absence, so that the count stays a whole number.
-    const double days = std::min(std::trunc((now - last_age_update_time) / SECONDS_IN_A_DAY), 1e12);
-    if (days >= 1.0) {
-      day_age += static_cast<std::int64_t>(days);
-      last_age_update_time += days * SECONDS_IN_A_DAY;
-    }
-  }
+  age(now);
   is_production_enabled = qualifies_for_production();
   const double hungry_for = std::max(0.0, now - hunger_saved_at);
   const double sad_for = std::max(0.0, now - happiness_saved_at);

@@ -37,7 +37,8 @@ struct AnimalNeeds {
   }
   bool gives_large_produce() const { return happiness >= large_produce_happiness; }
 
-  // The frame steps, in this order. Ageing: a day ends once SECONDS_IN_A_DAY have passed.
+  // The frame steps, in this order. Ageing: every whole SECONDS_IN_A_DAY since
+  // last_age_update_time is a day more, the start moving on by those days.
   void age(double now);
   // Production: true when produce is ready now (the flag is then cleared).
   bool production_ready(double now);

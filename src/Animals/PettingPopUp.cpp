@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "GUI/AnimalPopUpBoard.h"
+
 namespace game {
 namespace {
 
@@ -17,13 +19,13 @@ constexpr engine::Color tint{255, 236, 120, 255};
 }  // namespace
 
 PettingPopUp::PettingPopUp(double amount)
-    : Label("PettingPopUp", two_decimals(amount), engine::Rect{0.0f, 0.0f, box.x, box.y}, 24,
-            tint) {
-  set_align(engine::HAlign::Center);
-  set_bold(true);
-  set_shadow(engine::Color{60, 30, 10, 200});
-  set_mouse_filter(MouseFilter::Ignore);
-  set_z_index(50);
+    : CanvasLayer("PettingPopUp", AnimalPopUpBoard::board_layer + 1) {
+  number_ = &add<engine::Label>("PettingNumber", two_decimals(amount),
+                                engine::Rect{0.0f, 0.0f, box.x, box.y}, 24, tint);
+  number_->set_align(engine::HAlign::Center);
+  number_->set_bold(true);
+  number_->set_shadow(engine::Color{60, 30, 10, 200});
+  number_->set_mouse_filter(engine::Control::MouseFilter::Ignore);
 }
 
 void PettingPopUp::process(double dt) {
@@ -34,8 +36,8 @@ void PettingPopUp::process(double dt) {
   // Full for the first half, then fading out.
   const double opacity = std::clamp(2.0 - 2.0 * t, 0.0, 1.0);
   c.a = static_cast<std::uint8_t>(255.0 * opacity);
-  set_color(c);
-  set_shadow(engine::Color{60, 30, 10, static_cast<std::uint8_t>(200.0 * opacity)});
+  number_->set_color(c);
+  number_->set_shadow(engine::Color{60, 30, 10, static_cast<std::uint8_t>(200.0 * opacity)});
   if (elapsed_ >= duration) queue_free();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Animals/AnimalAbstract.h"
+#include "Animals/PettingPopUp.h"
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "GUI/DeleteAnimalPop.h"
 #include "GUI/Theme.h"
@@ -132,14 +133,32 @@ void AnimalPopUpBoard::pet_pressed() {
     }
     petting_clicks_ = 0;
   }
+  // Refused by the disk, the petting is taken back whole: happiness, both copies of the count,
+  // the number over the animal.
+  FileTransaction transaction(game);
+  transaction.on_refused([this, handle = engine::NodeHandle<AnimalAbstract>(animal),
+                          happiness = animal->needs.happiness, clicks = petting_clicks_,
+                          time = last_petting_time_] {
+    set_petting_clicks(clicks);
+    set_last_petting_time(time);
+    if (AnimalAbstract* a = handle.get()) {
+      a->needs.happiness = happiness;
+      a->set_petting_clicks(clicks);
+      a->set_last_petting_time(time);
+    }
+  });
   petting_clicks_ += 1;
   last_petting_time_ = now();
   update_button_state();
-  animal->pet();
+  engine::NodeHandle<PettingPopUp> number(animal->pet());
+  transaction.on_refused([number] {
+    if (PettingPopUp* n = number.get()) n->queue_free();
+  });
   animal->set_petting_clicks(petting_clicks_);
   animal->set_last_petting_time(last_petting_time_);
   if (FarmLevelContext* level = map_level::find_context(*this); level && level->animals_placing)
     level->animals_placing().save_animal_data(animal);
+  transaction.commit();
 }
 
 double AnimalPopUpBoard::price() const {
@@ -153,9 +172,7 @@ void AnimalPopUpBoard::sell_pressed() {
   if (animal == nullptr || animal->is_sold()) return;
   animal->sound().Button_Sound_Pressed();
   DeleteAnimalPop& panel = animal->delete_animal_pop();
-  hide();
-  panel.show();
-  if (engine::Button* produce = animal->produce_button()) produce->hide();
+  animal->show_sale_panel();
   panel.update_price_sold(price());
   panel.connect_sell_confirmation([this] { confirm_sale(); }, [this] { decline_sale(); });
 }

@@ -1,5 +1,6 @@
 #include "GUI/FloatingButton.h"
 
+#include "Animals/AnimalAbstract.h"
 #include "GUI/SelectionOptionLayer.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
@@ -12,6 +13,16 @@ FloatingButton::FloatingButton(engine::Vec2 position)
 
 void FloatingButton::ready() {
   picture_ = Game::of(*this).renderer().texture("GUI/Assets/FloatingButton.svg");
+}
+
+bool FloatingButton::has_point(engine::Vec2 p) const {
+  const engine::Rect r = rect();
+  if (!r.contains(p)) return false;
+  if (p.distance_to(r.center()) <= r.w * 0.5f || !is_inside_tree()) return true;
+  // Its clear corners show what is under them: an animal seen there takes the tap.
+  for (const engine::Node* animal : tree()->group(AnimalAbstract::group))
+    if (const auto area = animal->screen_rect(); area && area->contains(p)) return false;
+  return true;
 }
 
 void FloatingButton::tapped() {

@@ -16,6 +16,8 @@ class FloatingButton final : public DraggableTapControl {
   explicit FloatingButton(engine::Vec2 position = {500.0f, 1180.0f});
 
   void ready() override;
+  // Its round face, and its square's clear corners where no animal shows through them.
+  bool has_point(engine::Vec2 p) const override;
   void draw(engine::Renderer& renderer) override;
   std::string class_name() const override { return "FloatingButton"; }
 

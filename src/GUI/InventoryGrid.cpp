@@ -259,6 +259,7 @@ void InventoryGrid::use_pressed() {
   const std::string& icon = slot.stats()->icon;
   cancel.update_cancel_button_texture(icon.empty() ? nullptr
                                                    : Game::of(*this).renderer().texture(icon));
+  use_mode_started.emit();
 }
 
 void InventoryGrid::disable_use_mode() {

@@ -126,6 +126,8 @@ class InventoryGrid : public engine::Control {
   void announce_index(int index) { inventory_index.emit(index); }
   // The index notification; the derived grids give it their own name.
   engine::Signal<int> inventory_index;
+  // Emitted when the Use button switches use mode on.
+  engine::Signal<> use_mode_started;
 
   void ready() override;
   std::string class_name() const override { return "InventoryGrid"; }

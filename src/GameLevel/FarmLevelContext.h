@@ -37,6 +37,7 @@ class SellingPopDialog;
 class SettingInGame;
 class ShopLayer;
 class TilesInventoryGrid;
+class WallBody;
 class WeatherSystem;
 
 // One part of a farm level, reached by type. The level's tree owns the node; the part only
@@ -67,6 +68,7 @@ class LevelPart final {
 struct FarmLevelContext {
   LevelPart<engine::PhysicsWorld> physics_world;
   LevelPart<engine::TileMap> tile_map;
+  LevelPart<WallBody> wall;
   LevelPart<DayNightCycle> day_night_cycle;
   LevelPart<BlockTilesPlacing> block_tiles_placing;
   LevelPart<PlantsPlacing> plants_placing;

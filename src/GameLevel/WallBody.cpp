@@ -18,6 +18,12 @@ std::array<std::array<engine::Vec2, 4>, 4> WallBody::shapes(engine::Vec2 size) {
            {{{0, h - t}, {w, h - t}, {w, h}, {0, h}}}}};
 }
 
+engine::Rect WallBody::inside() const {
+  if (fitted_size_.x <= 0.0f || fitted_size_.y <= 0.0f) return {};
+  const float t = border_thickness;
+  return {t, t, fitted_size_.x - 2.0f * t, fitted_size_.y - 2.0f * t};
+}
+
 void WallBody::ready() {
   engine::PhysicsWorld* world = map_level::world_of(*this);
   if (world == nullptr) return;

@@ -24,6 +24,8 @@ class WallBody final : public engine::Node {
   // The screen size the border was fitted to (zero before it entered the level).
   engine::Vec2 fitted_size() const { return fitted_size_; }
   const engine::Body& body() const { return body_; }
+  // The room inside the border's inner faces (empty before it entered the level).
+  engine::Rect inside() const;
 
   void ready() override;
   std::string class_name() const override { return "WallBody"; }

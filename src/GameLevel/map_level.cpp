@@ -62,7 +62,7 @@ std::unique_ptr<map_level> map_level::create(const engine::TileMapData& data,
   const float ground = ground_top(*map);
   level->add<Background>(renderer, sky_picture(level->type), ground);
   parts.tile_map.set(static_cast<engine::TileMap&>(level->add_child(std::move(map))));
-  level->add<WallBody>();
+  parts.wall.set(level->add<WallBody>());
   // Before the placers: the decorations read the hour it has read.
   parts.day_night_cycle.set(
       level->add<DayNightCycle>(data.property(DayNightCycle::gradient_property)));

@@ -9,6 +9,7 @@
 #include "GUI/AnimalsInventoryGrid.h"
 #include "GUI/AwaySummary.h"
 #include "Game.h"
+#include "GameLevel/WallBody.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
@@ -36,6 +37,21 @@ void tell_away(AwaySummary& away, const AnimalRecord& record, const AnimalNeeds&
   // is news whenever it came.
   AnimalNeeds probe = caught_up;
   if (probe.production_ready(now)) away.note(Happening::ProduceWaiting, now);
+}
+
+// The cell nearest to `cell` whose centre lies inside `room`; `cell` itself when it does.
+CellPos nearest_inside(const engine::TileMap& map, const engine::Rect& room, CellPos cell) {
+  if (room.w <= 0.0f || room.h <= 0.0f) return cell;
+  engine::Cell first = map.cell_at(room.position());
+  engine::Cell last = map.cell_at({room.x + room.w, room.y + room.h});
+  const engine::Vec2 first_centre = map.cell_center(first);
+  const engine::Vec2 last_centre = map.cell_center(last);
+  if (first_centre.x < room.x) ++first.x;
+  if (first_centre.y < room.y) ++first.y;
+  if (last_centre.x >= room.x + room.w) --last.x;
+  if (last_centre.y >= room.y + room.h) --last.y;
+  return {std::clamp(cell.x, first.x, std::max(first.x, last.x)),
+          std::clamp(cell.y, first.y, std::max(first.y, last.y))};
 }
 
 }  // namespace
@@ -152,8 +168,14 @@ void AnimalsPlacing::load_animals_data() {
     auto animalstats = game.registry().load_as<PlacingAnimal>(record->animalstats);
     if (!animalstats) continue;
     auto animal = make_animal(std::move(animalstats));
-    animal->set_global_position(
-        level.tile_map().cell_center({record->position.x, record->position.y}));
+    // Older saves could leave a carried animal outside the level, to fall there at every entry.
+    const CellPos cell =
+        level.wall ? nearest_inside(level.tile_map(), level.wall().inside(), record->position)
+                   : record->position;
+    if (cell != record->position)
+      game.console().print("Animal " + record->id + " was outside the farm at " +
+                           record->position.text() + "; restored at " + cell.text() + ".");
+    animal->set_global_position(level.tile_map().cell_center({cell.x, cell.y}));
     animal->unique_id = record->id;
     animal->set_name(record->id);
     AnimalNeeds& n = animal->needs;
@@ -168,7 +190,7 @@ void AnimalsPlacing::load_animals_data() {
                record->last_happiness_update_time.value_or(now));
     if (AwaySummary* away = level.away_summary.get()) tell_away(*away, *record, n, now);
     AnimalAbstract& placed = static_cast<AnimalAbstract&>(add_child(std::move(animal)));
-    level.block_tiles_placing().occupied_cells.push_back(record->position);
+    level.block_tiles_placing().occupied_cells.push_back(cell);
     placed.set_petting_clicks(record->petting_clicks.value_or(0));
     placed.set_last_petting_time(record->last_petting_time.value_or(-COOLDOWN_TIME));
   }

@@ -94,6 +94,22 @@ TEST(AnimalNeeds, AgeingCountsWholeDaysAndCarriesTheRestOver) {
   EXPECT_DOUBLE_EQ(n.last_age_update_time, start + 4 * hour + day);
 }
 
+TEST(AnimalNeeds, AClockJumpWhileOnScreenAgesByEveryWholeDay) {
+  struct Case {
+    double jump;
+    std::int64_t days;
+  };
+  for (const Case& c : {Case{day - 1.0, 0}, Case{day, 1}, Case{3.5 * day, 3}, Case{30 * day, 30}}) {
+    SCOPED_TRACE(c.jump);
+    AnimalNeeds n;
+    n.last_age_update_time = start;
+    n.age(start + c.jump);
+    EXPECT_EQ(n.day_age, c.days);
+    EXPECT_DOUBLE_EQ(n.last_age_update_time, start + static_cast<double>(c.days) * day)
+        << "the part of a day already lived still counts";
+  }
+}
+
 TEST(AnimalNeeds, TwoDaysAwayStarveTheWholeTime) {
   struct Case {
     double happiness;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "AnimalFarmFixture.h"
+#include "Animals/PettingPopUp.h"
 #include "GUI/AnimalPopUpBoard.h"
 #include "GUI/DeleteAnimalPop.h"
+#include "GUI/FloatingButton.h"
+#include "GUI/ResourcesInventoryGrid.h"
+#include "GUI/SelectionOptionLayer.h"
 #include "Music/AnimalSoundFX.h"
 #include "Music/SoundAssets.h"
 #include "OthersFunction/InGameCoinWallet.h"
@@ -64,10 +68,14 @@ TEST_F(AnimalBoard, TwoPettingsThenEightHoursFromTheSecond) {
   hen.needs.happiness = 95.0;
   press_button(board.pet_button());
   EXPECT_DOUBLE_EQ(hen.needs.happiness, 100.0);
-  auto* number = t.find<engine::Label>("PettingPopUp");
+  auto* number = t.find<game::PettingPopUp>("PettingPopUp");
   ASSERT_NE(number, nullptr);
-  EXPECT_EQ(number->text(), "10.00");
+  EXPECT_EQ(number->number().text(), "10.00");
   EXPECT_EQ(number->parent(), t.tree().current_screen()) << "in the level, not the animal";
+  // Drawn over the open board, which it rises into.
+  const auto drawn = t.tree().visible_nodes_in_draw_order();
+  const auto at = [&](const engine::Node* n) { return std::find(drawn.begin(), drawn.end(), n); };
+  EXPECT_GT(at(&number->number()), at(&board.pet_button()));
 }
 
 TEST_F(AnimalBoard, HeartsAreCutToHappiness) {
@@ -166,4 +174,70 @@ TEST_F(AnimalBoard, TheBoardAndPanelStayOnScreenBesideTheEdges) {
   const float left = hen.delete_animal_pop().global_position().x;
   EXPECT_GE(left, 0.0f);
   EXPECT_LE(left + game::DeleteAnimalPop::size.x, 640.0f);
+}
+
+TEST_F(AnimalBoard, TheBoardClosesOnATapElsewhereAndWhenAUseModeStarts) {
+  auto feed = t.game().registry().load_as<game::ItemDefinition>("Catalog/Feed/CoopsFeed.json");
+  ASSERT_TRUE(feed);
+  auto& grid = level().resources_grid();
+  grid.add_item(feed, 3, false);
+  struct Case {
+    const char* where;
+    std::function<void(AnimalAbstract& other)> tap;
+  };
+  const std::vector<Case> cases{
+      {"the world",
+       [&](AnimalAbstract&) {
+         t.tap({320.0f, 700.0f});
+       }},
+      {"another animal", [&](AnimalAbstract& other) { t.tap(other.global_position()); }},
+      {"a use mode", [&](AnimalAbstract&) { grid.use_pressed(); }},
+      {"the floating button",
+       [&](AnimalAbstract&) { t.tap(level().floating_button().rect().center()); }},
+  };
+  float row = 1150.0f;
+  for (const Case& c : cases) {
+    for (const bool selling : {false, true}) {
+      SCOPED_TRACE(std::string(c.where) + (selling ? ", sale panel open" : ", board open"));
+      AnimalAbstract& hen = place({200.0f, row});
+      AnimalAbstract& other = place({400.0f, row});
+      row -= 64.0f;
+      settle(hen);
+      settle(other);
+      hold(hen, 0.1);
+      // A tap on the board's own face keeps it.
+      t.tap(hen.pop_up_board().full_hearts().rect().center());
+      EXPECT_TRUE(hen.pop_up_board().visible());
+      if (selling) press_button(hen.pop_up_board().sell_button());
+      c.tap(other);
+      EXPECT_FALSE(hen.pop_up_board().visible());
+      EXPECT_FALSE(hen.delete_animal_pop().visible());
+      EXPECT_FALSE(hen.is_sold());
+      if (grid.use_mode_active) grid.disable_use_mode();
+      level().selection_layer().hide();
+      level().floating_button().show();
+      for (AnimalAbstract* a : {&hen, &other}) a->remove_from_farm();
+      t.frames(1);
+    }
+  }
+}
+
+TEST_F(AnimalBoard, TheSalePanelHoldsStillWhileTheAnimalWalksOn) {
+  AnimalAbstract& hen = place({320.0f, 1150.0f});
+  settle(hen);
+  hold(hen, 0.1);
+  press_button(hen.pop_up_board().sell_button());
+  game::DeleteAnimalPop& panel = hen.delete_animal_pop();
+  t.frames(1);
+  const engine::Vec2 at = panel.global_position();
+  const engine::Rect no = panel.no_button().rect();
+  const float from = hen.global_position().x;
+  walk(hen, 2.0f);
+  t.seconds(0.5);
+  EXPECT_GT(hen.global_position().x - from, 40.0f) << "the hen walked on";
+  EXPECT_EQ(panel.global_position(), at);
+  t.tap(no.center());
+  EXPECT_FALSE(panel.visible()) << "the tap aimed at No found it";
+  EXPECT_TRUE(hen.pop_up_board().visible());
+  EXPECT_FALSE(hen.is_sold());
 }

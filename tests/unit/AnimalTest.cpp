@@ -9,6 +9,7 @@
 #include "GUI/AnimalsInventoryGrid.h"
 #include "GUI/DecorationsInventoryGrid.h"
 #include "GUI/DeleteAnimalPop.h"
+#include "GUI/FloatingButton.h"
 #include "GUI/ItemCollectedMSGLayer.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "GUI/ResourcesInventoryGrid.h"
@@ -48,20 +49,24 @@ TEST_F(Animals, BoxesAndTapCallsBySubtype) {
   struct Case {
     const char* subtype;
     Vec2 box;
+    Vec2 tap;               // never under a fingertip's 48 x 48
     std::string_view call;  // empty: silent
   };
   const Case cases[] = {
-      {"Chicken", {32, 34}, game::sounds::chicken},   {"Cow", {80, 80}, game::sounds::mooing},
-      {"Duck", {12, 12}, game::sounds::duck_quaking}, {"Pig", {70, 80}, game::sounds::pig_grunt},
-      {"Goat", {70, 80}, game::sounds::goat_noise},   {"Sheep", {80, 80}, game::sounds::sheep},
-      {"Llama", AnimalAbstract::template_box, {}},
+      {"Chicken", {32, 34}, {48, 48}, game::sounds::chicken},
+      {"Cow", {80, 80}, {80, 80}, game::sounds::mooing},
+      {"Duck", {12, 12}, {48, 48}, game::sounds::duck_quaking},
+      {"Pig", {70, 80}, {70, 80}, game::sounds::pig_grunt},
+      {"Goat", {70, 80}, {70, 80}, game::sounds::goat_noise},
+      {"Sheep", {80, 80}, {80, 80}, game::sounds::sheep},
+      {"Llama", AnimalAbstract::template_box, {48, 48}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.subtype);
     AnimalAbstract& animal = place(of_subtype(c.subtype), spot());
     settle(animal);
     EXPECT_EQ(animal.box(), c.box);
-    EXPECT_EQ(animal.tap_area().box(), c.box);
+    EXPECT_EQ(animal.tap_area().box(), c.tap);
     EXPECT_NEAR(animal.global_position().y, floor_top - c.box.y / 2, 1.0f) << "stands on its box";
     hold(animal, 0.1);
     EXPECT_EQ(animal.sound().current_sound(), c.call);
@@ -228,11 +233,11 @@ TEST_F(Animals, ADropIntoAWallPushesFivePixelsOut) {
   settle(animal);
   const Vec2 start = animal.global_position();
   press(start);
-  // Half its box past the left border's inner face: 6 pixels into the wall.
-  const Vec2 into_wall{game::WallBody::border_thickness + 16.0f - 6.0f, start.y - 100.0f};
+  // 6 pixels into the ledge's left side, level with it.
+  const Vec2 into_wall{ledge_first * 32.0f - 16.0f + 6.0f, ledge_top + 16.0f};
   move(into_wall);
   release(into_wall);
-  EXPECT_NEAR(animal.global_position().x, into_wall.x + 5.0f, 0.01f);
+  EXPECT_NEAR(animal.global_position().x, into_wall.x - 5.0f, 0.01f);
   EXPECT_NEAR(animal.global_position().y, into_wall.y, 0.01f);
 
   // Dropped in open air it stays where it was let go.
@@ -413,4 +418,153 @@ TEST_F(Animals, FeedingEmptiesHungerKeepsHappinessAndSaves) {
   EXPECT_DOUBLE_EQ(animal.needs.happiness, 35.0);
   EXPECT_DOUBLE_EQ(record_of(animal)["hunger"].get<double>(), 0.0);
   EXPECT_DOUBLE_EQ(record_of(animal)["happiness"].get<double>(), 35.0);
+}
+
+namespace {
+
+// The room inside the level's border, which every animal's box stays wholly in.
+bool wholly_inside(const AnimalAbstract& a) {
+  const float t = game::WallBody::border_thickness;
+  const Vec2 p = a.global_position();
+  const Vec2 half = a.box() * 0.5f;
+  constexpr float slack = 0.01f;
+  return p.x - half.x >= t - slack && p.x + half.x <= 640.0f - t + slack &&
+         p.y - half.y >= t - slack && p.y + half.y <= 1424.0f - t + slack;
+}
+
+}  // namespace
+
+TEST_F(Animals, ACarriedAnimalStaysInsideTheLevelWhateverThePointerDoes) {
+  struct Case {
+    const char* what;
+    const char* definition;
+    Vec2 grab;  // from the animal's middle
+    Vec2 to;
+  };
+  const Case cases[] = {
+      {"far past the left side", chicken, {0, 0}, {-100, 1100}},
+      {"a cow grabbed right of its middle, to x = 0",
+       "Catalog/Animals/Cow.json",
+       {38, 0},
+       {0, 1000}},
+      {"into the letterbox below", chicken, {0, 0}, {300, 1700}},
+      {"past the right side and the top", chicken, {0, 0}, {900, -300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnimalAbstract& animal = place(definition(c.definition), spot());
+    settle(animal);
+    press(animal.global_position() + c.grab);
+    move(c.to);
+    EXPECT_TRUE(wholly_inside(animal)) << "moved with the pointer";
+    t.frames(10);
+    EXPECT_TRUE(wholly_inside(animal)) << "held by the steps";
+    release(c.to);
+    t.seconds(3.0);
+    EXPECT_TRUE(wholly_inside(animal));
+    EXPECT_TRUE(animal.on_ground()) << "landed, not falling for ever";
+    const game::CellPos cell = game::CellPos::from_text(record_of(animal).value("position", ""));
+    EXPECT_TRUE(cell.x >= 0 && cell.x < 20 && cell.y >= 0 && cell.y < 45) << cell.text();
+    animal.remove_from_farm();
+    t.frames(1);
+  }
+}
+
+TEST_F(Animals, ADropInsideTheGroundLiftsOntoTheSurfaceAbove) {
+  struct Case {
+    const char* what;
+    const char* definition;
+    Vec2 drop;
+    float surface;
+  };
+  const Case cases[] = {
+      {"a chicken deep in the ledge", chicken, {208, ledge_top + 25}, ledge_top},
+      {"a chicken deep in the floor", chicken, {400, floor_top + 20}, floor_top},
+      {"a cow across the whole floor",
+       "Catalog/Animals/Cow.json",
+       {400, floor_top + 16},
+       floor_top},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnimalAbstract& animal = place(definition(c.definition), spot());
+    settle(animal);
+    press(animal.global_position());
+    move(c.drop);
+    release(c.drop);
+    EXPECT_NEAR(animal.global_position().x, c.drop.x, 0.01f);
+    EXPECT_LE(animal.global_position().y + animal.box().y / 2, c.surface + 0.01f);
+    walk(animal, 0.0f);
+    t.seconds(2.0);
+    EXPECT_TRUE(animal.on_ground());
+    EXPECT_NEAR(animal.global_position().y + animal.box().y / 2, c.surface, 1.0f)
+        << "standing on it, not in it";
+    const engine::Cell cell = level().tile_map().cell_at(animal.global_position());
+    EXPECT_FALSE(level().tile_map().is_solid(cell));
+    animal.remove_from_farm();
+    t.frames(1);
+  }
+}
+
+TEST_F(Animals, TallAnimalsTurnAtAStepOneCellHighAndALedgeAtHeadHeight) {
+  engine::TileMap& map = level().tile_map();
+  const int tile = map.tile(0, {0, floor_row});
+  struct Obstacle {
+    const char* what;
+    engine::Cell cell;  // its left face at x = 480
+  };
+  const Obstacle obstacles[] = {{"a step one cell high", {15, floor_row - 1}},
+                                {"a ledge 64 over the floor", {15, floor_row - 3}}};
+  const std::string tall[] = {"Cow", "Sheep", "Pig", "Goat"};
+  float row = 1150.0f;
+  for (const Obstacle& o : obstacles) {
+    ASSERT_TRUE(map.set_tile(0, o.cell, tile));
+    for (const std::string& subtype : tall) {
+      SCOPED_TRACE(std::string(o.what) + ", " + subtype);
+      AnimalAbstract& animal =
+          place(definition("Catalog/Animals/" + subtype + ".json"), {380.0f, row});
+      row -= 64.0f;
+      settle(animal);
+      walk(animal, 1.0f);
+      float furthest = animal.global_position().x;
+      // Less than the shortest wander period: the turn is the animal's own, not the timer's.
+      for (int i = 0; i < 60 * 4; ++i) {
+        t.frames(1);
+        animal.wander_timer().stop();
+        furthest = std::max(furthest, animal.global_position().x);
+      }
+      EXPECT_EQ(animal.direction.x, -1.0f) << "turned";
+      EXPECT_LT(animal.global_position().x, furthest - 50.0f) << "and walked away";
+      EXPECT_LE(furthest + animal.box().x / 2, 480.5f);
+      animal.remove_from_farm();
+      t.frames(1);
+    }
+    map.erase(0, o.cell);
+  }
+}
+
+TEST_F(Animals, TheDuckIsDrawnLargeAndAnAnimalUnderTheFloatingButtonTakesItsTap) {
+  AnimalAbstract& duck = place(definition("Catalog/Animals/Duck.json"), spot());
+  AnimalAbstract& hen = place({508, 1200});
+  settle(duck);
+  settle(hen);
+  EXPECT_GE(duck.picture_size().x, 2 * duck.box().x);
+  EXPECT_GE(duck.picture_size().y, 2 * duck.box().y);
+  EXPECT_NEAR(duck.sprite().global_position().y + duck.picture_size().y / 2, floor_top, 1.0f)
+      << "its picture stands on the floor with its body";
+  EXPECT_TRUE(duck.tap_area().rect().contains(duck.sprite().global_position()));
+  hold(duck, 0.1);
+  EXPECT_TRUE(duck.pop_up_board().visible());
+
+  // The hen stands under the floating button's lower left corner, clear of its round face.
+  auto& button = level().floating_button();
+  const engine::Rect square = button.rect();
+  const Vec2 corner{square.x + 2, hen.global_position().y};
+  ASSERT_TRUE(square.contains(corner));
+  ASSERT_TRUE(hen.tap_area().rect().contains(corner));
+  t.tap(corner);
+  EXPECT_TRUE(hen.pop_up_board().visible());
+  EXPECT_TRUE(button.visible()) << "the button took nothing";
+  t.tap(square.center());
+  EXPECT_FALSE(button.visible()) << "its face still opens the wheel";
 }

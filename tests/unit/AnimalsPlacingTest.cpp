@@ -14,9 +14,11 @@
 #include "GUI/AwaySummary.h"
 #include "GUI/DeleteAnimalPop.h"
 #include "GUI/ResourcesInventoryGrid.h"
+#include "GUI/Toast.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "ResourcesProduce/ResourcesProduceAbstract.h"
+#include "engine/io/AtomicFile.h"
 
 using engine::Vec2;
 using game::AnimalAbstract;
@@ -193,6 +195,45 @@ TEST_F(AnimalPlacing, ARestoredAnimalComesBackAtItsCellCaughtUp) {
   EXPECT_FALSE(all[3]->pop_up_board().pet_button().disabled());
 }
 
+TEST_F(AnimalPlacing, ARecordOutsideTheLevelComesBackOnTheNearestCellInsideWithALine) {
+  struct Case {
+    const char* saved;
+    const char* restored;
+  };
+  const Case cases[] = {{"(-2, 28)", "(0, 28)"}, {"(-13, 29)", "(0, 29)"}, {"(25, 10)", "(19, 10)"},
+                        {"(5, 60)", "(5, 43)"},  {"(7, -4)", "(7, 0)"},    {"(4, 9)", "(4, 9)"}};
+  const double now = t.game().clock().unix_time();
+  json list = json::array();
+  for (const Case& c : cases) {
+    json r = saved_chicken(now, "Chicken_" + std::to_string(&c - cases));
+    r["position"] = c.saved;
+    list.push_back(r);
+  }
+  store(list);
+  t.console().clear_captured();
+  enter();
+  const auto all = animals();
+  ASSERT_EQ(all.size(), std::size(cases));
+  int lines = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    const AnimalAbstract& hen = *all[static_cast<std::size_t>(&c - cases)];
+    const game::CellPos cell = game::CellPos::from_text(c.restored);
+    EXPECT_LT(hen.global_position().distance_to(level().tile_map().cell_center({cell.x, cell.y})),
+              2.5f)
+        << "its box held inside the border";
+    const std::string line = "Animal " + hen.unique_id + " was outside the farm at " + c.saved +
+                             "; restored at " + c.restored + ".";
+    const bool moved = std::string(c.saved) != c.restored;
+    EXPECT_EQ(t.console().has_line(line), moved) << line;
+    lines += moved;
+  }
+  int said = 0;
+  for (const std::string& l : t.console().captured())
+    said += l.find("was outside the farm") != std::string::npos;
+  EXPECT_EQ(said, lines) << "one line each";
+}
+
 TEST_F(AnimalPlacing, DamagedRecordsArePassedOverAndKept) {
   const double now = t.game().clock().unix_time();
   const std::vector<std::function<void(json&)>> damage{
@@ -316,6 +357,66 @@ TEST_F(AnimalPlacing, ARefusedWriteTakesBackAPlacementASaleAndAPickupWhole) {
   hen.pop_up_board().confirm_sale();
   EXPECT_TRUE(hen.is_sold()) << "sold once the disk takes it";
   EXPECT_DOUBLE_EQ(level().wallet().currentcoins(), coins + 150.0);
+}
+
+TEST_F(AnimalPlacing, APettingOrACollectionRefusedByTheDiskLeavesNothingBehind) {
+  struct Action {
+    const char* name;
+    std::function<void(AnimalAbstract&)> run;
+  };
+  const std::vector<Action> actions{
+      {"petting", [](AnimalAbstract& hen) { hen.pop_up_board().pet_pressed(); }},
+      {"collection", [](AnimalAbstract& hen) { hen.collect_produce(); }},
+  };
+  for (const Action& a : actions) {
+    SCOPED_TRACE(a.name);
+    AnimalAbstract& hen = place(spot());
+    AnimalAbstract& other = place(spot());
+    settle(hen);
+    settle(other);
+    hen.needs.day_age = 6;
+    hen.needs.happiness = 65.0;
+    t.frames(1);
+    ASSERT_NE(hen.produce_button(), nullptr);
+    if (std::string(a.name) == "petting") hen.show_pop_up_board_button();
+    const auto state = [&] {
+      const game::AnimalNeeds& n = hen.needs;
+      std::size_t pickups = 0;
+      for (const auto& c : placer().children())
+        pickups += dynamic_cast<game::ResourcesProduceAbstract*>(c.get()) != nullptr;
+      return std::vector<std::string>{std::to_string(n.happiness),
+                                      std::to_string(n.last_production_time),
+                                      std::to_string(n.is_production_enabled),
+                                      std::to_string(hen.get_petting_clicks()),
+                                      std::to_string(hen.get_last_petting_time()),
+                                      std::to_string(hen.pop_up_board().get_petting_clicks()),
+                                      std::to_string(hen.pop_up_board().get_last_petting_time()),
+                                      std::to_string(hen.produce_button() != nullptr),
+                                      std::to_string(pickups),
+                                      std::to_string(t.tree().find("PettingPopUp") != nullptr),
+                                      record_of(hen).dump()};
+    };
+    const auto before = state();
+    const std::string file_before =
+        engine::read_file(dir.path() / game::Saveloadmanager::save_file_name).value_or("");
+    // A folder where the save should be: no write of it goes through.
+    std::filesystem::remove(dir.path() / game::Saveloadmanager::save_file_name);
+    std::filesystem::create_directories(dir.path() / game::Saveloadmanager::save_file_name / "x");
+    t.console().clear_captured();
+    a.run(hen);
+    t.frames(1);
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(t.game().toast().current(), "The game could not be saved! Is the disk full?");
+    std::filesystem::remove_all(dir.path() / game::Saveloadmanager::save_file_name);
+
+    // The next save that goes through writes the hen as she was.
+    other.feed();
+    EXPECT_EQ(state(), before);
+    EXPECT_NE(engine::read_file(dir.path() / game::Saveloadmanager::save_file_name), file_before);
+    hen.remove_from_farm();
+    other.remove_from_farm();
+    t.seconds(3.0);
+  }
 }
 
 TEST_F(AnimalPlacing, TheAwaySummaryCountsAnimalsThatAgedAndProduceWaiting) {

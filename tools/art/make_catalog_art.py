@@ -5,7 +5,8 @@
 
 Plants/<Crop>/Stage0..5.svg (32 wide, standing on the bottom edge), Seed.svg and Crop.svg
 (64 x 64 icons), CropSmall.svg (32 x 32: the harvest button and the crop pickup);
-Animals/<Animal>/Idle*.svg and Walking*.svg (facing left, the size of the animal's body box),
+Animals/<Animal>/Idle*.svg and Walking*.svg (facing left, the size of the animal's body box;
+the duck's twice it),
 Icon.svg (64 x 64); Produce/<Name>.svg (64) and <Name>Small.svg (32); Feed/..., Tools/...,
 Tiles/... icons; Decorations/<Name>/On*.svg, Off*.svg and Icon.svg; and beside each animal's
 and decoration's frames its animation set, <Name>.anim.json.

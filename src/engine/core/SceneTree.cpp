@@ -311,6 +311,7 @@ void SceneTree::dispatch_input(const InputEvent& event) {
   if (event.kind == InputEvent::Kind::Pointer) {
     const auto& p = event.pointer;
     pointer_position_ = p.position;
+    if (p.type == PointerEvent::Type::Press) pointer_pressed.emit(p.position);
     bool handled = false;
     if (p.type != PointerEvent::Type::Press && captured_) {
       if (p.type == PointerEvent::Type::Motion) hand_over_drag(p);

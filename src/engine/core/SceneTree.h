@@ -129,6 +129,10 @@ class SceneTree final {
   void set_world_tint(Color c) { world_tint_ = c; }
   Color world_tint() const { return world_tint_; }
 
+  // Emitted with the position of every press, before any control or listener has it: what
+  // closes when the player taps elsewhere listens here.
+  Signal<Vec2> pointer_pressed;
+
   // Window focus, as the platform reports it.
   void notify_focus(bool gained);
   Signal<bool> focus_changed;

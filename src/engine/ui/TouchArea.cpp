@@ -4,9 +4,9 @@ namespace engine {
 
 TouchArea::TouchArea(std::string name, Vec2 size) : Control(std::move(name)) { set_box(size); }
 
-void TouchArea::set_box(Vec2 size) {
+void TouchArea::set_box(Vec2 size, Vec2 centre) {
   set_size(size);
-  set_position({-size.x * 0.5f, -size.y * 0.5f});
+  set_position({centre.x - size.x * 0.5f, centre.y - size.y * 0.5f});
 }
 
 bool TouchArea::gui_input(const InputEvent& event) {

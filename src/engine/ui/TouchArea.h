@@ -6,15 +6,16 @@
 
 namespace engine {
 
-// An invisible box, centred on its parent's origin, that hands the pointer events over it to
-// its owner. A press the handler takes holds the pointer: its motion and release come here too,
-// wherever they happen. One the handler leaves goes on to what lies behind.
+// An invisible box, centred on a point of its parent (its origin unless told), that hands the
+// pointer events over it to its owner. A press the handler takes holds the pointer: its motion
+// and release come here too, wherever they happen. One the handler leaves goes on to what lies
+// behind.
 class TouchArea final : public Control {
  public:
   explicit TouchArea(std::string name = "TouchArea", Vec2 size = {});
 
-  // Keeps the box centred on the parent's origin.
-  void set_box(Vec2 size);
+  // Keeps the box centred on `centre`, in the parent's frame.
+  void set_box(Vec2 size, Vec2 centre = {});
   Vec2 box() const { return size(); }
 
   // Answers true to take the event. Unset: nothing is taken.

@@ -1,4 +1,5 @@
-"""The six animals, facing left, each frame the size of the animal's body box.
+"""The six animals, facing left, each frame the size of the animal's body box (the duck's twice
+that, so a 12-unit duck can be seen on a phone; the game stands it on its body's bottom edge).
 
 A pose says where the legs swing, how far the body bobs, where the head dips and the tail
 points; the "Idle" frames breathe and look about, the "Walking" frames step in a diagonal gait."""
@@ -26,7 +27,7 @@ DUCK = palette.YELLOW
 # Canvas of each animal, close to its body box.
 SIZES = {
     "Chicken": (32, 34),
-    "Duck": (12, 12),
+    "Duck": (24, 24),
     "Cow": (80, 80),
     "Pig": (70, 80),
     "Goat": (70, 80),
