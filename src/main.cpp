@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,15 @@
 #include "engine/io/DataDir.h"
 
 #ifdef __EMSCRIPTEN__
-// For the browser tests: the save as --dump-save prints it, on the page's console.
+// For the browser tests: the save as --dump-save prints it, in Module.dumped (apart from the
+// console, where the game's threads print too).
 extern "C" EMSCRIPTEN_KEEPALIVE int skyacre_dump_save() {
-  engine::Console console;
+  std::ostringstream text;
+  engine::Console console(&text);
   const auto data_dir = engine::default_data_dir();
-  return data_dir ? game::dump_save(*data_dir, console) : 1;
+  const int status = data_dir ? game::dump_save(*data_dir, console) : 1;
+  EM_ASM(Module.dumped = UTF8ToString($0);, text.str().c_str());
+  return status;
 }
 #endif
 

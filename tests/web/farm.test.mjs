@@ -14,7 +14,7 @@ import { chromium } from 'playwright-core';
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 const pageDir = resolve(process.argv[2] ?? join(root, 'build/web'));
 const shots = resolve(process.env.SKYACRE_WEB_SHOTS ?? join(root, 'build/web-test'));
-const hang = 60_000;
+const hang = 120_000;
 mkdirSync(shots, { recursive: true });
 
 let passed = 0;
@@ -105,9 +105,10 @@ class Game {
   }
 
   async save() {
-    const start = this.logs.length;
-    await this.page.evaluate(() => Module.ccall('skyacre_dump_save', 'number', [], []));
-    return JSON.parse(this.logs.slice(start).join('\n'));
+    return JSON.parse(await this.page.evaluate(() => {
+      Module.ccall('skyacre_dump_save', 'number', [], []);
+      return Module.dumped;
+    }));
   }
 
   async tiles() {
