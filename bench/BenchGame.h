@@ -130,6 +130,8 @@ class BenchGame final {
     clock_ = clock.get();
     options.clock = std::move(clock);
     options.weather = setup.weather;
+    // The whole level on the frame: the figures stay comparable with earlier ones.
+    options.farm_zoom = 1.0f;
     options.audio_device = engine::AudioDevice::Dummy;
     options.save_cost = setup.save_cost;
     options.fixed_frames = setup.fixed_frames;

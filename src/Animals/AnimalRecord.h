@@ -37,10 +37,12 @@ struct AnimalRecord {
   std::optional<double> last_petting_time;
 
   nlohmann::json to_json() const;
-  // The record a saved object holds; none when a key restoring needs is missing, a key has a
-  // value of the wrong type, or a number is not finite (or, for SECONDS_IN_A_DAY, not above 0).
-  // Whole numbers are cut toward zero and kept within +-1e15.
-  static std::optional<AnimalRecord> from_json(const nlohmann::json& saved);
+  // The record a saved object holds; none, with `why` telling the first fault, when a key
+  // restoring needs is missing, a key has a value of the wrong type, or a number is not finite
+  // (or, for SECONDS_IN_A_DAY, not above 0). Whole numbers are cut toward zero and kept within
+  // +-1e15.
+  static std::optional<AnimalRecord> from_json(const nlohmann::json& saved,
+                                               std::string* why = nullptr);
 };
 
 }  // namespace game

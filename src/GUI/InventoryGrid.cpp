@@ -20,6 +20,7 @@
 #include "OthersFunction/CoinWalletBase.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "engine/io/AssetPath.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/ScrollContainer.h"
 
 namespace game {
@@ -253,6 +254,8 @@ void InventoryGrid::use_pressed() {
       rules_.refused_use.end())
     return;
   use_mode_active = true;
+  // A press on the farm places now, so a drag must not move the camera.
+  if (parts.camera) parts.camera().set_drag_pans(false);
   parts.inventory_layer().show_panels(false);
   CancleFunctionContainer& cancel = parts.cancel_control();
   cancel.show();
@@ -265,6 +268,7 @@ void InventoryGrid::use_pressed() {
 void InventoryGrid::disable_use_mode() {
   use_mode_active = false;
   FarmLevelContext& parts = map_level::of(*this);
+  if (parts.camera) parts.camera().set_drag_pans(true);
   parts.inventory_layer().show_panels(true);
   parts.cancel_control().hide();
 }

@@ -7,9 +7,10 @@
 namespace game {
 
 // The board both settings screens show: a shade over the whole screen (so nothing behind it
-// takes a press), the wooden board, the title "Settings", a volume slider per bus and the Apply
-// button. Each screen names the shade, board and title its own way and adds its own buttons
-// below Apply; the board itself takes no pointer events.
+// takes a press), the wooden board, the title "Settings", a volume slider per bus, the Apply
+// button and a close button ("CloseButton", at the board's corner, that does what Apply does). Each
+// screen names the shade, board and title its own way and adds its own buttons below Apply; the
+// board itself takes no pointer events.
 class VolumeSettingsBoard final : public engine::Control {
  public:
   struct Names {
@@ -23,6 +24,7 @@ class VolumeSettingsBoard final : public engine::Control {
   explicit VolumeSettingsBoard(const Names& names);
 
   engine::Button& apply_button() const { return *apply_; }
+  engine::Button& close_button() const { return *close_; }
 
   // Loads the board's picture and the Apply icon.
   void ready() override;
@@ -31,6 +33,7 @@ class VolumeSettingsBoard final : public engine::Control {
  private:
   engine::Panel* board_;
   engine::Button* apply_;
+  engine::Button* close_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "GlobalAccess/DamagedRecord.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
@@ -27,6 +28,15 @@ std::int64_t whole_number(const nlohmann::json& record, const char* key) {
   if (d >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
   if (d < -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
   return static_cast<std::int64_t>(d);
+}
+
+// A count of pieces a stack can hold; a crop stack counts 0 and keeps its grams in "weight".
+bool sound_quantity(const nlohmann::json& record) {
+  const auto it = record.find("quantity");
+  if (it == record.end() || !it->is_number()) return false;
+  const double q = it->get<double>();
+  return std::isfinite(q) && q >= 0.0 && q <= static_cast<double>(Inventorymanager::most_pieces) &&
+         std::floor(q) == q;
 }
 
 std::string text_of(const nlohmann::json& record, const char* key) {
@@ -78,8 +88,8 @@ std::string Inventorymanager::file_text(const std::vector<InventoryRecord>& reco
   return engine::dump_json(array);
 }
 
-std::optional<std::vector<InventoryRecord>> Inventorymanager::read_records(std::string_view text,
-                                                                           int* parse_code) {
+std::optional<std::vector<InventoryRecord>> Inventorymanager::read_records(
+    std::string_view text, int* parse_code, std::vector<DamagedStack>* damaged) {
   if (parse_code != nullptr) *parse_code = 0;
   engine::JsonError error;
   const auto json = engine::parse_json(text, &error);
@@ -90,8 +100,17 @@ std::optional<std::vector<InventoryRecord>> Inventorymanager::read_records(std::
   if (!json->is_array()) return std::nullopt;
   std::vector<InventoryRecord> records;
   records.reserve(json->size());
+  std::size_t number = 0;
   for (const auto& o : *json) {
     if (!o.is_object()) return std::nullopt;
+    ++number;
+    if (!sound_quantity(o)) {
+      if (damaged != nullptr)
+        damaged->push_back(
+            {"stack number " + std::to_string(number) + " (" + text_of(o, "resource_path") + ")",
+             damaged_record::field(o, "quantity", "a whole number from 0 to 99999")});
+      continue;
+    }
     records.push_back({text_of(o, "icon"), text_of(o, "name"), whole_number(o, "quantity"),
                        text_of(o, "resource_path"), whole_number(o, "weight")});
   }
@@ -104,18 +123,22 @@ void Inventorymanager::keep_unrestored_copy(std::vector<InventoryRecord> Invento
   const auto store =
       std::find_if(stores.begin(), stores.end(), [&](const Store& s) { return s.list == list; });
   if (store == stores.end()) return;
-  const std::string base = std::string(store->file) + ".unrestored-" +
+  keep_copy(*store, file_text(records, store->with_weight), left_out);
+}
+
+void Inventorymanager::keep_copy(const Store& store, std::string_view text, std::size_t left_out) {
+  const std::string base = std::string(store.file) + ".unrestored-" +
                            std::to_string(static_cast<long>(clock_.unix_time()));
   std::string name = base;
   std::error_code ec;
   for (int n = 1; std::filesystem::exists(data_dir_ / name, ec); ++n)
     name = base + "-" + std::to_string(n);
-  if (!engine::write_file_atomic(data_dir_ / name, file_text(records, store->with_weight))) {
-    console_.print(std::string("Could not keep a copy of ") + store->file + ": " +
+  if (!engine::write_file_atomic(data_dir_ / name, text)) {
+    console_.print(std::string("Could not keep a copy of ") + store.file + ": " +
                    std::to_string(left_out) + " records could not be restored.");
     return;
   }
-  console_.print(std::to_string(left_out) + " records of " + store->file +
+  console_.print(std::to_string(left_out) + " records of " + store.file +
                  " could not be restored; the file as it was is kept as " + name + ".");
 }
 
@@ -189,7 +212,8 @@ void Inventorymanager::load(Inventory which) {
   }
   const auto text = engine::read_file(file);
   int code = 0;
-  auto records = text ? read_records(*text, &code) : std::nullopt;
+  std::vector<DamagedStack> damaged;
+  auto records = text ? read_records(*text, &code, &damaged) : std::nullopt;
   if (!records) {
     if (code != 0) console_.print("Error parsing shared inventory JSON: " + std::to_string(code));
     unreadable_in_place_[which] = true;
@@ -199,6 +223,10 @@ void Inventorymanager::load(Inventory which) {
   this->*store.list = std::move(*records);
   console_.print(std::string("Loaded ") + store.file + ": " +
                  std::to_string((this->*store.list).size()) + " records.");
+  // The next write of the list leaves them out: the file as it was is kept first.
+  for (const auto& [record, problem] : damaged)
+    console_.print(damaged_record::line(store.file, record, problem, "passed over"));
+  if (!damaged.empty()) keep_copy(store, *text, damaged.size());
 }
 
 }  // namespace game

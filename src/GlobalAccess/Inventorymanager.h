@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/io/FileTransaction.h"
@@ -61,7 +62,8 @@ class Inventorymanager final {
   void save_shared_decoration_inventory();
 
   // Replace the list with the file's records; a missing or unreadable file leaves it unchanged,
-  // and an unreadable one is set aside at once.
+  // and an unreadable one is set aside at once. Stacks read_records passes over get a line each,
+  // and the file as read is kept as "<file>.unrestored-<unix seconds>" before a write drops them.
   void load_shared_tile_inventory();
   void load_shared_plant_inventory();
   void load_shared_animal_inventory();
@@ -79,14 +81,22 @@ class Inventorymanager final {
   // anything could write over it.
   void set_aside_unread_files();
 
+  // The most pieces one stack holds.
+  static constexpr std::int64_t most_pieces = 99999;
+
   // The file form: one compact array, keys in alphabetical order, numbers as integers; "weight"
   // only `with_weight`.
   static std::string file_text(const std::vector<InventoryRecord>& records, bool with_weight);
+  // A record read_records passes over: which one ("stack number 2 (<resource_path>)") and why.
+  using DamagedStack = std::pair<std::string, std::string>;
   // The records of a file's text, or none when it is not a JSON array of objects (`parse_code`
-  // is then the parser's error code, or 0 when the text parsed to something else). Numbers are
-  // cut toward zero (and clamped to 64 bits); a missing or mistyped key reads as empty or 0.
-  static std::optional<std::vector<InventoryRecord>> read_records(std::string_view text,
-                                                                  int* parse_code = nullptr);
+  // is then the parser's error code, or 0 when the text parsed to something else). A record
+  // whose "quantity" is not a whole number from 0 to most_pieces is passed over, and told in
+  // `damaged`. Weights are cut toward zero (and clamped to 64 bits); another missing or
+  // mistyped key reads as empty or 0.
+  static std::optional<std::vector<InventoryRecord>> read_records(
+      std::string_view text, int* parse_code = nullptr,
+      std::vector<DamagedStack>* damaged = nullptr);
   // The five file names.
   static std::vector<std::string_view> file_names();
 
@@ -110,6 +120,9 @@ class Inventorymanager final {
   std::optional<engine::FileWrite> file_write(Inventory which, std::string* why);
   // Prints the line of a written file.
   void saved(Inventory which);
+  // Writes `text` beside the store's file as "<file>.unrestored-<unix seconds>", and says that
+  // `left_out` records could not be restored.
+  void keep_copy(const Store& store, std::string_view text, std::size_t left_out);
   // True when no unreadable file of that inventory waits to be set aside.
   bool set_aside_if_pending(Inventory which);
 

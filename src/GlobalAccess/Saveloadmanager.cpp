@@ -1,10 +1,13 @@
 #include "GlobalAccess/Saveloadmanager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "CustomResourceScripts/ItemDefinition.h"
 #include "GameLevel/CellPos.h"
+#include "GlobalAccess/DamagedRecord.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
@@ -30,11 +33,38 @@ json starting_container() {
   return c;
 }
 
-bool is_list_of_objects(const json& j) {
-  if (!j.is_array()) return false;
-  for (const auto& e : j)
-    if (!e.is_object()) return false;
-  return true;
+// A balance beyond this was never earned: a file that holds one is damaged.
+constexpr double most_coins = 1e15;
+
+std::optional<double> sound_coins(const json& container) {
+  const auto coins = container.find("coinscurrency");
+  if (coins == container.end() || !coins->is_number()) return std::nullopt;
+  const double value = coins->get<double>();
+  if (!std::isfinite(value) || value < 0.0 || value > most_coins) return std::nullopt;
+  return value;
+}
+
+// "YYYY-MM-DD" with a month and a day that can be.
+bool is_date(const json& value) {
+  if (!value.is_string()) return false;
+  const std::string& t = value.get_ref<const std::string&>();
+  if (t.size() != 10 || t[4] != '-' || t[7] != '-') return false;
+  for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (t[i] < '0' || t[i] > '9') return false;
+  const int month = (t[5] - '0') * 10 + (t[6] - '0');
+  const int day = (t[8] - '0') * 10 + (t[9] - '0');
+  return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
+
+bool is_text(const json& record, const char* key) {
+  const auto it = record.find(key);
+  return it != record.end() && it->is_string();
+}
+
+bool has_farm_id(const json& farm, const std::string& farm_id) {
+  if (!farm.is_object()) return false;
+  const auto id = farm.find("farm_id");
+  return id != farm.end() && id->is_string() && id->get_ref<const std::string&>() == farm_id;
 }
 
 std::string coins_text(double coins) {
@@ -119,30 +149,26 @@ std::optional<json> Saveloadmanager::read_container(std::string_view text) {
   auto parsed = engine::parse_json(text);
   if (!parsed || !parsed->is_object()) return std::nullopt;
   json& file = *parsed;
-  if (const auto farms = file.find("farms"); farms != file.end() && !is_list_of_objects(*farms))
+  if (const auto farms = file.find("farms"); farms != file.end() && !farms->is_array())
     return std::nullopt;
   for (const char* key : object_lists) {
     const auto lists = file.find(key);
     if (lists == file.end()) continue;
     if (!lists->is_object()) return std::nullopt;
     for (const auto& [farm, list] : lists->items())
-      if (!is_list_of_objects(list)) return std::nullopt;
+      if (!list.is_array()) return std::nullopt;
   }
 
+  // Damaged records, the balance included, stay as the file holds them: the load reports them,
+  // and the next save writes them back unchanged.
   json container = starting_container();
-  if (const auto coins = file.find("coinscurrency"); coins != file.end() && coins->is_number())
-    container["coinscurrency"] = *coins;
+  if (const auto coins = file.find("coinscurrency"); coins != file.end())
+    container["coinscurrency"] = std::move(*coins);
+  else
+    container.erase("coinscurrency");
   for (const char* key : object_lists)
     if (file.contains(key)) container[key] = std::move(file[key]);
-  if (file.contains("farms")) {
-    std::vector<json> seen;
-    for (auto& farm : file["farms"]) {
-      const json id = farm.value("farm_id", json());
-      if (std::find(seen.begin(), seen.end(), id) != seen.end()) continue;
-      seen.push_back(id);
-      container["farms"].push_back(std::move(farm));
-    }
-  }
+  if (file.contains("farms")) container["farms"] = std::move(file["farms"]);
   return container;
 }
 
@@ -173,10 +199,18 @@ void Saveloadmanager::roll_forward() {
       console_.print(std::string("Dropped an outdated record of changes (") +
                      engine::intent_file_name + "): its files had changed since.");
       break;
-    case engine::IntentOutcome::unreadable:
-      console_.print(std::string("Removed an unreadable record of unfinished changes (") +
-                     engine::intent_file_name + ").");
+    case engine::IntentOutcome::unreadable: {
+      // Set aside, whatever it is: the next action's intent needs the name.
+      const auto moved = engine::set_file_aside(data_dir_ / engine::intent_file_name, "unreadable",
+                                                static_cast<long>(clock_.unix_time()));
+      const std::string what =
+          std::string("a record of unfinished changes that cannot be followed (") +
+          engine::intent_file_name + ")";
+      console_.print(moved ? "Set aside " + what + " as " + moved->filename().string() +
+                                 "; none of it was written."
+                           : "Could not set aside " + what + "; no change can be saved.");
       break;
+    }
     case engine::IntentOutcome::failed:
       console_.print(
           "Could not complete the change that was being saved when the game last stopped: " + why);
@@ -186,21 +220,31 @@ void Saveloadmanager::roll_forward() {
 
 void Saveloadmanager::load_game() {
   Read current = read_save(save_file_);
+  // A folder there is no backup: it is reported below and left alone.
+  std::error_code ec;
+  Read backup = std::filesystem::is_directory(backup_file_, ec) ? Read{} : read_save(backup_file_);
+  // A damaged backup goes aside now: the next save would replace it with no word.
+  if (backup.state != Opened::ok && backup.state != Opened::missing) {
+    if (current.state == Opened::ok)
+      console_.print(std::string("The previous save ") + backup_file_name +
+                     " cannot be read; it is set aside before the next save replaces it.");
+    unreadable_in_place_.push_back(backup_file_);
+  }
   if (current.state == Opened::ok) {
-    apply(std::move(current.container));
+    set_aside_unreadable();
+    apply(std::move(current.container), &backup);
   } else {
     // A file that decrypts but holds no container gets no line of its own beyond the set-aside.
     if (current.state != Opened::unparsable)
       console_.print("Error: Could not open file for loading or file not found.");
     if (current.state != Opened::missing) unreadable_in_place_.push_back(save_file_);
-    Read backup = read_save(backup_file_);
-    if (backup.state != Opened::ok && backup.state != Opened::missing)
-      unreadable_in_place_.push_back(backup_file_);
     set_aside_unreadable();
     if (backup.state == Opened::ok) {
       console_.print(std::string("Restored the previous save from ") + backup_file_name + ".");
-      apply(std::move(backup.container));
+      fell_back.emit("Damaged save: backup loaded");
+      apply(std::move(backup.container), nullptr);
     } else if (current.state != Opened::missing || backup.state != Opened::missing) {
+      fell_back.emit("Damaged save: starting anew");
       // Saves were made before: the inventory files belong to them and must not be overwritten
       // by empty lists.
       load_inventories();
@@ -208,7 +252,6 @@ void Saveloadmanager::load_game() {
       inventories_.set_aside_unread_files();
     }
   }
-  std::error_code ec;
   if (std::filesystem::is_directory(backup_file_, ec))
     console_.print(std::string("No previous save can be kept: ") + backup_file_name +
                    " is a folder.");
@@ -216,13 +259,84 @@ void Saveloadmanager::load_game() {
   sealer_->prepare();
 }
 
-void Saveloadmanager::apply(json container) {
-  globals_.coinscurrency = container["coinscurrency"].get<double>();
+void Saveloadmanager::apply(json container, const Read* backup) {
+  if (const auto coins = sound_coins(container)) {
+    globals_.coinscurrency = *coins;
+  } else {
+    const auto kept = backup != nullptr && backup->state == Opened::ok
+                          ? sound_coins(backup->container)
+                          : std::nullopt;
+    globals_.coinscurrency = kept.value_or(GetGlobal::starting_coins);
+    const std::string taken =
+        kept ? "took the " + coins_text(*kept) + " coins of " + backup_file_name
+             : "took the starting " + coins_text(GetGlobal::starting_coins) + " coins";
+    console_.print(damaged_record::line(
+        save_file_name, "coins",
+        damaged_record::field(container, "coinscurrency", "a number of coins from 0 to 1e15"),
+        taken));
+    // Short: the toast holds one line.
+    fell_back.emit(kept ? "Damaged coins: backup's " + coins_text(*kept)
+                        : "Damaged coins: reset to " + coins_text(GetGlobal::starting_coins));
+  }
   console_.print("Coins loaded: " + coins_text(globals_.coinscurrency));
   for (const char* key : object_lists) container_[key] = std::move(container[key]);
   load_inventories();
   container_["farms"] = std::move(container["farms"]);
   list_text_.clear();
+  report_farm_records();
+}
+
+void Saveloadmanager::report_farm_records() {
+  std::set<std::string> seen;
+  std::size_t number = 0;
+  const auto report = [&](const std::string& record, const std::string& problem,
+                          const std::string& outcome) {
+    console_.print(damaged_record::line(save_file_name, record, problem, outcome));
+  };
+  for (const json& farm : container_["farms"]) {
+    const std::string numbered = "farm record number " + std::to_string(++number);
+    if (!farm.is_object()) {
+      report(numbered, damaged_record::not_object(farm), "passed over and kept as it was");
+      continue;
+    }
+    if (!is_text(farm, "farm_id")) {
+      report(numbered, damaged_record::field(farm, "farm_id", "a text"),
+             "not listed, kept as it was");
+      continue;
+    }
+    const std::string& id = farm["farm_id"].get_ref<const std::string&>();
+    const std::string named = "farm record " + id;
+    if (!seen.insert(id).second) {
+      report(named + " (number " + std::to_string(number) + ")",
+             "an earlier farm record has the same \"farm_id\"", "not listed, kept as it was");
+      continue;
+    }
+    if (!is_text(farm, "farm_name"))
+      report(named, damaged_record::field(farm, "farm_name", "a text"),
+             std::string("shown as \"") + unnamed_farm + "\", kept as it was");
+    if (!is_date(farm.value("create_time", json())))
+      report(named, damaged_record::field(farm, "create_time", "a date YYYY-MM-DD"),
+             std::string("shown as \"") + unknown_date + "\", kept as it was");
+  }
+}
+
+std::vector<Saveloadmanager::FarmListing> Saveloadmanager::listed_farms() const {
+  std::vector<FarmListing> listed;
+  std::set<std::string> seen;
+  const auto farms = container_.find("farms");
+  if (farms == container_.end()) return listed;
+  for (const json& farm : *farms) {
+    if (!farm.is_object() || !is_text(farm, "farm_id")) continue;
+    const std::string& id = farm["farm_id"].get_ref<const std::string&>();
+    if (!seen.insert(id).second) continue;
+    const json create_time = farm.value("create_time", json());
+    listed.push_back(
+        {.farm_id = id,
+         .farm_name =
+             is_text(farm, "farm_name") ? farm["farm_name"].get<std::string>() : unnamed_farm,
+         .create_time = is_date(create_time) ? create_time.get<std::string>() : unknown_date});
+  }
+  return listed;
 }
 
 void Saveloadmanager::load_inventories() {
@@ -396,25 +510,32 @@ void Saveloadmanager::save_farm_data(const std::string& farm_id, const std::stri
   touch("farms", {});
   json& farms = container_["farms"];
   auto it = std::find_if(farms.begin(), farms.end(),
-                         [&](const json& f) { return f.value("farm_id", json()) == farm_id; });
-  if (it != farms.end())
+                         [&](const json& f) { return has_farm_id(f, farm_id); });
+  if (it != farms.end()) {
+    // The caller had only a stand-in for a damaged name or date: the save keeps what it held.
+    if (!is_text(*it, "farm_name")) record["farm_name"] = it->value("farm_name", json());
+    if (!is_date(it->value("create_time", json())))
+      record["create_time"] = it->value("create_time", json());
+    for (const char* key : {"farm_name", "create_time"})
+      if (record[key].is_null() && !it->contains(key)) record.erase(key);
     *it = std::move(record);
-  else
+  } else {
     farms.push_back(std::move(record));
+  }
   save_game();
 }
 
 json Saveloadmanager::get_farm_data(const std::string& farm_id) const {
   if (const auto farms = container_.find("farms"); farms != container_.end())
     for (const auto& f : *farms)
-      if (f.value("farm_id", json()) == farm_id) return f;
+      if (has_farm_id(f, farm_id)) return f;
   return json::object();
 }
 
 void Saveloadmanager::delete_farm_data(const std::string& farm_id) {
   json& farms = container_["farms"];
   auto it = std::find_if(farms.begin(), farms.end(),
-                         [&](const json& f) { return f.value("farm_id", json()) == farm_id; });
+                         [&](const json& f) { return has_farm_id(f, farm_id); });
   if (it == farms.end()) return;
   // A refused save keeps the farm, in the list as on disk.
   FileTransaction transaction(*this, inventories_);
@@ -452,14 +573,16 @@ void Saveloadmanager::replace_or_append(const char* kind, const std::string& far
   }
   if (by_position) record["position"] = key;
   std::optional<std::size_t> at;
-  if (const auto id = record.find("id"); !by_position && id != record.end() && id->is_string()) {
+  const std::vector<bool> kept = passed_over_in(kind, farm_id, list);
+  if (const auto id = record.find("id");
+      kept.empty() && !by_position && id != record.end() && id->is_string()) {
     at = find_by_id(kind, farm_id, list, id->get_ref<const std::string&>());
     if (!at) id_index_[kind][farm_id].emplace(id->get<std::string>(), list.size());
   } else {
-    const auto it = std::find_if(list.begin(), list.end(), [&](const json& stored) {
-      return by_position ? at_position(stored, key) : has_id(stored, record["id"]);
-    });
-    if (it != list.end()) at = static_cast<std::size_t>(it - list.begin());
+    for (std::size_t i = 0; i < list.size() && !at; ++i)
+      if ((kept.empty() || !kept[i]) &&
+          (by_position ? at_position(list[i], key) : has_id(list[i], record["id"])))
+        at = i;
   }
   if (at) {
     if (text != nullptr) text->replace(*at, record);
@@ -549,11 +672,13 @@ void Saveloadmanager::remove_matching(const char* kind, const std::string& farm_
     list_text_[kind].erase(farm_id);
     text = nullptr;
   }
+  const std::vector<bool> passed = passed_over_in(kind, farm_id, *found);
   json kept = json::array();
   std::vector<bool> stays;
   for (auto& stored : *found) {
-    const bool match =
-        by_position ? at_position(stored, key.get_ref<const std::string&>()) : has_id(stored, key);
+    const bool match = (passed.empty() || !passed[stays.size()]) &&
+                       (by_position ? at_position(stored, key.get_ref<const std::string&>())
+                                    : has_id(stored, key));
     stays.push_back(!match);
     if (!match) {
       kept.push_back(std::move(stored));
@@ -582,6 +707,38 @@ void Saveloadmanager::remove_animal_data(const std::string& farm_id, const std::
 }
 void Saveloadmanager::remove_feed_data(const std::string& farm_id, const std::string& id) {
   remove_matching("feeds", farm_id, id, false);
+}
+
+void Saveloadmanager::pass_over(const char* kind, const std::string& farm_id, const json& stored,
+                                const std::string& label, const std::string& why) {
+  console_.print(damaged_record::line(save_file_name, label + " of farm " + farm_id, why,
+                                      "passed over and kept as it was"));
+  passed_over_[kind][farm_id].push_back(stored);
+}
+
+void Saveloadmanager::restoring(const char* kind, const std::string& farm_id) {
+  if (const auto kinds = passed_over_.find(kind); kinds != passed_over_.end())
+    kinds->second.erase(farm_id);
+}
+
+std::vector<bool> Saveloadmanager::passed_over_in(const char* kind, const std::string& farm_id,
+                                                  const json& list) const {
+  const auto kinds = passed_over_.find(kind);
+  if (kinds == passed_over_.end()) return {};
+  const auto farm = kinds->second.find(farm_id);
+  if (farm == kinds->second.end() || farm->second.empty() || !list.is_array()) return {};
+  // Each passed-over record marks one equal record of the list; equal ones are alike anyway.
+  std::vector<const json*> left;
+  for (const json& r : farm->second) left.push_back(&r);
+  std::vector<bool> passed(list.size(), false);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto it =
+        std::find_if(left.begin(), left.end(), [&](const json* r) { return *r == list[i]; });
+    if (it == left.end()) continue;
+    passed[i] = true;
+    left.erase(it);
+  }
+  return passed;
 }
 
 const json& Saveloadmanager::saved_list(const char* kind, const std::string& farm_id) const {

@@ -115,7 +115,24 @@ class Saveloadmanager final {
     Coalesced* outer_;
   };
 
+  // Said on screen when the load had to fall back: the save or its balance could not be read.
+  engine::Signal<std::string> fell_back;
+
+  // What the farm list shows of a farm: the first FarmRecord of each text farm_id, in file order,
+  // with stand-ins for a name that is not a text and a date that is not YYYY-MM-DD. The stand-ins
+  // are never written back. Records with no text farm_id, and later ones of the same farm_id,
+  // are not listed (the load reports them; the save keeps them).
+  static constexpr const char* unnamed_farm = "Unnamed farm";
+  static constexpr const char* unknown_date = "Unknown";
+  struct FarmListing {
+    std::string farm_id;
+    std::string farm_name;
+    std::string create_time;
+  };
+  std::vector<FarmListing> listed_farms() const;
+
   // Replaces or appends the FarmRecord of `farm_id` ("selected_map_path" from GetGlobal); saves.
+  // A name or date the replaced record holds damaged is kept as it was.
   void save_farm_data(const std::string& farm_id, const std::string& farm_name,
                       const nlohmann::json& farm_specific_data, const std::string& create_time);
   // The first FarmRecord of `farm_id`, or an empty object.
@@ -145,6 +162,16 @@ class Saveloadmanager final {
   void remove_decoration_data(const std::string& farm_id, const CellPos& position);
   void remove_animal_data(const std::string& farm_id, const std::string& id);
   void remove_feed_data(const std::string& farm_id, const std::string& id);
+
+  // Reports a stored record of the farm's list of `kind` that a placer could not restore (one
+  // line naming the file, the record as `label` tells it, such as "crop at (3, 4)", and `why`),
+  // and keeps it: while this store lives, no save or removal of the farm's records replaces or
+  // removes it.
+  void pass_over(const char* kind, const std::string& farm_id, const nlohmann::json& stored,
+                 const std::string& label, const std::string& why);
+  // A placer starts restoring the farm's list of `kind`: what it passes over now is all that is
+  // passed over of that list.
+  void restoring(const char* kind, const std::string& farm_id);
 
   // The farm's list of that kind, or an empty array; read in place, so valid until the next
   // change of the container.
@@ -220,7 +247,13 @@ class Saveloadmanager final {
   // The container on disk now holds the balance of GetGlobal: prints the lines of a save.
   void saved();
   Read read_save(const std::filesystem::path& file);
-  void apply(nlohmann::json container);
+  // Takes the container read; its balance, when damaged, from `backup` when that is sound.
+  void apply(nlohmann::json container, const Read* backup);
+  // One line for each FarmRecord the farm list passes over or shows with a stand-in.
+  void report_farm_records();
+  // Which records of `list` were passed over (see pass_over), by place.
+  std::vector<bool> passed_over_in(const char* kind, const std::string& farm_id,
+                                   const nlohmann::json& list) const;
   void load_inventories();
   // Moves aside the unreadable files still in place; false when one cannot be moved.
   bool set_aside_unreadable();
@@ -245,6 +278,10 @@ class Saveloadmanager final {
            std::map<std::string, std::unordered_map<std::string, std::size_t>, std::less<>>,
            std::less<>>
       id_index_;
+  // The records placers passed over, by kind and farm, each as it is stored.
+  std::map<std::string, std::map<std::string, std::vector<nlohmann::json>, std::less<>>,
+           std::less<>>
+      passed_over_;
   std::filesystem::path data_dir_;
   std::filesystem::path save_file_;
   std::filesystem::path backup_file_;

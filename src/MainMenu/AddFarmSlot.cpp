@@ -167,18 +167,11 @@ void AddFarmSlot::display_saved_games() {
   const Saveloadmanager& store = game.saveloadmanager();
   float y = 0.0f;
   int shown = 0;
-  const auto farms = store.save_data().find("farms");
-  if (farms != store.save_data().end() && farms->is_array()) {
-    for (const auto& record : *farms) {
-      if (!record.is_object()) continue;
-      const nlohmann::json found = store.get_farm_data(text_of(record, "farm_id"));
-      if (!found.is_object() || found.empty()) continue;
-      auto& entry = list_content_->add<SaveFileEntry>("SaveFileEntry" + std::to_string(shown++));
-      entry.set_position({0, y});
-      entry.set_farm_data(text_of(found, "farm_id"), text_of(found, "farm_name"),
-                          text_of(found, "create_time", "Unknown"));
-      y += entry_step;
-    }
+  for (const Saveloadmanager::FarmListing& farm : store.listed_farms()) {
+    auto& entry = list_content_->add<SaveFileEntry>("SaveFileEntry" + std::to_string(shown++));
+    entry.set_position({0, y});
+    entry.set_farm_data(farm.farm_id, farm.farm_name, farm.create_time);
+    y += entry_step;
   }
   list_content_->set_size({SaveFileEntry::size.x, std::max(0.0f, y - 12.0f)});
   empty_label_->set_visible(shown == 0);
@@ -273,7 +266,7 @@ void AddFarmSlot::enter_farm(const std::string& farm_id, const std::string& crea
   const nlohmann::json record = Game::of(*this).saveloadmanager().get_farm_data(farm_id);
   if (!record.is_object() || record.empty()) return;
   globals.farm_id = text_of(record, "farm_id");
-  globals.farm_name = text_of(record, "farm_name");
+  globals.farm_name = text_of(record, "farm_name", Saveloadmanager::unnamed_farm);
   const std::string map = text_of(record, "selected_map_path");
   if (!map.empty()) globals.selected_map = map;
   pending_refund_ = 0.0;

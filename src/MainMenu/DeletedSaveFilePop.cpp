@@ -46,7 +46,7 @@ void DeletedSaveFilePop::ask(SaveFileEntry& entry) {
   Game& game = Game::of(*this);
   question_->set_text_fitted(game.renderer(), "Delete " + entry.farm_name() + "?");
   // Without another farm and without the coins for a new one, the player would have none.
-  const bool last = game.saveloadmanager().save_data()["farms"].size() <= 1;
+  const bool last = game.saveloadmanager().listed_farms().size() <= 1;
   const bool poor = game.get_global().coinscurrency < AddFarmSlot::creation_cost;
   warning_->set_text(last && poor
                          ? "It cannot be brought back, and a new farm costs " +

@@ -1,6 +1,7 @@
 #include "OthersFunction/AnimalsPlacing.h"
 
 #include <algorithm>
+#include <set>
 
 #include "Animals/AnimalAbstract.h"
 #include "Animals/AnimalRecord.h"
@@ -11,6 +12,7 @@
 #include "Game.h"
 #include "GameLevel/WallBody.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/DamagedRecord.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
@@ -75,7 +77,7 @@ void AnimalsPlacing::place_animals(const std::shared_ptr<PlacingAnimal>& animals
   if (!animalstats || animalstats->quantity <= 0 || animal_just_placed) return;
   FarmLevelContext& level = map_level::of(*this);
   Game& game = Game::of(*this);
-  const engine::Vec2 pointer = tree()->pointer_position();
+  const engine::Vec2 pointer = from_frame(tree()->pointer_position());
   const engine::Cell at = level.tile_map().cell_at(pointer);
   const CellPos cell{at.x, at.y};
   BlockTilesPlacing& blocks = level.block_tiles_placing();
@@ -161,12 +163,29 @@ void AnimalsPlacing::load_animals_data() {
   Game& game = Game::of(*this);
   FarmLevelContext& level = map_level::of(*this);
   const double now = game.clock().unix_time();
+  Saveloadmanager& saves = game.saveloadmanager();
+  const std::string& farm_id = game.get_global().farm_id;
+  saves.restoring("animals", farm_id);
+  std::set<std::string> ids;
+  std::size_t number = 0;
   // Read in place: an animal entering the level changes no record.
   for (const nlohmann::json& saved : get_saved_animals_data()) {
-    const std::optional<AnimalRecord> record = AnimalRecord::from_json(saved);
-    if (!record || record->animalstats.empty()) continue;
-    auto animalstats = game.registry().load_as<PlacingAnimal>(record->animalstats);
-    if (!animalstats) continue;
+    ++number;
+    std::string why;
+    const std::optional<AnimalRecord> record = AnimalRecord::from_json(saved, &why);
+    std::shared_ptr<PlacingAnimal> animalstats;
+    if (record) {
+      animalstats = game.registry().load_as<PlacingAnimal>(record->animalstats);
+      if (!animalstats)
+        why = damaged_record::unknown_path(saved, "animalstats");
+      else if (!ids.insert(record->id).second)
+        why = "an earlier animal record has the same \"id\"";
+    }
+    if (!why.empty()) {
+      saves.pass_over("animals", farm_id, saved,
+                      damaged_record::label("animal", saved, "id", number), why);
+      continue;
+    }
     auto animal = make_animal(std::move(animalstats));
     // Older saves could leave a carried animal outside the level, to fall there at every entry.
     const CellPos cell =

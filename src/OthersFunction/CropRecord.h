@@ -27,14 +27,20 @@ struct CropRecord {
   // The seed's type; restoring does not read it.
   std::string type;
 
+  // A plant holds no more water than a full watering gives.
+  static constexpr double most_hydration = 100.0;
+
   bool operator==(const CropRecord&) const = default;
 
   // The nine keys.
   nlohmann::json to_json() const;
-  // None when the value is not an object, a key that restoring reads is missing or holds a value
-  // of another type (a number that is not finite counts as one), or the stage is not a whole
-  // number from 0 to 5. "type" is read when it is a text and is "" otherwise.
-  static std::optional<CropRecord> from_json(const nlohmann::json& record);
+  // None, with `why` telling the first fault, when the value is not an object, a key that
+  // restoring reads is missing or holds a value of another type (a number that is not finite
+  // counts as one), the hydration is not from 0 to 100, a time is not a Unix time from 1970 on,
+  // or the stage is not a whole number from 0 to 5. "type" is read when it is a text and is ""
+  // otherwise.
+  static std::optional<CropRecord> from_json(const nlohmann::json& record,
+                                             std::string* why = nullptr);
 };
 
 }  // namespace game

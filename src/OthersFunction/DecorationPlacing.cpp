@@ -6,9 +6,11 @@
 #include "GUI/DecorationsInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/DamagedRecord.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "OtherObject/DecorationAbstract.h"
 #include "engine/core/SceneTree.h"
+#include "engine/render/AnimatedSprite.h"
 #include "engine/tilemap/TileMap.h"
 
 namespace game {
@@ -28,7 +30,8 @@ std::string DecorationPlacing::decoration_name(const CellPos& cell) {
 }
 
 CellPos DecorationPlacing::cell_under_pointer() const {
-  const engine::Cell c = map_level::of(*this).tile_map().cell_at(tree()->pointer_position());
+  const engine::Cell c =
+      map_level::of(*this).tile_map().cell_at(from_frame(tree()->pointer_position()));
   return {c.x, c.y};
 }
 
@@ -87,12 +90,24 @@ bool DecorationPlacing::place_decorations(
   return transaction.commit();
 }
 
+DecorationAbstract* DecorationPlacing::decoration_under_pointer() const {
+  if (DecorationAbstract* own = decoration_at(cell_under_pointer())) return own;
+  const engine::Vec2 pointer = from_frame(tree()->pointer_position());
+  for (const auto& child : children()) {
+    auto* decoration = dynamic_cast<DecorationAbstract*>(child.get());
+    if (decoration == nullptr || decoration->is_queued_for_deletion()) continue;
+    const auto drawn = decoration->DecorationSprite().screen_rect();
+    if (drawn && drawn->contains(pointer)) return decoration;
+  }
+  return nullptr;
+}
+
 bool DecorationPlacing::remove_decorations() {
-  const CellPos cell = cell_under_pointer();
   if (decorations_just_removed) return false;
-  if (!holds(occupied_cells, cell)) return false;
-  DecorationAbstract* decoration = decoration_at(cell);
+  DecorationAbstract* decoration = decoration_under_pointer();
   if (decoration == nullptr) return false;
+  const CellPos cell = cell_of(*decoration);
+  if (!holds(occupied_cells, cell)) return false;
   FileTransaction transaction(Game::of(*this));
   transaction.on_refused([this, occupied = occupied_cells, removed = decorations_just_removed] {
     occupied_cells = occupied;
@@ -133,18 +148,29 @@ const nlohmann::json& DecorationPlacing::get_saved_decorations_data() const {
 
 void DecorationPlacing::load_decorations_data() {
   Game& game = Game::of(*this);
+  Saveloadmanager& saves = game.saveloadmanager();
+  const std::string& farm_id = game.get_global().farm_id;
+  saves.restoring("decorations", farm_id);
+  std::size_t number = 0;
   // Read in place: a decoration entering the level changes no record.
   for (const nlohmann::json& stored : get_saved_decorations_data()) {
-    const auto record = DecorationRecord::from_json(stored);
-    if (!record) {
-      game.console().print(
-          "A decoration record without a text position, statsdecorations and "
-          "type is passed over.");
+    ++number;
+    std::string why;
+    const auto record = DecorationRecord::from_json(stored, &why);
+    std::shared_ptr<PlacingDecoration> stats;
+    if (record) {
+      stats = game.registry().load_as<PlacingDecoration>(record->statsdecorations);
+      if (!stats)
+        why = damaged_record::unknown_path(stored, "statsdecorations");
+      else if (std::find(occupied_cells.begin(), occupied_cells.end(), record->position) !=
+               occupied_cells.end())
+        why = "an earlier decoration record stands on that cell";
+    }
+    if (!why.empty()) {
+      saves.pass_over("decorations", farm_id, stored,
+                      damaged_record::label("decoration", stored, "position", number), why);
       continue;
     }
-    if (record->statsdecorations.empty()) continue;
-    auto stats = game.registry().load_as<PlacingDecoration>(record->statsdecorations);
-    if (!stats) continue;
     add_decoration(std::move(stats), record->position);
     occupied_cells.push_back(record->position);
   }

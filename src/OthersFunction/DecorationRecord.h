@@ -22,8 +22,10 @@ struct DecorationRecord {
 
   // {"position": "(4, 16)", "statsdecorations": "...", "type": "..."}
   nlohmann::json to_json() const;
-  // None when the value is not an object or a key is missing or not a text.
-  static std::optional<DecorationRecord> from_json(const nlohmann::json& record);
+  // None, with `why` telling the fault, when the value is not an object or a key is missing or
+  // not a text.
+  static std::optional<DecorationRecord> from_json(const nlohmann::json& record,
+                                                   std::string* why = nullptr);
 };
 
 }  // namespace game

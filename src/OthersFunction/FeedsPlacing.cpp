@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <vector>
 
 #include "CustomResourceScripts/ResourcesProduce.h"
@@ -9,6 +10,7 @@
 #include "GUI/ResourcesInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/DamagedRecord.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
@@ -50,7 +52,7 @@ std::unique_ptr<FoodFedAbstract> FeedsPlacing::make_feed(
 void FeedsPlacing::place_foods(const std::shared_ptr<ResourcesProduce>& statsfeed) {
   if (!statsfeed || statsfeed->quantity <= 0 || food_just_placed) return;
   FarmLevelContext& level = map_level::of(*this);
-  const engine::Vec2 pointer = tree()->pointer_position();
+  const engine::Vec2 pointer = from_frame(tree()->pointer_position());
   const engine::Cell at = level.tile_map().cell_at(pointer);
   const CellPos cell{at.x, at.y};
   BlockTilesPlacing& blocks = level.block_tiles_placing();
@@ -120,14 +122,33 @@ void FeedsPlacing::load_feed_data() {
   const FarmLevelContext& level = map_level::of(*this);
   const double now = game.clock().unix_time();
   AwaySummary* away = level.away_summary.get();
+  Saveloadmanager& saves = game.saveloadmanager();
+  const std::string& farm_id = game.get_global().farm_id;
+  saves.restoring("feeds", farm_id);
   // All read before any is restored: expired records leave the list during the pass.
-  std::vector<FeedRecord> records;
-  for (const nlohmann::json& saved : get_saved_feed_data())
-    if (auto record = FeedRecord::from_json(saved, now); record && !record->feedstats.empty())
-      records.push_back(std::move(*record));
-  for (const FeedRecord& record : records) {
-    auto statsfeed = game.registry().load_as<ResourcesProduce>(record.feedstats);
-    if (!statsfeed) continue;
+  std::vector<std::pair<FeedRecord, std::shared_ptr<ResourcesProduce>>> records;
+  std::set<std::string> ids;
+  std::size_t number = 0;
+  for (const nlohmann::json& saved : get_saved_feed_data()) {
+    ++number;
+    std::string why;
+    auto record = FeedRecord::from_json(saved, &why);
+    std::shared_ptr<ResourcesProduce> statsfeed;
+    if (record) {
+      statsfeed = game.registry().load_as<ResourcesProduce>(record->feedstats);
+      if (!statsfeed)
+        why = damaged_record::unknown_path(saved, "feedstats");
+      else if (!ids.insert(record->id).second)
+        why = "an earlier feed record has the same \"id\"";
+    }
+    if (!why.empty()) {
+      saves.pass_over("feeds", farm_id, saved, damaged_record::label("feed", saved, "id", number),
+                      why);
+      continue;
+    }
+    records.emplace_back(std::move(*record), std::move(statsfeed));
+  }
+  for (auto& [record, statsfeed] : records) {
     auto feed = make_feed(std::move(statsfeed));
     feed->set_global_position(level.tile_map().cell_center({record.position.x, record.position.y}));
     feed->food_unique_id = record.id;

@@ -8,6 +8,7 @@
 #include "GUI/PlantsInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/DamagedRecord.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
@@ -44,6 +45,8 @@ void tell_away(AwaySummary& away, const CropRecord& record, const PlantsAbstract
   if (!plant.is_dead && plant.current_stage == GrowthStage::MATURE_PLANT &&
       record.current_stage != static_cast<int>(GrowthStage::MATURE_PLANT))
     away.note(Happening::CropMatured, plant.planting_time);
+  if (!plant.is_dead && plant.current_stage == GrowthStage::MATURE_PLANT)
+    away.note(Happening::CropWaiting, Game::of(away).clock().unix_time());
 }
 
 }  // namespace
@@ -83,7 +86,7 @@ bool PlantsPlacing::place_plants(const std::shared_ptr<PlacingPlants>& plantstat
   const engine::TileMap* map = map_level::of(*this).tile_map.get();
   if (map == nullptr || !plantstats || plantstats->quantity <= 0 || plant_just_planted)
     return false;
-  const CellPos cell = cell_at(tree()->pointer_position());
+  const CellPos cell = cell_at(from_frame(tree()->pointer_position()));
   if (holds(occupied_cells, cell)) return false;
   const int layer = static_cast<int>(plantstats->tile_layer_index);
   if (!map->tile_bool(layer, {cell.x, cell.y}, plant_property)) return false;
@@ -109,7 +112,7 @@ bool PlantsPlacing::place_plants(const std::shared_ptr<PlacingPlants>& plantstat
   if (!transaction.commit()) return false;
   // Soil flies up where the seed went in, as for a placed block.
   Game& game = Game::of(*this);
-  const engine::Vec2 at = map->cell_center({cell.x, cell.y});
+  const engine::Vec2 at = map->to_frame(map->cell_center({cell.x, cell.y}));
   game.answer(at, "+1", engine::Color::rgb(0xffffff));
   game.puff(at, planted_color);
   return true;
@@ -122,7 +125,7 @@ void PlantsPlacing::commit_planting(PlacingPlants& plantstats, const CellPos& ce
 }
 
 bool PlantsPlacing::remove_plants() {
-  const CellPos cell = cell_at(tree()->pointer_position());
+  const CellPos cell = cell_at(from_frame(tree()->pointer_position()));
   if (plant_just_removed || !holds(occupied_cells, cell)) return false;
   PlantsAbstract* plant = plant_at(cell);
   if (plant == nullptr) return false;
@@ -164,12 +167,35 @@ const nlohmann::json& PlantsPlacing::get_saved_crops_data() const {
 }
 
 void PlantsPlacing::load_crops_data() {
+  Game& game = Game::of(*this);
+  Saveloadmanager& saves = game.saveloadmanager();
+  const std::string& farm_id = game.get_global().farm_id;
+  saves.restoring("crops", farm_id);
   // All read before any is restored: a plant that dies in its catch-up removes its record from
-  // the list read.
+  // the list read. The definitions are held meanwhile, so restoring finds each loaded.
   std::vector<CropRecord> records;
-  for (const nlohmann::json& stored : get_saved_crops_data())
-    // A record that cannot be read is passed over like one naming no definition: it stays saved.
-    if (auto record = CropRecord::from_json(stored)) records.push_back(std::move(*record));
+  std::vector<std::shared_ptr<PlacingPlants>> held;
+  std::vector<CellPos> cells;
+  std::size_t number = 0;
+  for (const nlohmann::json& stored : get_saved_crops_data()) {
+    ++number;
+    std::string why;
+    auto record = CropRecord::from_json(stored, &why);
+    if (record) {
+      held.push_back(game.registry().load_as<PlacingPlants>(record->statsplants));
+      if (!held.back())
+        why = damaged_record::unknown_path(stored, "statsplants");
+      else if (holds(cells, record->position))
+        why = "an earlier crop record stands on that cell";
+    }
+    if (!why.empty()) {
+      saves.pass_over("crops", farm_id, stored,
+                      damaged_record::label("crop", stored, "position", number), why);
+      continue;
+    }
+    cells.push_back(record->position);
+    records.push_back(std::move(*record));
+  }
   for (const CropRecord& record : records) restore(record);
 }
 

@@ -25,10 +25,12 @@ struct FeedRecord {
   double placed_time = 0.0;
 
   nlohmann::json to_json() const;
-  // The record a saved object holds: "type" missing reads as empty text and "placed_time"
-  // missing as `now`. None when another key is missing, a key holds a value of the wrong type,
-  // or a number is not finite.
-  static std::optional<FeedRecord> from_json(const nlohmann::json& saved, double now);
+  // The record a saved object holds: "type" missing reads as empty text. None, with `why`
+  // telling the first fault, when another key is missing, a key holds a value of the wrong type,
+  // a number is not finite, below 0 or beyond 1e11 (no Unix time a feed was put down at), or
+  // the placing time is 0.
+  static std::optional<FeedRecord> from_json(const nlohmann::json& saved,
+                                             std::string* why = nullptr);
 };
 
 }  // namespace game

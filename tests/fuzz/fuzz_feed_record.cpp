@@ -11,12 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const nlohmann::json saved = nlohmann::json::parse(text, nullptr, false);
   if (saved.is_discarded()) return 0;
-  constexpr double now = 1'780'315'200.0;
-  const auto record = game::FeedRecord::from_json(saved, now);
+  const auto record = game::FeedRecord::from_json(saved);
   if (!record) return 0;
 
   const nlohmann::json written = record->to_json();
-  const auto again = game::FeedRecord::from_json(written, 0.0);
+  const auto again = game::FeedRecord::from_json(written);
   if (!again || again->to_json() != written) __builtin_trap();
   return 0;
 }

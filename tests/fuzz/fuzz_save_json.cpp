@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char* kind : {"block_tiles", "crops", "decorations"})
     for (const auto& [farm, list] : (*container)[kind].items())
       for (const auto& record : list)
-        (void)game::CellPos::from_text(
-            game::Saveloadmanager::position_key(record.value("position", nlohmann::json())));
+        if (record.is_object())
+          (void)game::CellPos::from_text(
+              game::Saveloadmanager::position_key(record.value("position", nlohmann::json())));
   return 0;
 }

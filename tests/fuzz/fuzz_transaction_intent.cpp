@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string name = e.path().filename().string();
     const bool ours =
         name == "a.json" || name == "b.json" || name == "a.json.bak" ||
-        (name == engine::intent_file_name && outcome == engine::IntentOutcome::failed);
+        (name == engine::intent_file_name && (outcome == engine::IntentOutcome::failed ||
+                                              outcome == engine::IntentOutcome::unreadable));
     if (!ours) __builtin_trap();
     std::filesystem::remove_all(e.path());
   }

@@ -384,6 +384,9 @@ TEST_F(Feed, DamagedRecordsArePassedOverAndKept) {
       [](json& r) { r["type"] = true; },
       [](json& r) { r["despawn_time"] = "20"; },
       [](json& r) { r["placed_time"] = nullptr; },
+      [](json& r) { r.erase("placed_time"); },
+      [](json& r) { r["placed_time"] = 1e308; },
+      [](json& r) { r["placed_time"] = 0.0; },
       [](json& r) { r["placed_time"] = std::numeric_limits<double>::infinity(); },
       [](json& r) { r["feedstats"] = ""; },
       [](json& r) { r["feedstats"] = "Catalog/Feed/Unknown.json"; },
@@ -397,15 +400,11 @@ TEST_F(Feed, DamagedRecordsArePassedOverAndKept) {
     damage[i](r);
     list.push_back(r);
   }
-  json no_time = saved_feed("Chicken Feed_no_time", 0.0);
-  no_time.erase("placed_time");
-  list.push_back(no_time);
+  list.push_back(saved_feed("Chicken Feed_whole", now));
   t.game().saveloadmanager().edit_unsaved([&](nlohmann::json& c) { c["feeds"][farm] = list; });
   enter();
   ASSERT_EQ(feeds().size(), 1u);
-  EXPECT_EQ(feeds()[0]->food_unique_id, "Chicken Feed_no_time");
-  EXPECT_NEAR(feeds()[0]->despawn_timer().time_left(), 20.0, 1e-6)
-      << "no placing time: put down as it entered";
+  EXPECT_EQ(feeds()[0]->food_unique_id, "Chicken Feed_whole");
   EXPECT_EQ(feed_records().size(), damage.size() + 1) << "every record stays in the save";
 
   t.console().clear_captured();

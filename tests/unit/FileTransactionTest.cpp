@@ -118,7 +118,7 @@ TEST_F(FileTransactionTest, FilesStagedBeforeTheIntentWasWrittenAreRemovedAndNot
   }
 }
 
-TEST_F(FileTransactionTest, AnIntentThatCannotBeTrustedIsRemovedAndWritesNothing) {
+TEST_F(FileTransactionTest, AnIntentThatCannotBeTrustedIsLeftForTheCallerAndWritesNothing) {
   struct Case {
     const char* name;
     std::function<void()> spoil;
@@ -151,10 +151,14 @@ TEST_F(FileTransactionTest, AnIntentThatCannotBeTrustedIsRemovedAndWritesNothing
     c.spoil();
     const std::string b_before = file("b.json");
     EXPECT_EQ(roll_forward(), c.outcome);
-    EXPECT_EQ(folder(), (std::set<std::string>{"a.json", "b.json"}));
+    // One that cannot be read stays at its name, for the caller to set aside; its staged files go.
+    const bool left = c.outcome == IntentOutcome::unreadable;
+    std::set<std::string> expected{"a.json", "b.json"};
+    if (left) expected.insert(engine::intent_file_name);
+    EXPECT_EQ(folder(), expected);
     EXPECT_EQ(file("a.json"), "old a");
     EXPECT_EQ(file("b.json"), b_before);
-    EXPECT_FALSE(std::filesystem::exists(intent()));
+    std::filesystem::remove(intent());
   }
 }
 
@@ -168,6 +172,8 @@ TEST_F(FileTransactionTest, AnIntentNamingAFileOutsideTheGamesOwnIsNeverFollowed
   EXPECT_EQ(roll_forward(), IntentOutcome::unreadable);
   EXPECT_EQ(file("a.json"), "<none>");
   EXPECT_EQ(file("other.json"), "<none>");
+  EXPECT_EQ(folder(), std::set<std::string>{engine::intent_file_name})
+      << "what it staged is gone with it";
 }
 
 TEST_F(FileTransactionTest, AWriteThatFailsPutsBackTheFilesAlreadyWritten) {

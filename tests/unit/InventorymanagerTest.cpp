@@ -62,23 +62,36 @@ TEST_F(Inventories, WritesOneCompactSortedArrayWithWeightOnlyWhereItCounts) {
   EXPECT_EQ(again.shared_tile_inventory[0].weight, 0) << "tile files carry no weight";
 }
 
-TEST_F(Inventories, NumbersReadBackAreCutTowardZero) {
+TEST_F(Inventories, WeightsAreCutTowardZeroAndDamagedQuantitiesPassedOver) {
+  std::vector<game::Inventorymanager::DamagedStack> damaged;
   const auto records = game::Inventorymanager::read_records(
-      R"([{"quantity": 3.9, "weight": -2.7, "resource_path": "a"},
-          {"quantity": 1e300, "weight": -1e300},
-          {"quantity": 18446744073709551615, "weight": "12", "icon": 5},
-          {}])");
+      R"([{"quantity": 3, "weight": -2.7, "resource_path": "a"},
+          {"quantity": 99999.0, "weight": -1e300},
+          {"quantity": 0, "weight": "12", "icon": 5},
+          {"quantity": 3.9, "resource_path": "b"},
+          {"quantity": 1e300},
+          {"quantity": 18446744073709551615},
+          {"quantity": "12"},
+          {}])",
+      nullptr, &damaged);
   ASSERT_TRUE(records);
-  ASSERT_EQ(records->size(), 4u);
+  ASSERT_EQ(records->size(), 3u);
   EXPECT_EQ((*records)[0].quantity, 3);
   EXPECT_EQ((*records)[0].weight, -2);
   EXPECT_EQ((*records)[0].resource_path, "a");
-  EXPECT_EQ((*records)[1].quantity, INT64_MAX);
+  EXPECT_EQ((*records)[1].quantity, 99999);
   EXPECT_EQ((*records)[1].weight, INT64_MIN);
-  EXPECT_EQ((*records)[2].quantity, INT64_MAX);
   EXPECT_EQ((*records)[2].weight, 0) << "a text is no number";
   EXPECT_EQ((*records)[2].icon, "");
-  EXPECT_EQ((*records)[3], InventoryRecord{});
+  const std::vector<game::Inventorymanager::DamagedStack> expected{
+      {"stack number 4 (b)", "\"quantity\" is 3.9, not a whole number from 0 to 99999"},
+      {"stack number 5 ()", "\"quantity\" is 1e+300, not a whole number from 0 to 99999"},
+      {"stack number 6 ()",
+       "\"quantity\" is 18446744073709551615, not a whole number from 0 to 99999"},
+      {"stack number 7 ()", "\"quantity\" is \"12\", not a whole number from 0 to 99999"},
+      {"stack number 8 ()", "\"quantity\" is missing"},
+  };
+  EXPECT_EQ(damaged, expected);
 }
 
 TEST_F(Inventories, MissingFilesLeaveTheListsAsTheyWereWithTheirMessages) {

@@ -85,6 +85,13 @@ TEST_F(MainMenuTest, EveryButtonPlaysTheTapSoundAndSwitchesLayers) {
   EXPECT_TRUE(t.find("StartButton")->is_visible_in_tree());
   EXPECT_TRUE(std::filesystem::exists(t.game().setting_confiq_global().settings_file_path()));
 
+  // And its close button, which no one takes for the X link's.
+  t.tap_node("SettingsButton");
+  t.tap_node("SettingsMenu/CloseButton");
+  heard("Close on the settings");
+  EXPECT_FALSE(menu.settings_menu().visible());
+  EXPECT_TRUE(t.find("StartButton")->is_visible_in_tree());
+
   t.tap_node("ExitButton");
   heard("Exit");
   EXPECT_TRUE(t.tree().quit_requested());
@@ -162,6 +169,19 @@ TEST_F(MainMenuTest, SocialButtonsOpenTheBuildAddresses) {
   t.tap_node("TikTokButton");
   t.tap_node("XButton");
   EXPECT_EQ(t.opened_urls, (std::vector<std::string>{build::tiktok_url, build::x_url}));
+  // Each wears the outward arrow of a link, which takes no tap from it.
+  for (const char* link : {"TikTokButton", "XButton"}) {
+    SCOPED_TRACE(link);
+    auto* badge = t.find<engine::TextureRect>(std::string(link) + "/LinkBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_NE(badge->texture(), nullptr);
+    const engine::Rect on_button =
+        badge->rect().intersection(*t.find<engine::Control>(link)->screen_rect());
+    ASSERT_FALSE(on_button.empty());
+    t.opened_urls.clear();
+    t.tap(on_button.center());
+    EXPECT_EQ(t.opened_urls.size(), 1u);
+  }
 }
 
 }  // namespace

@@ -141,8 +141,10 @@ TEST_F(SaveStore, DuplicateFarmsLoadOnlyTheFirstAndMissingKeysReadAsEmpty) {
             R"({"farms":[{"farm_id":"a","farm_name":"First"},{"farm_id":"b"},
                          {"farm_id":"a","farm_name":"Second"}]})");
   restart();
-  EXPECT_EQ(store->save_data()["farms"].size(), 2u);
+  ASSERT_EQ(store->listed_farms().size(), 2u);
+  EXPECT_EQ(store->listed_farms()[0].farm_name, "First");
   EXPECT_EQ(store->get_farm_data("a")["farm_name"], "First");
+  EXPECT_EQ(store->save_data()["farms"].size(), 3u) << "the second stays saved, unlisted";
   EXPECT_EQ(globals->coinscurrency, 8500.0);
   EXPECT_TRUE(console.has_line("Coins loaded: 8500.00"));
   EXPECT_EQ(store->save_data()["crops"], json::object());
@@ -325,8 +327,8 @@ TEST_F(SaveStore, TheBackupIsRestoredWhenTheSaveIsDamaged) {
 }
 
 TEST_F(SaveStore, AContainerThatDecryptsButIsNoContainerIsSetAsideSilently) {
-  for (const char* text : {"not json", "[1, 2]", R"({"farms": {"a": 1}})",
-                           R"({"crops": {"f": [1]}})", R"({"block_tiles": []})"}) {
+  for (const char* text :
+       {"not json", "[1, 2]", R"({"farms": {"a": 1}})", R"({"block_tiles": []})"}) {
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
       std::filesystem::remove(e);
     seal_into("save_game.json", text);

@@ -58,6 +58,7 @@ class ScriptRunner final {
   bool run_frames(const std::vector<std::string>& w, std::string& why);
   bool run_pointer(const std::vector<std::string>& w, std::string& why);
   bool run_tap_node(const std::vector<std::string>& w, std::string& why);
+  bool run_zoom(const std::vector<std::string>& w, std::string& why);
   bool run_expect_node(const std::vector<std::string>& w, std::string& why);
   bool run_expect_text(const std::vector<std::string>& w, std::string& why);
   bool run_type(const std::vector<std::string>& w, std::string& why);

@@ -245,15 +245,21 @@ IntentOutcome follow_intent(const std::filesystem::path& dir,
   };
   const auto bytes = read_file(intent);
   auto entries = bytes && sodium_init() >= 0 ? parse_intent(*bytes) : std::nullopt;
-  if (entries)
-    for (const Entry& e : *entries)
-      if (!allowed(e.name) || (!e.keep_previous.empty() && !allowed(e.keep_previous)) ||
-          !staged_for(e.staged, e.name))
-        entries.reset();
-  if (!entries) {
-    if (!remove_intent(dir) && error != nullptr) *error = "cannot remove " + intent.string();
-    return IntentOutcome::unreadable;
+  if (entries) {
+    const bool refused = std::any_of(entries->begin(), entries->end(), [&](const Entry& e) {
+      return !allowed(e.name) || (!e.keep_previous.empty() && !allowed(e.keep_previous)) ||
+             !staged_for(e.staged, e.name);
+    });
+    if (refused) {
+      // What it staged inside the folder goes with it; nothing outside is touched.
+      const std::string tag = "." + std::string(staged_tag) + "-";
+      for (const Entry& e : *entries)
+        if (plain_name(e.staged) && e.staged.find(tag) != std::string::npos)
+          ::unlink((dir / e.staged).c_str());
+      entries.reset();
+    }
   }
+  if (!entries) return IntentOutcome::unreadable;
 
   // Each file is its staged file already, or still what it was with its staged file waiting.
   std::vector<bool> done(entries->size());

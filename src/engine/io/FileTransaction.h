@@ -50,15 +50,16 @@ enum class IntentOutcome {
   none,            // no intent was left
   rolled_forward,  // every file now holds what the intent names
   stale,           // a file or its staged file changed after the intent: dropped, nothing written
-  unreadable,      // damaged, or naming a file outside `allowed_names`: never committed, removed
+  unreadable,      // damaged, not a file, or naming a file outside `allowed_names`: never
+                   // committed, and left at its name for the caller to set aside
   failed,          // a file could not be written; the intent stays for the next start
 };
 
 // At start, before any file of `dir` is read: completes the change a killed commit_files left,
 // when every file it names is still either what it was or its staged file; then removes the
 // staged files no intent names. Only files whose names are in `allowed_names` may be written,
-// from staged files named after them (the intent is outside input). `error` says why, for the
-// last two outcomes.
+// from staged files named after them (the intent is outside input); an intent naming others is
+// refused, and the files it staged in `dir` are removed. `error` says why, for `failed`.
 IntentOutcome roll_forward_intent(const std::filesystem::path& dir,
                                   const std::vector<std::string_view>& allowed_names,
                                   std::string* error = nullptr);

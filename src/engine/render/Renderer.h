@@ -90,6 +90,11 @@ class Renderer final {
   // Finishes every draw SDL may still hold queued (benchmarks time the whole of a frame).
   void flush();
 
+  // From now on every draw but multiply() takes its coordinates through `view` (a camera's):
+  // positions land at view.to_frame(), sizes, widths and text grow with its scale. None draws
+  // in frame units.
+  void set_view(std::optional<View> view) { view_ = view; }
+
   // Cuts every draw to this rectangle (logical units) until reset; none draws everywhere.
   void set_clip(std::optional<Rect> r);
   // Rectangles (logical units) that draws still to come this frame cover with opaque pixels: in
@@ -226,6 +231,17 @@ class Renderer final {
   // that end at x1, y1.
   static void add_glows(const std::vector<PlacedGlow>& glows, std::uint8_t* dst, int pitch, int x0,
                         int y0, int x1, int y1);
+  // Runs `draws`, whose coordinates are in frame units already, with no view.
+  template <class F>
+  void in_frame(F&& draws) {
+    const std::optional<View> kept = view_;
+    view_.reset();
+    draws();
+    view_ = kept;
+  }
+  // `r` through the view, its edges on whole units of the frame when it scales (neighbouring
+  // pictures meet without a seam, and scaled copies keep whole sizes).
+  Rect framed(Rect r) const;
   // The fills of a rounded rectangle at `r`, onto whatever is the target.
   void paint_rounded_rect(Rect r, float radius, Color c);
   // A translucent fill as a copy of a frame-sized opaque picture of its colour, at the surface's
@@ -279,6 +295,7 @@ class Renderer final {
   LruCache<TextKey, std::shared_ptr<Texture>> texts_{512};
   std::vector<Copy>* recording_ = nullptr;
   std::vector<Rect> hidden_;
+  std::optional<View> view_;
   // In a window whose rasteriser puts a copy's edges where its coordinates say, a copy may be
   // drawn in pieces (SDL's software renderer rounds each piece's rectangle in a scaled window).
   const bool splits_copies_;
