@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test kills bench fuzz format clean web web-serve web-test
+.PHONY: run test kills bench bench-window fuzz format clean web web-serve web-test
 
 run:
 	@bash scripts/bootstrap run
@@ -28,6 +28,13 @@ bench:
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DSKYACRE_TESTS=OFF -DSKYACRE_BENCH=ON
 	cmake --build build/bench -j$(JOBS) --target benchmarks
 	./build/bench/bench/benchmarks
+
+# The game in a window against plain SDL drawing the same frame, on $$DISPLAY or a Xvfb of its own.
+bench-window:
+	@bash scripts/bootstrap bench
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DSKYACRE_TESTS=OFF -DSKYACRE_BENCH=ON
+	cmake --build build/bench -j$(JOBS) --target skyacre window_baseline present_log make_heavy_farm
+	python3 bench/window/window_bench.py build/bench $(ARGS)
 
 fuzz:
 	@bash scripts/bootstrap fuzz

@@ -61,6 +61,8 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
   // What a screen asks for is made ahead the next time it comes (see Renderer).
   screen_pictures_tie_ = tree_.screen_entering.connect(
       [this](engine::Node& screen) { renderer_.note_pictures_for(screen.pictures_name()); });
+  // The screen before has left: its pictures (the menu's on the farm) need not stay in memory.
+  screen_released_tie_ = tree_.screen_changed.connect([this] { renderer_.release_unused(); });
 }
 
 Game::~Game() = default;

@@ -166,6 +166,7 @@ class Game final : public engine::TreeContext {
   engine::Connection save_failed_tie_;
   engine::Connection fell_back_tie_;
   engine::Connection screen_pictures_tie_;
+  engine::Connection screen_released_tie_;
 };
 
 }  // namespace game

@@ -47,6 +47,19 @@ TEST_F(MainMenuTest, SplashLeavesByItselfAtTheEndOfItsAnimation) {
   EXPECT_NE(dynamic_cast<game::MainMenu*>(t.tree().current_screen()), nullptr);
 }
 
+TEST_F(MainMenuTest, TheMenuIsHeldSilentInTheSplashsLastFramesAndSoundsAsItShows) {
+  t.game().start();
+  const auto& music = t.game().music_stream_player().player();
+  t.seconds(game::SplashScreen::length - 0.05);
+  EXPECT_NE(dynamic_cast<game::SplashScreen*>(t.tree().current_screen()), nullptr);
+  EXPECT_NE(dynamic_cast<game::MainMenu*>(t.tree().held_screen()), nullptr);
+  EXPECT_FALSE(music.is_playing()) << "the menu's music waits until the menu shows";
+  t.seconds(0.1);
+  EXPECT_NE(dynamic_cast<game::MainMenu*>(t.tree().current_screen()), nullptr);
+  EXPECT_TRUE(music.is_playing());
+  EXPECT_EQ(music.stream(), "Music/Music/BossandJoy.wav");
+}
+
 TEST_F(MainMenuTest, EveryButtonPlaysTheTapSoundAndSwitchesLayers) {
   game::MainMenu& menu = open_menu();
   auto heard = [&](const char* what) {

@@ -179,6 +179,10 @@ void Renderer::adopt(PreparedPictures pictures) {
   }
 }
 
+void Renderer::release_unused() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 std::shared_ptr<Texture> Renderer::load(const std::string& asset_path, int width, int height) {
   const PictureKey key = PictureStore::key_of(asset_path, width, height);
   screens_.note(key);

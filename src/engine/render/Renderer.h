@@ -76,6 +76,9 @@ class Renderer final {
   PictureStore& picture_store() { return pictures_; }
   // Pictures made on a worker: texture() takes them from here; they upload when first drawn.
   void adopt(PreparedPictures pictures);
+  // Lets go of the loaded pictures nobody holds any more (a screen that left): a later screen
+  // that asks for one makes it again, from the cache folder when there is one.
+  void release_unused();
   // How many pictures texture() had to make itself, on the main loop (rasterised or read from the
   // cache folder) instead of taking them made ahead.
   long pictures_made_here() const { return pictures_made_here_; }
