@@ -124,7 +124,11 @@ void CropsAbstract::add_to_inventory() {
   if (!transaction.commit()) return;
   if (message != nullptr) message->send_message(*statscrops, weight, std::nullopt);
   const engine::Vec2 at = to_frame(global_position());
+  // GCC 12 sees an overlap in basic_string's operator+ that cannot happen (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   game.answer(at, "+" + std::to_string(weight) + " g", theme::coins_earned);
+#pragma GCC diagnostic pop
   game.puff(at, theme::gold);
   if (const auto drawn = sprite_->screen_rect(); drawn && parts->floating_button)
     game.fly(sprite_->texture(), to_frame(*drawn), parts->floating_button().rect().center());

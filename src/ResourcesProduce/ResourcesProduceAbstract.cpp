@@ -91,7 +91,11 @@ void ResourcesProduceAbstract::add_to_inventory() {
   }
   if (message != nullptr) message->send_message(*statsresources, std::nullopt, quantity);
   const engine::Vec2 at = to_frame(global_position());
+  // GCC 12 sees an overlap in basic_string's operator+ that cannot happen (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   game.answer(at, "+" + std::to_string(quantity), theme::coins_earned);
+#pragma GCC diagnostic pop
   game.puff(at, theme::gold);
   if (const auto drawn = sprite_->screen_rect(); drawn && level->floating_button)
     game.fly(sprite_->texture(), to_frame(*drawn), level->floating_button().rect().center());
