@@ -1,7 +1,6 @@
 #include "OthersFunction/PlantsPlacing.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 #include "CustomResourceScripts/PlacingPlants.h"
@@ -15,6 +14,7 @@
 #include "GlobalAccess/Saveloadmanager.h"
 #include "OthersFunction/CropRecord.h"
 #include "Plants/PlantsAbstract.h"
+#include "engine/core/RealText.h"
 #include "engine/core/SceneTree.h"
 #include "engine/tilemap/TileMap.h"
 
@@ -29,11 +29,7 @@ bool holds(const std::vector<CellPos>& cells, const CellPos& c) {
 }
 
 // The shortest text that reads back as the same number: 45.5, 100, 1780315200.25.
-std::string number_text(double value) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  return {buffer, end};
-}
+std::string number_text(double value) { return engine::write_real(value); }
 
 // The Unix second at which the recorded plant ripened or will ripen.
 double ripe_at(const CropRecord& record, const PlantsAbstract& plant) {

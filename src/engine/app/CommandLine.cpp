@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/RealText.h"
+
 namespace engine {
 namespace {
 
@@ -54,22 +56,22 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       cl.seed = n;
     } else if (a == "--fake-clock") {
       auto v = value("a Unix time");
-      double t = 0;
       if (!v) return std::nullopt;
-      if (!parse_number(*v, t)) {
+      const auto t = read_real(*v);
+      if (!t) {
         error = "--fake-clock needs a Unix time in seconds, not " + *v;
         return std::nullopt;
       }
-      cl.fake_clock = t;
+      cl.fake_clock = *t;
     } else if (a == "--zoom") {
       auto v = value("a zoom from 1 to 3");
-      float z = 0;
       if (!v) return std::nullopt;
-      if (!parse_number(*v, z) || !(z >= 1.0f && z <= 3.0f)) {
+      const auto z = read_real(*v);
+      if (!z || !(*z >= 1.0 && *z <= 3.0)) {
         error = "--zoom needs a number from 1 to 3, not " + *v;
         return std::nullopt;
       }
-      cl.zoom = z;
+      cl.zoom = static_cast<float>(*z);
     } else if (a == "--script" || a == "--screenshot" || a == "--data-dir" || a == "--cache-dir" ||
                a == "--level" || a == "--catalog-sheet" || a == "--weather") {
       const bool folder = a == "--data-dir" || a == "--cache-dir";
