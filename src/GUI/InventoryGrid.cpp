@@ -224,8 +224,12 @@ void InventoryGrid::selling_item_confirm(int index, std::int64_t amount) {
   if (gone) slot.clear_slot();
   save_inventory();
   if (!transaction.commit()) return;
+    // GCC 12 sees an overlap in basic_string's operator+ that cannot happen (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   Game::of(*this).answer(slot.rect().center(), "+" + CoinWalletBase::coin_text(total),
                          theme::coins_earned);
+#pragma GCC diagnostic pop
   if (gone) slot.item_removed.emit(index);
   announce_index(index);
 }

@@ -290,8 +290,14 @@ void App::draw() {
   tree_->draw(*renderer_);
 }
 
+void App::poll_quit() {
+  SDL_PumpEvents();
+  if (SDL_HasEvent(SDL_QUIT) == SDL_TRUE) tree_->quit();
+}
+
 void App::frame() {
   double dt = headless_frame_time;
+  if (window_ == nullptr) poll_quit();
   if (window_ != nullptr) {
     poll_events();
     // The on-screen keyboard and IME follow the focused control.

@@ -62,6 +62,9 @@ class App final : public ScriptHost {
   // One frame: events, the tree's frame, drawing (skipped headless, where only screenshots draw).
   void frame();
   void poll_events();
+  // Headless there are no window events, but SDL makes SIGINT and SIGTERM a quit event: they end
+  // the run as closing the window does.
+  void poll_quit();
   void draw();
   // Neither minimised nor hidden.
   bool window_shown() const;

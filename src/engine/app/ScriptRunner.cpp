@@ -107,7 +107,8 @@ bool ScriptRunner::run_text(const std::string& text, const std::string& source) 
   std::istringstream lines(text);
   std::string line;
   int number_of_line = 0;
-  while (std::getline(lines, line)) {
+  // A quit (the window closed, a signal) ends the script where it stands, as it ends the game.
+  while (!host_.tree().quit_requested() && std::getline(lines, line)) {
     ++number_of_line;
     bool ok = true;
     const auto words = tokenize(line, ok);

@@ -37,6 +37,7 @@ class ScriptRunner final {
  public:
   explicit ScriptRunner(ScriptHost& host) : host_(host) {}
 
+  // True when every line passed, or the tree quit before the rest ran.
   bool run_file(const std::filesystem::path& file);
   bool run_text(const std::string& text, const std::string& source = "script");
   const std::string& error() const { return error_; }
