@@ -4,6 +4,7 @@
 #include "GUI/CancleFunctionContainer.h"
 #include "GUI/DecorationsInventoryGrid.h"
 #include "GUI/ItemInfoTipsBoard.h"
+#include "GUI/MenuShade.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "GUI/ResourcesInventoryGrid.h"
 #include "GUI/SellingPopDialog.h"
@@ -28,8 +29,7 @@ constexpr const char* tab_icons[] = {
 }  // namespace
 
 InventoryLayer::InventoryLayer() : CanvasLayer("InventoryLayer", 15) {
-  backdrop_ = &add<engine::Panel>("InventoryBackdrop", engine::Rect{0.0f, 0.0f, 640.0f, 1424.0f},
-                                  theme::shade);
+  backdrop_ = &add<MenuShade>("InventoryBackdrop");
 
   wallet_ = &add<engine::Panel>("InventoryWallet", engine::Rect{panel_x, 70.0f, 300.0f, 80.0f},
                                 theme::cream, 22.0f);

@@ -172,9 +172,14 @@ TEST_F(FarmControlsTest, TheWheelActsOnARingPressOnly) {
   constexpr float pi = std::numbers::pi_v<float>;
   t.tap(wheel_point(pi / 4, 30));  // the centre: highlighted, does nothing
   EXPECT_EQ(selection().wheel().selection, 0);
-  t.tap(wheel_point(pi / 4, 400));  // outside the wheel
   EXPECT_TRUE(selection().visible());
+  // Outside the wheel lies the dimmed farm: a tap there chooses nothing and goes back to the
+  // farm, and the wheel is there again the next time.
+  t.tap(wheel_point(pi / 4, 400));
+  EXPECT_FALSE(selection().visible());
   EXPECT_FALSE(t.console().has_line("Selected option: "));
+  t.tap(button().screen_rect()->center());
+  ASSERT_TRUE(selection().wheel().visible());
   t.tap(wheel_point(pi / 4, 140));
   EXPECT_TRUE(t.console().has_line("Selected option: Inventory"));
   EXPECT_TRUE(t.find("InventoryLayer")->visible());
