@@ -62,6 +62,7 @@ class InventoryLayer final : public engine::CanvasLayer {
   CancleFunctionContainer* cancel_control_;
   SellingPopDialog* selling_dialog_;
   engine::Connection tab_pressed_;
+  engine::Connection tab_changed_;
 };
 
 }  // namespace game

@@ -56,11 +56,20 @@ void ItemInfoTipsBoard::set_item_value(const ItemDefinition* item) {
     hide_tips_board();
     return;
   }
+  holds_item_ = true;
   show_tips_board();
   name_->set_text(item->name);
   price_->set_text(CoinWalletBase::coin_text(item_stack::selling_price(*item)));
   description_->set_text(item->description);
   lay_out_title_row(Game::of(*this).renderer());
+}
+
+void ItemInfoTipsBoard::clear() {
+  holds_item_ = false;
+  name_->set_text({});
+  price_->set_text({});
+  description_->set_text({});
+  hide_tips_board();
 }
 
 void ItemInfoTipsBoard::lay_out_title_row(engine::Renderer& renderer) {
