@@ -1,6 +1,9 @@
 #include "GUI/AnimalsShopPanel.h"
 
+#include "Animals/AnimalNeeds.h"
+#include "CustomResourceScripts/ResourcesProduce.h"
 #include "GUI/AnimalsInventoryGrid.h"
+#include "GUI/DurationText.h"
 #include "GameLevel/map_level.h"
 #include "OthersFunction/AddItemFunction.h"
 
@@ -12,6 +15,15 @@ AnimalsShopPanel::AnimalsShopPanel(std::string name, std::shared_ptr<PlacingAnim
 
 InventoryGrid& AnimalsShopPanel::receiving_grid() const {
   return map_level::of(*this).animals_grid();
+}
+
+std::string AnimalsShopPanel::facts() const {
+  // An animal: what it gives, how often, and from what age.
+  if (!animalspurchase || !animalspurchase->producing_normal_scene) return ShopCard::facts();
+  const AnimalNeeds needs;
+  return animalspurchase->producing_normal_scene->name + " every " +
+         duration_text(needs.production_interval) + "\nfrom day " +
+         std::to_string(AnimalNeeds::production_day_age);
 }
 
 void AnimalsShopPanel::router_add(AddItemFunction& router) {

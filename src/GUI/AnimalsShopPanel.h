@@ -22,6 +22,7 @@ class AnimalsShopPanel final : public ShopCard {
  protected:
   InventoryGrid& receiving_grid() const override;
   void router_add(AddItemFunction& router) override;
+  std::string facts() const override;
 };
 
 }  // namespace game

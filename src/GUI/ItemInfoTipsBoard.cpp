@@ -56,7 +56,7 @@ void ItemInfoTipsBoard::set_item_value(const ItemDefinition* item) {
     hide_tips_board();
     return;
   }
-  holds_item_ = true;
+  cleared_ = false;
   show_tips_board();
   name_->set_text(item->name);
   price_->set_text(CoinWalletBase::coin_text(item_stack::selling_price(*item)));
@@ -65,7 +65,7 @@ void ItemInfoTipsBoard::set_item_value(const ItemDefinition* item) {
 }
 
 void ItemInfoTipsBoard::clear() {
-  holds_item_ = false;
+  cleared_ = true;
   name_->set_text({});
   price_->set_text({});
   description_->set_text({});

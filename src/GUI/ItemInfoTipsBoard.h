@@ -19,8 +19,8 @@ class ItemInfoTipsBoard final : public engine::Panel {
 
   // Shows the item's details; with no item, hides the board.
   void set_item_value(const ItemDefinition* item);
-  // Shows the details last set; a cleared board stays hidden, having nothing to tell.
-  void show_tips_board() { set_visible(holds_item_); }
+  // Shows the details last set; a cleared board stays hidden until an item is set again.
+  void show_tips_board() { set_visible(!cleared_); }
   void hide_tips_board() { hide(); }
   // Forgets the details and hides: their item was sold out, or another tab shows.
   void clear();
@@ -40,7 +40,7 @@ class ItemInfoTipsBoard final : public engine::Panel {
   engine::TextureRect* coin_;
   engine::Label* price_;
   engine::Label* description_;
-  bool holds_item_ = false;
+  bool cleared_ = false;
 };
 
 }  // namespace game
