@@ -43,6 +43,9 @@ struct GameOptions {
   bool fixed_frames = false;
   // Empty: the weather is drawn. Else the weather every draw gives (scripts and tests).
   std::string weather;
+  // False: the guided first loop is left out of the run, whatever the settings say (scripts,
+  // tests and benchmarks that do not test it).
+  bool guide = true;
 };
 
 // The program: owns the singletons, the clock, the random source and the scene tree. Created
@@ -107,6 +110,8 @@ class Game final : public engine::TreeContext {
   void puff(engine::Vec2 at, engine::Color color);
   // See GameOptions::fixed_frames.
   bool fixed_frames() const { return fixed_frames_; }
+  // See GameOptions::guide.
+  bool guide_allowed() const { return guide_; }
 
   // The weather every draw of the farm's weather gives, or empty when it is drawn.
   const std::string& forced_weather() const { return forced_weather_; }
@@ -123,6 +128,7 @@ class Game final : public engine::TreeContext {
   std::unique_ptr<engine::Clock> clock_;
   std::function<bool(const std::string&)> open_url_;
   bool fixed_frames_;
+  bool guide_;
   std::string forced_weather_;
   engine::Random random_;
   engine::Random weather_random_;

@@ -6,7 +6,9 @@
 namespace game {
 
 std::string duration_text(double seconds) {
-  const auto whole = [](double v) { return std::to_string(static_cast<long long>(std::lround(v))); };
+  const auto whole = [](double v) {
+    return std::to_string(static_cast<long long>(std::lround(v)));
+  };
   if (seconds < 60.0) return whole(std::max(seconds, 0.0)) + " s";
   const long long minutes = std::llround(seconds / 60.0);
   if (minutes < 60) return std::to_string(minutes) + " min";

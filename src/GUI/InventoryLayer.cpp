@@ -93,6 +93,8 @@ void InventoryLayer::ready() {
   wallet.update_coin_label();
 }
 
+bool InventoryLayer::panels_shown() const { return panel_->visible(); }
+
 void InventoryLayer::show_panels(bool on) {
   backdrop_->set_visible(on);
   wallet_->set_visible(on);

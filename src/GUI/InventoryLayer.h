@@ -38,6 +38,8 @@ class InventoryLayer final : public engine::CanvasLayer {
   // Shows or hides the panel, its shade, the wallet and the tips board: use mode puts them away
   // so the farm can be tapped, and brings them back when it ends.
   void show_panels(bool on);
+  // False in use mode, while the farm takes the taps.
+  bool panels_shown() const;
 
   // Loads the pictures and hands the wallet label to the level's coin wallet.
   void ready() override;

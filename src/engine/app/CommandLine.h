@@ -21,6 +21,7 @@ struct CommandLine {
   std::optional<std::string> catalog_sheet;
   std::optional<std::string> weather;
   bool dump_save = false;
+  bool no_guide = false;
   bool validate = false;
   bool help = false;
 
