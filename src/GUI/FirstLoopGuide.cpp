@@ -9,13 +9,13 @@
 #include "GUI/AnimalsInventoryGrid.h"
 #include "GUI/CancleFunctionContainer.h"
 #include "GUI/DecorationsInventoryGrid.h"
-#include "GUI/ResourcesInventoryGrid.h"
 #include "GUI/DurationText.h"
 #include "GUI/FloatingButton.h"
 #include "GUI/InventoryLayer.h"
 #include "GUI/InventorySlot.h"
 #include "GUI/OptionBoard.h"
 #include "GUI/PlantsInventoryGrid.h"
+#include "GUI/ResourcesInventoryGrid.h"
 #include "GUI/SelectionOptionLayer.h"
 #include "GUI/SellingPopDialog.h"
 #include "GUI/SettingInGame.h"
@@ -75,10 +75,9 @@ const InventorySlot* slot_holding(const InventoryGrid& grid, const Need& need) {
 }  // namespace
 
 FirstLoopGuide::FirstLoopGuide() : engine::CanvasLayer(node_name, 30) {
-  board_ = &add<engine::Panel>("GuideBoard",
-                               engine::Rect{(640.0f - board_w) * 0.5f, board_bottom_y, board_w,
-                                            board_h},
-                               theme::cream, 22.0f);
+  board_ = &add<engine::Panel>(
+      "GuideBoard", engine::Rect{(640.0f - board_w) * 0.5f, board_bottom_y, board_w, board_h},
+      theme::cream, 22.0f);
   board_->set_border(theme::wood_dark, 4.0f);
   board_->set_mouse_filter(engine::Control::MouseFilter::Ignore);
   skip_ = &board_->add<engine::Button>("GuideSkipButton", "Skip",
@@ -162,8 +161,9 @@ void FirstLoopGuide::process(double dt) {
   target_.reset();
   std::optional<Step> s = step();
   FarmLevelContext& level = parts();
-  const bool aside =
-      level.settings_layer().visible() || level.selling_dialog().visible() || !s.has_value();
+  // A level built for its interface alone has no farm to guide on.
+  const bool aside = !s.has_value() || !level.tile_map || !level.plants_placing ||
+                     level.settings_layer().visible() || level.selling_dialog().visible();
   if (aside) {
     hide();
     return;
@@ -217,7 +217,8 @@ void FirstLoopGuide::guide(Step step) {
   // Back to the farm from whatever menu shows; false when it already shows.
   const auto to_farm = [&]() {
     if (inventory_open) {
-      auto* grid = dynamic_cast<InventoryGrid*>(&inventory.tabs().page(inventory.tabs().current_tab()));
+      auto* grid =
+          dynamic_cast<InventoryGrid*>(&inventory.tabs().page(inventory.tabs().current_tab()));
       point(grid != nullptr ? &grid->close_button() : nullptr, "Close the inventory");
     } else if (shop.visible()) {
       point(&shop.close_button(), "Close the shop");
@@ -341,10 +342,9 @@ void FirstLoopGuide::guide(Step step) {
         if (!p->statsplants) continue;
         const auto times = PlantsAbstract::stage_times(*p->statsplants);
         const auto stage = static_cast<std::size_t>(p->current_stage);
-        const double to_go =
-            std::accumulate(times.begin() + static_cast<std::ptrdiff_t>(stage), times.end() - 1,
-                            0.0) -
-            (Game::of(*this).clock().unix_time() - p->planting_time);
+        const double to_go = std::accumulate(times.begin() + static_cast<std::ptrdiff_t>(stage),
+                                             times.end() - 1, 0.0) -
+                             (Game::of(*this).clock().unix_time() - p->planting_time);
         left = left == 0.0 ? to_go : std::min(left, to_go);
       }
       if (ripe != nullptr)

@@ -32,7 +32,7 @@ class SettingInGame final : public engine::CanvasLayer {
 
   // Farm list and Exit.
   std::array<engine::Button*, 2> buttons_{};
-  std::array<engine::Connection, 3> ties_;
+  std::array<engine::Connection, 4> ties_;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "BuildSettings.h"
 #include "GUI/VolumeSettingsBoard.h"
 #include "Game.h"
+#include "MainMenu/MainMenu.h"
+#include "Music/MenuSoundFX.h"
 
 namespace game {
 
@@ -17,6 +19,9 @@ SettingsMenu::SettingsMenu() : engine::Control("SettingsMenu", {640, 1424}) {
   x_button_ = &add<engine::Button>("XButton", "", engine::Rect{350, 1100, 110, 110});
 
   apply_tie_ = apply_button_->pressed.connect([this] { apply(); });
+  guide_tie_ = board.guide_button().pressed.connect([this] {
+    if (auto* menu = ancestor<MainMenu>()) menu->menu_sound().Play_Button_Pressed2();
+  });
   tiktok_tie_ =
       tiktok_button_->pressed.connect([this] { Game::of(*this).open_url(build::tiktok_url); });
   x_tie_ = x_button_->pressed.connect([this] { Game::of(*this).open_url(build::x_url); });
