@@ -1,12 +1,14 @@
 # Thin wrapper over CMake: make run | make test | make bench | make fuzz | make format | make kills
 JOBS ?= $(shell nproc)
 ARGS ?=
+# ON makes warnings errors in the Release builds too (make test always does).
+WERROR ?= OFF
 
-.PHONY: run test kills bench fuzz format clean
+.PHONY: run test kills bench bench-window fuzz format clean
 
 run:
 	@bash scripts/bootstrap run
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSKYACRE_TESTS=OFF
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DSKYACRE_TESTS=OFF -DSKYACRE_WERROR=$(WERROR)
 	cmake --build build/release -j$(JOBS) --target skyacre
 	./build/release/src/skyacre $(ARGS)
 
@@ -16,7 +18,8 @@ test:
 	cmake --build build/test -j$(JOBS)
 	cd build/test && ctest --output-on-failure -j$(JOBS)
 
-# The transaction kill harness at its full count (500 kills).
+# The transaction kill harness at its full count (500 kills at random instants, one at each file
+# operation of every action kind).
 kills:
 	@bash scripts/bootstrap test
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DSKYACRE_SANITIZE=ON -DSKYACRE_WERROR=ON
@@ -24,9 +27,17 @@ kills:
 
 bench:
 	@bash scripts/bootstrap bench
-	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DSKYACRE_TESTS=OFF -DSKYACRE_BENCH=ON
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DSKYACRE_TESTS=OFF -DSKYACRE_BENCH=ON \
+	  -DSKYACRE_WERROR=$(WERROR)
 	cmake --build build/bench -j$(JOBS) --target benchmarks
 	./build/bench/bench/benchmarks
+
+# The game in a window against plain SDL drawing the same frame, on $$DISPLAY or a Xvfb of its own.
+bench-window:
+	@bash scripts/bootstrap bench
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DSKYACRE_TESTS=OFF -DSKYACRE_BENCH=ON
+	cmake --build build/bench -j$(JOBS) --target skyacre window_baseline present_log make_heavy_farm
+	python3 bench/window/window_bench.py build/bench $(ARGS)
 
 fuzz:
 	@bash scripts/bootstrap fuzz

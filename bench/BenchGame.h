@@ -110,6 +110,8 @@ struct BenchSetup {
   // As headless runs have them; false as in a window, where the loading panel's frames do not
   // wait for its worker.
   bool fixed_frames = true;
+  // Null: the headless renderer; else the game draws into this window.
+  SDL_Window* window = nullptr;
 };
 
 // The start-up of a headless run, as main makes it: a renderer with the game's fonts, a data
@@ -118,8 +120,11 @@ struct BenchSetup {
 class BenchGame final {
  public:
   explicit BenchGame(BenchSetup setup = {})
-      : renderer_(
-            engine::Renderer::create_headless(build::assets_dir, std::move(setup.cache_dir))) {
+      : renderer_(setup.window != nullptr
+                      ? engine::Renderer::create_for_window(setup.window, build::assets_dir,
+                                                            std::move(setup.cache_dir))
+                      : engine::Renderer::create_headless(build::assets_dir,
+                                                          std::move(setup.cache_dir))) {
     renderer_->set_fonts(build::font_path, build::bold_font_path);
     console_.set_capture(true);
     game::GameOptions options;
@@ -130,6 +135,8 @@ class BenchGame final {
     clock_ = clock.get();
     options.clock = std::move(clock);
     options.weather = setup.weather;
+    // The whole level on the frame: the figures stay comparable with earlier ones.
+    options.farm_zoom = 1.0f;
     options.audio_device = engine::AudioDevice::Dummy;
     options.save_cost = setup.save_cost;
     options.fixed_frames = setup.fixed_frames;

@@ -149,4 +149,30 @@ void BM_HeavyFarmFrameWithInventory(benchmark::State& state) {
 }
 BENCHMARK(BM_HeavyFarmFrameWithInventory)->Unit(benchmark::kMicrosecond);
 
+// The frame in which the inventory first opens over the farm: update, physics and the headless
+// draw, each run in a farm (and a renderer) of its own, so nothing of the board is made yet.
+void BM_HeavyFarmInventoryOpeningFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    HeavyFarm heavy;
+    std::string error;
+    if (!heavy.enter(error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    heavy.update();
+    heavy.draw();
+    heavy.renderer().flush();
+    state.SetIterationTime(seconds_of([&] {
+      heavy.open_inventory();
+      heavy.update();
+      heavy.draw();
+      heavy.renderer().flush();
+    }));
+  }
+}
+BENCHMARK(BM_HeavyFarmInventoryOpeningFrame)
+    ->Iterations(9)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -13,7 +13,11 @@ std::unique_ptr<engine::Node> plain_tree(int count) {
   std::vector<engine::Node*> parents{screen.get()};
   for (int made = 0; made < count; ++made) {
     engine::Node* parent = parents[static_cast<std::size_t>(made / 10)];
+    // GCC 12 sees an overlap in basic_string's operator+ that cannot happen (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     parents.push_back(&parent->add<engine::Node>("n" + std::to_string(made)));
+#pragma GCC diagnostic pop
   }
   return screen;
 }

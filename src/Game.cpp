@@ -4,6 +4,7 @@
 
 #include "BuildSettings.h"
 #include "GUI/FloatingText.h"
+#include "GUI/FlyingPicture.h"
 #include "GUI/Toast.h"
 #include "SplashScreen/SplashScreen.h"
 #include "engine/app/OpenUrl.h"
@@ -11,6 +12,9 @@
 
 namespace game {
 namespace {
+
+// The drops of a watering.
+constexpr engine::Color water_color = engine::Color::rgb(0x5ab4ec);
 
 // The buses exist before the settings are read into them.
 std::unique_ptr<SettingConfiqGlobal> make_audio_settings(const std::filesystem::path& data_dir,
@@ -31,6 +35,7 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
       fixed_frames_(options.fixed_frames),
       guide_(options.guide),
       forced_weather_(std::move(options.weather)),
+      farm_zoom_(options.farm_zoom),
       random_(options.seed),
       weather_random_(options.seed ^ 0x9e3779b97f4a7c15ULL),
       console_(console),
@@ -57,6 +62,8 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
   // What a screen asks for is made ahead the next time it comes (see Renderer).
   screen_pictures_tie_ = tree_.screen_entering.connect(
       [this](engine::Node& screen) { renderer_.note_pictures_for(screen.pictures_name()); });
+  // The screen before has left: its pictures (the menu's on the farm) need not stay in memory.
+  screen_released_tie_ = tree_.screen_changed.connect([this] { renderer_.release_unused(); });
 }
 
 Game::~Game() = default;
@@ -82,26 +89,52 @@ void Game::answer(engine::Vec2 at, std::string text, engine::Color color) {
 }
 
 void Game::puff(engine::Vec2 at, engine::Color color) {
-  auto& e =
-      answers_->add<engine::ParticleEmitter>("Puff",
-                                             engine::ParticleSettings{.rate = 0.0,
-                                                                      .lifetime = 0.25,
-                                                                      .angle_degrees = -90.0f,
-                                                                      .spread_degrees = 160.0f,
-                                                                      .speed = 180.0f,
-                                                                      .speed_jitter = 0.4f,
-                                                                      .gravity = {0.0f, 900.0f},
-                                                                      .emission_box = {24.0f, 8.0f},
-                                                                      .scale_from = 1.0f,
-                                                                      .scale_to = 0.4f,
-                                                                      .size = 9.0f,
-                                                                      .color = color,
-                                                                      .max_particles = 12},
-                                             tree_.frame_count());
+  burst("Puff", at,
+        {.rate = 0.0,
+         .lifetime = 0.25,
+         .angle_degrees = -90.0f,
+         .spread_degrees = 160.0f,
+         .speed = 180.0f,
+         .speed_jitter = 0.4f,
+         .gravity = {0.0f, 900.0f},
+         .emission_box = {24.0f, 8.0f},
+         .scale_from = 1.0f,
+         .scale_to = 0.4f,
+         .size = 9.0f,
+         .color = color,
+         .max_particles = 12},
+        10);
+}
+
+void Game::splash(engine::Vec2 at) {
+  burst("Splash", at,
+        {.rate = 0.0,
+         .lifetime = 0.5,
+         .angle_degrees = -90.0f,
+         .spread_degrees = 110.0f,
+         .speed = 300.0f,
+         .speed_jitter = 0.35f,
+         .gravity = {0.0f, 1400.0f},
+         .emission_box = {20.0f, 6.0f},
+         .scale_from = 1.0f,
+         .scale_to = 0.5f,
+         .size = 14.0f,
+         .color = water_color,
+         .max_particles = 18},
+        16);
+}
+
+void Game::fly(std::shared_ptr<engine::Texture> picture, engine::Rect from, engine::Vec2 to) {
+  if (picture) answers_->add<FlyingPicture>(std::move(picture), from, to);
+}
+
+void Game::burst(const char* name, engine::Vec2 at, const engine::ParticleSettings& settings,
+                 int count) {
+  auto& e = answers_->add<engine::ParticleEmitter>(name, settings, tree_.frame_count());
   e.set_position(at);
   e.set_emitting(false);
   e.set_free_when_done(true);
-  e.burst(10);
+  e.burst(count);
 }
 
 }  // namespace game

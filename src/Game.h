@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "CustomResourceScripts/ResourceRegistry.h"
 #include "GlobalAccess/GetGlobal.h"
@@ -19,6 +20,10 @@
 #include "engine/core/SceneTree.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrames.h"
+
+namespace engine {
+struct ParticleSettings;
+}  // namespace engine
 
 namespace game {
 
@@ -46,6 +51,9 @@ struct GameOptions {
   // False: the guided first loop is left out of the run, whatever the settings say (scripts,
   // tests and benchmarks that do not test it).
   bool guide = true;
+  // The zoom a farm opens at (1: the whole level); none: the farm's own framing, close to the
+  // ground. Scripts and tests that tap cells by position use 1.
+  std::optional<float> farm_zoom;
 };
 
 // The program: owns the singletons, the clock, the random source and the scene tree. Created
@@ -103,11 +111,16 @@ class Game final : public engine::TreeContext {
 
   // The short messages over every screen (a refusal says why there as well as on the console).
   Toast& toast() { return *toast_; }
-  // A small answer to a done action: `text` rises and fades at `at` (global logical units), over
-  // every screen, taking no input.
+  // A small answer to a done action: `text` rises and fades at `at` (frame units: a node of the
+  // world gives its to_frame()), over every screen, taking no input.
   void answer(engine::Vec2 at, std::string text, engine::Color color);
   // A few particles of `color` bursting from `at` for a quarter of a second, the same way.
   void puff(engine::Vec2 at, engine::Color color);
+  // Drops of water thrown up from `at` that fall back within half a second, the same way.
+  void splash(engine::Vec2 at);
+  // `picture`, shown at `from`, flies to `to` (frame units) and fades there, the same way: a
+  // collected thing going into the inventory.
+  void fly(std::shared_ptr<engine::Texture> picture, engine::Rect from, engine::Vec2 to);
   // See GameOptions::fixed_frames.
   bool fixed_frames() const { return fixed_frames_; }
   // See GameOptions::guide.
@@ -115,6 +128,8 @@ class Game final : public engine::TreeContext {
 
   // The weather every draw of the farm's weather gives, or empty when it is drawn.
   const std::string& forced_weather() const { return forced_weather_; }
+  // See GameOptions::farm_zoom.
+  std::optional<float> farm_zoom() const { return farm_zoom_; }
 
   // Survives a screen change: the main menu opens on the farm list when set.
   bool show_save_file_list = false;
@@ -130,6 +145,7 @@ class Game final : public engine::TreeContext {
   bool fixed_frames_;
   bool guide_;
   std::string forced_weather_;
+  std::optional<float> farm_zoom_;
   engine::Random random_;
   engine::Random weather_random_;
   engine::Console& console_;
@@ -149,9 +165,14 @@ class Game final : public engine::TreeContext {
   // Under the tree's root, beside the screens, so they outlive a screen change.
   Toast* toast_;
   engine::CanvasLayer* answers_;
+  // A burst of `count` particles at `at` over every screen, freed when done.
+  void burst(const char* name, engine::Vec2 at, const engine::ParticleSettings& settings,
+             int count);
+
   engine::Connection save_failed_tie_;
   engine::Connection fell_back_tie_;
   engine::Connection screen_pictures_tie_;
+  engine::Connection screen_released_tie_;
 };
 
 }  // namespace game

@@ -154,6 +154,14 @@ new h2.wav $UI_RATE synth 0.1 sine 2637 fade l 0.001 0.1 0.09 vol 0.35 pad 0.06
 mix pop.wav h1.wav h2.wav
 mp3 pop.wav Music/happyPop.mp3 $UI_RATE 64
 
+# Water poured on a plant: a short hiss of band-passed noise dying away, and three droplets.
+new w1.wav $UI_RATE synth 0.32 pinknoise sinc 700-5000 fade q 0.004 0.32 0.28 vol 0.6
+new w2.wav $UI_RATE synth 0.05 sine 1100-2300 fade l 0.001 0.05 0.04 vol 0.35 pad 0.07
+new w3.wav $UI_RATE synth 0.05 sine 1400-2800 fade l 0.001 0.05 0.04 vol 0.3 pad 0.15
+new w4.wav $UI_RATE synth 0.05 sine 950-1900 fade l 0.001 0.05 0.04 vol 0.25 pad 0.23
+mix splash.wav w1.wav w2.wav w3.wav w4.wav
+mp3 splash.wav Music/WaterSplash.mp3 $UI_RATE 64
+
 # ------------------------------------------------------------------------- animal calls
 
 # Moo: a low sawtooth rising a little then falling, through "oo" formants, with a slow wobble.

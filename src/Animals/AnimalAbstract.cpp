@@ -14,6 +14,7 @@
 #include "GUI/DeleteAnimalPop.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "GUI/ResourcesInventoryGrid.h"
+#include "GUI/Theme.h"
 #include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/PhysicsLayers.h"
@@ -126,6 +127,7 @@ void AnimalAbstract::ready() {
   tap_area_->set_box({std::max(box_.x, min_tap_box.x), std::max(box_.y, min_tap_box.y)},
                      sprite_->position());
   const float picture_top = std::min(-box_.y * 0.5f, sprite_->position().y - picture.y * 0.5f);
+  picture_top_ = picture_top;
   emoji_->set_position({0.0f, picture_top - emoji_gap});
   board_->set_position({-AnimalPopUpBoard::size.x * 0.5f, picture_top - AnimalPopUpBoard::size.y});
   delete_pop_->set_position(
@@ -318,7 +320,7 @@ void AnimalAbstract::physics_process(double dt) {
     return;
   }
   if (is_dragging) {
-    const engine::Vec2 target = held_inside(tree()->pointer_position() + drag_offset);
+    const engine::Vec2 target = held_inside(from_frame(tree()->pointer_position()) + drag_offset);
     const engine::Vec2 way = target - global_position();
     const auto hit = body_.cast(way, physics_layers::world);
     move_to(hit ? global_position() + way * hit->fraction : target);
@@ -344,18 +346,19 @@ void AnimalAbstract::physics_process(double dt) {
   moved_last_step_ = true;
 }
 
-void AnimalAbstract::keep_on_screen(engine::Node& panel, float width) const {
-  // Centred over the animal, but never past the screen's sides.
+void AnimalAbstract::keep_on_screen(engine::Node& panel, engine::Vec2 size) const {
+  // Centred over the animal's picture where it shows (through the farm's camera: the panel
+  // draws in frame units), but never past the screen's sides.
   constexpr float margin = 4.0f;
-  const float centred = global_position().x - width * 0.5f;
-  const float x = std::clamp(centred, margin,
-                             static_cast<float>(engine::Renderer::logical_width) - width - margin);
-  panel.set_position({x - global_position().x, panel.position().y});
+  const engine::Vec2 head = to_frame(global_position() + engine::Vec2{0.0f, picture_top_});
+  const float x = std::clamp(head.x - size.x * 0.5f, margin,
+                             static_cast<float>(engine::Renderer::logical_width) - size.x - margin);
+  panel.set_global_position({x, head.y - size.y});
 }
 
 void AnimalAbstract::process(double dt) {
   sync_from_body();
-  if (board_->visible()) keep_on_screen(*board_, AnimalPopUpBoard::size.x);
+  if (board_->visible()) keep_on_screen(*board_, AnimalPopUpBoard::size);
   if (delete_pop_->visible()) delete_pop_->set_global_position(sale_panel_at_);
   const double t = now();
   needs.age(t);
@@ -423,11 +426,18 @@ void AnimalAbstract::collect_produce() {
 void AnimalAbstract::feed() {
   needs.feed();
   save();
+  react(theme::gold);
+}
+
+void AnimalAbstract::react(engine::Color color) const {
+  if (is_inside_tree())
+    Game::of(*this).puff(to_frame(global_position() + engine::Vec2{0.0f, picture_top_}), color);
 }
 
 PettingPopUp* AnimalAbstract::pet() {
   // The number shows the whole amount even when the cap takes part of it away.
   needs.pet(petting_amount);
+  react(theme::heart_pink);
   auto* level = ancestor<map_level>();
   if (level == nullptr) return nullptr;
   auto& popup = level->add<PettingPopUp>(petting_amount);
@@ -494,7 +504,7 @@ void AnimalAbstract::show_sale_panel() {
   delete_pop_->show();
   if (produce_button_ != nullptr) produce_button_->hide();
   // Placed once: a panel riding on the walking animal would slide under the finger.
-  keep_on_screen(*delete_pop_, DeleteAnimalPop::size.x);
+  keep_on_screen(*delete_pop_, DeleteAnimalPop::size);
   sale_panel_at_ = delete_pop_->global_position();
 }
 
@@ -503,7 +513,7 @@ bool AnimalAbstract::is_own_press(engine::Vec2 p) const {
     const engine::Vec2 at = panel.global_position();
     return panel.visible() && engine::Rect{at.x, at.y, size.x, size.y}.contains(p);
   };
-  return tap_area_->rect().contains(p) || covers(*board_, AnimalPopUpBoard::size) ||
+  return tap_area_->rect().contains(from_frame(p)) || covers(*board_, AnimalPopUpBoard::size) ||
          covers(*delete_pop_, DeleteAnimalPop::size);
 }
 

@@ -161,7 +161,10 @@ class AnimalAbstract final : public engine::Node {
   void wander_timeout();
   bool wall_ahead() const;
   bool ground_ahead() const;
-  void keep_on_screen(engine::Node& panel, float width) const;
+  // A few sparks of `color` over its head: it ate, or was petted.
+  void react(engine::Color color) const;
+  // Puts a panel of `size` (frame units) over the picture as it shows, within the screen.
+  void keep_on_screen(engine::Node& panel, engine::Vec2 size) const;
   // Out of the solid cells it stands in, onto the surface above.
   void lift_out_of_ground();
   // True for a press on the animal, its open board or its sale panel.
@@ -179,6 +182,8 @@ class AnimalAbstract final : public engine::Node {
   std::int64_t petting_clicks_ = 0;
   double last_petting_time_ = -28800.0;
   engine::Vec2 box_ = template_box;
+  // The top of the picture, relative to the animal.
+  float picture_top_ = 0.0f;
   engine::NodeHandle<engine::PhysicsWorld> world_;
   engine::Body body_;
   // The speed the animal means to move at; held apart from the body's while it idles.

@@ -28,7 +28,11 @@ bool is_seed(const PlacingPlants& d) {
   return d.type == "Vegetables" || d.type == "Fruits" || d.type == "Flowers";
 }
 
+// GCC 12 sees an overlap in basic_string's operator+ that cannot happen (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string in_quotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+#pragma GCC diagnostic pop
 
 }  // namespace
 

@@ -70,7 +70,7 @@ double AwaySummary::away_since() const {
 double AwaySummary::absence() const { return Game::of(*this).clock().unix_time() - away_since(); }
 
 std::vector<std::string> AwaySummary::lines() const {
-  std::array<int, 6> counts{};
+  std::array<int, 7> counts{};
   const double since = away_since();
   for (const auto& [what, at] : happenings_)
     if (at >= since) ++counts[static_cast<std::size_t>(what)];
@@ -83,14 +83,18 @@ std::vector<std::string> AwaySummary::lines() const {
   add(Happening::PlantDried, "plant", "plants", "dried out");
   add(Happening::PlantDied, "plant", "plants", "died");
   add(Happening::AnimalAged, "animal", "animals", "grew older");
-  add(Happening::ProduceWaiting, "animal has", "animals have", "produce waiting");
   add(Happening::FeedExpired, "feed", "feeds", "expired");
+  add(Happening::CropWaiting, "ripe crop", "ripe crops", "to harvest");
+  add(Happening::ProduceWaiting, "animal has", "animals have", "produce to collect");
   return out;
 }
 
 void AwaySummary::open() {
   const std::vector<std::string> shown = lines();
-  if (shown.empty() || absence() <= min_absence) return;
+  const bool news = std::ranges::any_of(happenings_, [since = away_since()](const auto& h) {
+    return h.first != Happening::CropWaiting && h.second >= since;
+  });
+  if (!news || absence() <= min_absence) return;
   std::string text;
   for (const std::string& line : shown) text += (text.empty() ? "" : "\n") + line;
   text_->set_text(text);

@@ -25,13 +25,16 @@ class AwaySummary final : public engine::CanvasLayer {
   static constexpr double shown_seconds = 8.0;
   static constexpr float board_width = 560.0f;
 
+  // ProduceWaiting and CropWaiting say what waits for the player now (noted at the entry's
+  // time); a CropWaiting alone opens no board.
   enum class Happening {
     CropMatured,
     PlantDried,
     PlantDied,
     AnimalAged,
     ProduceWaiting,
-    FeedExpired
+    FeedExpired,
+    CropWaiting
   };
 
   AwaySummary();
@@ -42,7 +45,8 @@ class AwaySummary final : public engine::CanvasLayer {
   // there then.
   void seen_at(double at);
 
-  // The lines shown, one per kind of happening since the player left; empty: nothing to say.
+  // The lines shown, one per kind of happening since the player left, then what waits to be
+  // harvested or collected; empty: nothing to say.
   std::vector<std::string> lines() const;
   // Seconds since the player was last on the farm, as far as this run and the records know.
   double absence() const;

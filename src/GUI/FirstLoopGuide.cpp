@@ -62,6 +62,8 @@ std::optional<engine::Rect> shown_rect(const engine::Node* node) {
   std::optional<engine::Rect> r = node->screen_rect();
   if (!r) return std::nullopt;
   if (const auto clip = node->clip_in_tree()) r = r->intersection(*clip);
+  // What stands on the farm shows through the camera.
+  r = node->to_frame(*r);
   if (r->empty()) return std::nullopt;
   return r;
 }
@@ -198,7 +200,7 @@ void FirstLoopGuide::point(const engine::Node* node, std::string text) {
 
 void FirstLoopGuide::point_at_world(engine::Vec2 at, std::string text) {
   say(std::move(text));
-  target_ = at;
+  target_ = parts().tile_map().to_frame(at);
 }
 
 void FirstLoopGuide::guide(Step step) {

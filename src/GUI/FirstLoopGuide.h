@@ -50,6 +50,7 @@ class FirstLoopGuide final : public engine::CanvasLayer {
   // Sets where the hand points and the line, for the step and the menus showing.
   void guide(Step step);
   void point(const engine::Node* node, std::string text);
+  // `at` in the farm's own units.
   void point_at_world(engine::Vec2 at, std::string text);
   void say(std::string text);
   void advance_to(int step);

@@ -12,8 +12,9 @@ FloatingText::FloatingText(std::string text, engine::Vec2 at, engine::Color colo
       color_(color),
       motion_{
           .position = {at, at - engine::Vec2{0.0f, rise}, seconds, engine::Ease::OutQuad},
-          .scale = {0.7f, 1.0f, seconds * 0.5, engine::Ease::OutBack},
-          .opacity = {1.0f, 0.0f, seconds * 0.6, engine::Ease::InQuad, seconds * 0.4},
+          .scale = {0.7f, 1.0f, seconds * 0.2, engine::Ease::OutBack},
+          // Readable for most of its second, then gone quickly.
+          .opacity = {1.0f, 0.0f, seconds * 0.35, engine::Ease::InQuad, seconds * 0.65},
       } {}
 
 void FloatingText::process(double dt) {
@@ -34,8 +35,13 @@ void FloatingText::draw(engine::Renderer& renderer) {
   const float x = std::clamp(c.x - m.x * 0.5f, edge,
                              std::max(edge, engine::Renderer::logical_width - edge - m.x));
   const engine::Vec2 at{x, c.y - m.y * 0.5f};
-  const auto shadow = static_cast<std::uint8_t>(110.0f * opacity);
-  renderer.draw_text(text_, at + engine::Vec2{2, 2}, size, engine::Color{0, 0, 0, shadow}, true);
+  // A dark rim, so it reads over the sky, the ground and a light board alike.
+  const engine::Color rim = engine::Color::rgb(0x2b1d14, alpha);
+  for (const engine::Vec2 d : {engine::Vec2{-outline, 0.0f}, engine::Vec2{outline, 0.0f},
+                               engine::Vec2{0.0f, -outline}, engine::Vec2{0.0f, outline},
+                               engine::Vec2{-outline, -outline}, engine::Vec2{outline, -outline},
+                               engine::Vec2{-outline, outline}, engine::Vec2{outline, outline}})
+    renderer.draw_text(text_, at + d, size, rim, true);
   renderer.draw_text(text_, at, size, color_.with_alpha(alpha), true);
 }
 

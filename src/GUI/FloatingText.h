@@ -8,13 +8,15 @@
 
 namespace game {
 
-// A small answer to a done action ("+1", "-5.00"): a text that pops, rises and fades over a
-// quarter of a second where it happened, then frees itself. It takes no input.
+// A small answer to a done action ("+1", "-5.00"): an outlined text that pops, rises and fades
+// over about a second where it happened, then frees itself. It takes no input.
 class FloatingText final : public engine::Node {
  public:
-  static constexpr double seconds = 0.25;
-  static constexpr float rise = 48.0f;
-  static constexpr int font_size = 30;
+  static constexpr double seconds = 1.0;
+  static constexpr float rise = 80.0f;
+  static constexpr int font_size = 40;
+  // The outline's width, in units, all round the letters.
+  static constexpr float outline = 2.0f;
 
   // `at`: the centre of the text at the start, in global logical units.
   FloatingText(std::string text, engine::Vec2 at, engine::Color color);

@@ -21,6 +21,7 @@
 #include "OthersFunction/CoinWalletBase.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "engine/io/AssetPath.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/ScrollContainer.h"
 
 namespace game {
@@ -224,8 +225,12 @@ void InventoryGrid::selling_item_confirm(int index, std::int64_t amount) {
   if (gone) slot.clear_slot();
   save_inventory();
   if (!transaction.commit()) return;
+    // GCC 12 sees an overlap in basic_string's operator+ that cannot happen (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   Game::of(*this).answer(slot.rect().center(), "+" + CoinWalletBase::coin_text(total),
                          theme::coins_earned);
+#pragma GCC diagnostic pop
   if (gone) slot.item_removed.emit(index);
   announce_index(index);
 }
@@ -260,6 +265,8 @@ void InventoryGrid::use_pressed() {
     return;
   }
   use_mode_active = true;
+  // A press on the farm places now, so a drag must not move the camera.
+  if (parts.camera) parts.camera().set_drag_pans(false);
   parts.inventory_layer().show_panels(false);
   CancleFunctionContainer& cancel = parts.cancel_control();
   cancel.show();
@@ -272,6 +279,7 @@ void InventoryGrid::use_pressed() {
 void InventoryGrid::disable_use_mode() {
   use_mode_active = false;
   FarmLevelContext& parts = map_level::of(*this);
+  if (parts.camera) parts.camera().set_drag_pans(true);
   parts.inventory_layer().show_panels(true);
   parts.cancel_control().hide();
 }

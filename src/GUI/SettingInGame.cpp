@@ -37,6 +37,8 @@ SettingInGame::SettingInGame() : engine::CanvasLayer("SettingsLayer", 17) {
   ties_[3] = board.guide_button().pressed.connect([this] { play_tap(); });
   ties_[1] = buttons_[0]->pressed.connect([this] { _on_farm_list_button_pressed(); });
   ties_[2] = buttons_[1]->pressed.connect([this] { _on_exit_button_pressed(); });
+  // Back to the option board, as Apply and Esc.
+  ties_[3] = board.close_button().pressed.connect([this] { _on_apply_button_pressed(); });
   set_process_unhandled_input(true);
   hide();
 }

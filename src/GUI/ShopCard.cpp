@@ -199,8 +199,12 @@ void ShopCard::purchase() {
   // A bundle is counted in pieces, never in grams.
   if (!grid.stack_purchase(item, quantity, false)) router_add(parts.add_item_function());
   if (!transaction.commit()) return;
+    // GCC 12 sees an overlap in basic_string's operator+ that cannot happen (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   game.answer(buy_button_->rect().center() - engine::Vec2{0.0f, 40.0f},
               "-" + CoinWalletBase::coin_text(price), theme::coins_spent);
+#pragma GCC diagnostic pop
 }
 
 }  // namespace game

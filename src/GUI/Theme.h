@@ -14,6 +14,8 @@ inline constexpr engine::Color cream = engine::Color::rgb(0xfff4dc);
 inline constexpr engine::Color wood = engine::Color::rgb(0xc98b4e);
 inline constexpr engine::Color wood_dark = engine::Color::rgb(0x8a5a2e);
 inline constexpr engine::Color gold = engine::Color::rgb(0xf6c443);
+// An animal's answer to a pat.
+inline constexpr engine::Color heart_pink = engine::Color::rgb(0xf26d8d);
 inline constexpr engine::Color shade = engine::Color{20, 30, 50, 140};
 // The floating answers of a payment and an income.
 inline constexpr engine::Color coins_spent = engine::Color::rgb(0xc0392b);

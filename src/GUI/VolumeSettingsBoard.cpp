@@ -27,12 +27,14 @@ VolumeSettingsBoard::VolumeSettingsBoard(const Names& names)
   apply_ = &add<engine::Button>("ApplyButton", "Apply", engine::Rect{330, 810, 250, 96});
   apply_->set_style(theme::green_button());
   guide_tie_ = guide_->pressed.connect([this] { toggle_guide(); });
+  close_ = &add<engine::Button>("CloseButton", "", engine::Rect{540, 316, 64, 64});
 }
 
 void VolumeSettingsBoard::ready() {
   engine::Renderer& r = Game::of(*this).renderer();
   board_->set_texture(r.texture("UI/Panels/Board.svg"));
   apply_->set_icon(r.texture("UI/Icons/Check.svg"));
+  close_->set_textures(r.texture("GUI/Assets/Close.svg"));
   show_guide_state();
 }
 

@@ -1,5 +1,6 @@
 #include "GameLevel/Background.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
 namespace game {
@@ -16,16 +17,19 @@ constexpr engine::Color sky_fill = engine::Color::rgb(0x9fd6f4);
 
 }  // namespace
 
-Background::Background(engine::Renderer& renderer, const std::string& sky, float ground_top)
+Background::Background(engine::Renderer& renderer, const std::string& sky, float ground_top,
+                       const engine::Camera* camera)
     : Node("Background"),
       sky_(renderer.texture_sized(sky, engine::Renderer::logical_width,
-                                  engine::Renderer::logical_height)) {
+                                  engine::Renderer::logical_height)),
+      camera_(camera) {
   set_z_index(backdrop_z);
   for (std::size_t i = 0; i < cloud_layers.size(); ++i) {
     const CloudLayer& cloud = cloud_layers[i];
     auto& layer =
         add<engine::RepeatingLayer>(cloud.name, renderer.texture(cloud.picture), speed(cloud));
     layer.set_z_index(backdrop_z);
+    layer.set_parallax(camera, cloud.follow);
     float top = i < layer_tops.size() ? layer_tops[i] : 0.0f;
     if (i == 3) {
       const auto& tex = renderer.texture(cloud.picture);
@@ -35,6 +39,11 @@ Background::Background(engine::Renderer& renderer, const std::string& sky, float
     layer.set_position({0.0f, top});
     layers_[i] = &layer;
   }
+}
+
+std::optional<engine::View> Background::view() const {
+  const engine::Camera* camera = camera_.get();
+  return camera != nullptr ? camera->parallax(sky_follow) : std::nullopt;
 }
 
 void Background::draw(engine::Renderer& renderer) {

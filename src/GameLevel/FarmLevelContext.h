@@ -3,6 +3,7 @@
 #include <cassert>
 
 namespace engine {
+class Camera;
 class PhysicsWorld;
 class TileMap;
 class Node;
@@ -66,6 +67,7 @@ class LevelPart final {
 // Filled by the level as it builds them, so each is there before the level enters the tree.
 // The node names stay for scripts and tests; code never looks a neighbour up by one.
 struct FarmLevelContext {
+  LevelPart<engine::Camera> camera;
   LevelPart<engine::PhysicsWorld> physics_world;
   LevelPart<engine::TileMap> tile_map;
   LevelPart<WallBody> wall;

@@ -20,6 +20,7 @@
 #include "WeatherSystem/WeatherSystem.h"
 #include "WeatherSystem/sunny_shader.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/tilemap/TileMapData.h"
@@ -54,13 +55,18 @@ std::unique_ptr<map_level> map_level::create(const engine::TileMapData& data,
   auto level = std::make_unique<map_level>(data.property("type"));
   level->level_path_ = data.asset_path;
   FarmLevelContext& parts = level->context_;
-  // The world comes first, so every later node finds it when it enters the tree.
+  // The camera first: it takes only the input every other node leaves.
+  parts.camera.set(level->add<engine::Camera>(
+      "Camera", engine::Rect{0.0f, 0.0f, static_cast<float>(engine::Renderer::logical_width),
+                             static_cast<float>(engine::Renderer::logical_height)}));
+  // Then the world, so every later node finds it when it enters the tree.
   auto& world = parts.physics_world.set(level->add<engine::PhysicsWorld>("PhysicsWorld"));
   auto map = std::make_unique<engine::TileMap>("TileMapLevel", data);
   map->add_to_group(tile_map_group);
   map->set_physics_world(&world);
   const float ground = ground_top(*map);
-  level->add<Background>(renderer, sky_picture(level->type), ground);
+  level->ground_top_ = ground;
+  level->add<Background>(renderer, sky_picture(level->type), ground, parts.camera.get());
   parts.tile_map.set(static_cast<engine::TileMap&>(level->add_child(std::move(map))));
   parts.wall.set(level->add<WallBody>());
   // Before the placers: the decorations read the hour it has read.
@@ -139,7 +145,14 @@ void map_level::exit_tree() {
   step_writes_.reset();
 }
 
+std::optional<engine::View> map_level::view() const {
+  return context_.camera ? context_.camera().world_view() : std::nullopt;
+}
+
 void map_level::ready() {
+  if (engine::Camera* camera = context_.camera.get())
+    camera->look_at({static_cast<float>(engine::Renderer::logical_width) * 0.5f, ground_top_},
+                    Game::of(*this).farm_zoom().value_or(opening_zoom));
   restore_records();
   // After the world's own step, so the saves its contacts ask for are held too.
   stepped_ = tree()->on_physics_step(*this, [this](double) { step_writes_.reset(); });

@@ -21,7 +21,8 @@ struct TileMapData;
 
 namespace game {
 
-// The farm level: the screen on which one farm is played. It holds, by name: "PhysicsWorld",
+// The farm level: the screen on which one farm is played. It holds, by name: "Camera" (first,
+// so it takes only the input the rest leaves; the level's world shows through it), "PhysicsWorld",
 // "Background", the tile grid "TileMapLevel" (group "TileMapGroup"), "WallBody",
 // "DayNightCycle" (before the placers, so decorations find the hour read), the placers
 // "BlockTilesPlacing", "PlantsPlacing", "DecorationsPlacing", "AnimalsPlacing" and
@@ -33,6 +34,8 @@ class map_level final : public engine::Node {
   static constexpr std::array<std::string_view, 4> map_types{"Ocean View", "Beach Villa",
                                                              "Nature Field", "Mountain Green"};
   static constexpr const char* tile_map_group = "TileMapGroup";
+  // The zoom a farm opens at unless the run says (Game::farm_zoom): its tiles 64 units wide.
+  static constexpr float opening_zoom = 2.0f;
 
   explicit map_level(std::string type);
 
@@ -66,11 +69,15 @@ class map_level final : public engine::Node {
   static engine::PhysicsWorld* world_of(const engine::Node& node);
   FarmLevelContext& context() { return context_; }
 
-  // Restores the farm's records, placer by placer in building order, with one save write for
+  // Frames the ground and what stands on it at the run's zoom (Game::farm_zoom, opening_zoom
+  // unless it says), then restores the farm's records, placer by placer in building order, with
+  // one save write for
   // whatever the catch-ups removed; then starts the ambience of `type` (nothing for another
   // value).
   void ready() override;
   void exit_tree() override;
+  // The camera's, for the world below it.
+  std::optional<engine::View> view() const override;
   // Opens the hold that makes the saves asked during one fixed step (restored animals and feed
   // landing together) a single write, made in the same frame.
   void physics_process(double dt) override;
@@ -86,6 +93,8 @@ class map_level final : public engine::Node {
   std::optional<Saveloadmanager::Coalesced> step_writes_;
   engine::Connection stepped_;
   std::string level_path_;
+  // Where the level's own ground begins, in world units.
+  float ground_top_ = 0.0f;
 };
 
 }  // namespace game

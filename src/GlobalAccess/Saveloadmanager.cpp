@@ -255,8 +255,6 @@ void Saveloadmanager::load_game() {
   if (std::filesystem::is_directory(backup_file_, ec))
     console_.print(std::string("No previous save can be kept: ") + backup_file_name +
                    " is a folder.");
-  // Derive the sealing key now (unless the file lent its own), so that no save pays for it.
-  sealer_->prepare();
 }
 
 void Saveloadmanager::apply(json container, const Read* backup) {

@@ -7,9 +7,13 @@ bool taken(const std::string& id, const nlohmann::json& save_data) {
   if (!save_data.is_object()) return false;
   for (const auto& [key, value] : save_data.items()) {
     if (key == "farms" && value.is_array()) {
+      // GCC 12 takes the text of a new JSON value for an array of one (a false -Warray-bounds).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
       for (const auto& record : value)
         if (record.is_object() && record.contains("farm_id") && record["farm_id"] == id)
           return true;
+#pragma GCC diagnostic pop
     } else if (value.is_object() && value.contains(id)) {
       return true;
     }

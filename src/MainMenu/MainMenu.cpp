@@ -77,7 +77,8 @@ void MainMenu::ready() {
   title_->set_texture(r.texture("UI/Menu/Title.svg"));
   theme::set_icons(r, buttons_, title_buttons());
 
-  game.music_stream_player().Play_Music_Main();
+  // Held during the splash's last frames: the music starts as the menu shows.
+  tree()->when_shown(*this, [&game] { game.music_stream_player().Play_Music_Main(); });
   if (game.show_save_file_list) {
     show_title(false);
     farm_slot_->show();

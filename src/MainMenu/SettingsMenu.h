@@ -1,14 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/TextureRect.h"
 
 namespace game {
 
 class VolumeSlider;
 
-// The main menu's settings layer: the three bus volumes, Apply, and the maker's two pages.
+// The main menu's settings layer: the three bus volumes, Apply, its close button, and the maker's
+// two pages, each with an outward arrow badge ("LinkBadge").
 class SettingsMenu final : public engine::Control {
  public:
   SettingsMenu();
@@ -31,6 +35,8 @@ class SettingsMenu final : public engine::Control {
   engine::Connection guide_tie_;
   engine::Connection tiktok_tie_;
   engine::Connection x_tie_;
+  engine::Connection close_tie_;
+  std::vector<engine::TextureRect*> badges_;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@ inline constexpr std::string_view rustling_grass = "Music/Music/rustlingGrass.mp
 inline constexpr std::string_view animal_placing = "Music/Music/AnimalPlacing.mp3";
 inline constexpr std::string_view marimba_bloop = "Music/Music/MarimbaBloop.mp3";
 inline constexpr std::string_view happy_pop = "Music/Music/happyPop.mp3";
+inline constexpr std::string_view water_splash = "Music/Music/WaterSplash.mp3";
 
 inline constexpr std::string_view mooing = "Music/SoundFX/Animal/Mooing.mp3";
 inline constexpr std::string_view sheep = "Music/SoundFX/Animal/Sheep.mp3";
@@ -48,6 +49,7 @@ inline constexpr std::array all = {
     animal_placing,
     marimba_bloop,
     happy_pop,
+    water_splash,
     mooing,
     sheep,
     goat_noise,

@@ -78,7 +78,7 @@ void AnimalsPlacing::place_animals(const std::shared_ptr<PlacingAnimal>& animals
   if (!animalstats || animalstats->quantity <= 0 || animal_just_placed) return;
   FarmLevelContext& level = map_level::of(*this);
   Game& game = Game::of(*this);
-  const engine::Vec2 pointer = tree()->pointer_position();
+  const engine::Vec2 pointer = from_frame(tree()->pointer_position());
   const engine::Cell at = level.tile_map().cell_at(pointer);
   const CellPos cell{at.x, at.y};
   BlockTilesPlacing& blocks = level.block_tiles_placing();

@@ -44,7 +44,8 @@ constexpr engine::Color broken_color = engine::Color::rgb(0x7a5232);
 
 void answer_on(engine::TileMap& map, const CellPos& cell, const char* text, engine::Color color) {
   Game& game = Game::of(map);
-  const engine::Vec2 at = map.cell_center({cell.x, cell.y});
+  // The answers show over the interface, in frame units.
+  const engine::Vec2 at = map.to_frame(map.cell_center({cell.x, cell.y}));
   game.answer(at, text, engine::Color::rgb(0xffffff));
   game.puff(at, color);
 }
@@ -68,7 +69,7 @@ BlockTilesPlacing::~BlockTilesPlacing() = default;
 engine::TileMap* BlockTilesPlacing::tile_map() const { return &map_level::of(*this).tile_map(); }
 
 CellPos BlockTilesPlacing::cell_under_pointer() const {
-  const engine::Cell c = tile_map()->cell_at(tree()->pointer_position());
+  const engine::Cell c = tile_map()->cell_at(from_frame(tree()->pointer_position()));
   return {c.x, c.y};
 }
 
@@ -111,7 +112,7 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
   engine::TileMap* map = tile_map();
   if (map == nullptr || stats.quantity <= 0) return;
   Game& game = Game::of(*this);
-  const engine::Vec2 pointer = tree()->pointer_position();
+  const engine::Vec2 pointer = from_frame(tree()->pointer_position());
   const CellPos cell = cell_under_pointer();
 
   for (engine::Node* member : tree()->group(AnimalAbstract::group)) {

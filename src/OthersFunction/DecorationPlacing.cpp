@@ -11,6 +11,7 @@
 #include "GlobalAccess/FileTransaction.h"
 #include "OtherObject/DecorationAbstract.h"
 #include "engine/core/SceneTree.h"
+#include "engine/render/AnimatedSprite.h"
 #include "engine/tilemap/TileMap.h"
 
 namespace game {
@@ -30,7 +31,8 @@ std::string DecorationPlacing::decoration_name(const CellPos& cell) {
 }
 
 CellPos DecorationPlacing::cell_under_pointer() const {
-  const engine::Cell c = map_level::of(*this).tile_map().cell_at(tree()->pointer_position());
+  const engine::Cell c =
+      map_level::of(*this).tile_map().cell_at(from_frame(tree()->pointer_position()));
   return {c.x, c.y};
 }
 
@@ -94,12 +96,24 @@ bool DecorationPlacing::place_decorations(
   return transaction.commit();
 }
 
+DecorationAbstract* DecorationPlacing::decoration_under_pointer() const {
+  if (DecorationAbstract* own = decoration_at(cell_under_pointer())) return own;
+  const engine::Vec2 pointer = from_frame(tree()->pointer_position());
+  for (const auto& child : children()) {
+    auto* decoration = dynamic_cast<DecorationAbstract*>(child.get());
+    if (decoration == nullptr || decoration->is_queued_for_deletion()) continue;
+    const auto drawn = decoration->DecorationSprite().screen_rect();
+    if (drawn && drawn->contains(pointer)) return decoration;
+  }
+  return nullptr;
+}
+
 bool DecorationPlacing::remove_decorations() {
-  const CellPos cell = cell_under_pointer();
   if (decorations_just_removed) return false;
-  if (!holds(occupied_cells, cell)) return false;
-  DecorationAbstract* decoration = decoration_at(cell);
+  DecorationAbstract* decoration = decoration_under_pointer();
   if (decoration == nullptr) return false;
+  const CellPos cell = cell_of(*decoration);
+  if (!holds(occupied_cells, cell)) return false;
   FileTransaction transaction(Game::of(*this));
   transaction.on_refused([this, occupied = occupied_cells, removed = decorations_just_removed] {
     occupied_cells = occupied;

@@ -54,6 +54,9 @@ class DecorationPlacing final : public engine::Node {
 
   // The decoration whose own cell is `cell`, among this placer's children; null for none.
   DecorationAbstract* decoration_at(const CellPos& cell) const;
+  // The one whose cell is under the pointer, else the first whose picture is (a lamp post
+  // stands mostly over the cells above its own); null for none.
+  DecorationAbstract* decoration_under_pointer() const;
   // "Decoration(4, 16)".
   static std::string decoration_name(const CellPos& cell);
 

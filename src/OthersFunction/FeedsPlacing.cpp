@@ -53,7 +53,7 @@ std::unique_ptr<FoodFedAbstract> FeedsPlacing::make_feed(
 void FeedsPlacing::place_foods(const std::shared_ptr<ResourcesProduce>& statsfeed) {
   if (!statsfeed || statsfeed->quantity <= 0 || food_just_placed) return;
   FarmLevelContext& level = map_level::of(*this);
-  const engine::Vec2 pointer = tree()->pointer_position();
+  const engine::Vec2 pointer = from_frame(tree()->pointer_position());
   const engine::Cell at = level.tile_map().cell_at(pointer);
   const CellPos cell{at.x, at.y};
   BlockTilesPlacing& blocks = level.block_tiles_placing();

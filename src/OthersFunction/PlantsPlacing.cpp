@@ -50,6 +50,8 @@ void tell_away(AwaySummary& away, const CropRecord& record, const PlantsAbstract
   if (!plant.is_dead && plant.current_stage == GrowthStage::MATURE_PLANT &&
       record.current_stage != static_cast<int>(GrowthStage::MATURE_PLANT))
     away.note(Happening::CropMatured, plant.planting_time);
+  if (!plant.is_dead && plant.current_stage == GrowthStage::MATURE_PLANT)
+    away.note(Happening::CropWaiting, Game::of(away).clock().unix_time());
 }
 
 }  // namespace
@@ -89,7 +91,7 @@ bool PlantsPlacing::place_plants(const std::shared_ptr<PlacingPlants>& plantstat
   const engine::TileMap* map = map_level::of(*this).tile_map.get();
   if (map == nullptr || !plantstats || plantstats->quantity <= 0 || plant_just_planted)
     return false;
-  const CellPos cell = cell_at(tree()->pointer_position());
+  const CellPos cell = cell_at(from_frame(tree()->pointer_position()));
   if (holds(occupied_cells, cell)) {
     Game::of(*this).toast().refuse("A plant already grows here");
     return false;
@@ -121,7 +123,7 @@ bool PlantsPlacing::place_plants(const std::shared_ptr<PlacingPlants>& plantstat
   if (!transaction.commit()) return false;
   // Soil flies up where the seed went in, as for a placed block.
   Game& game = Game::of(*this);
-  const engine::Vec2 at = map->cell_center({cell.x, cell.y});
+  const engine::Vec2 at = map->to_frame(map->cell_center({cell.x, cell.y}));
   game.answer(at, "+1", engine::Color::rgb(0xffffff));
   game.puff(at, planted_color);
   return true;
@@ -134,7 +136,7 @@ void PlantsPlacing::commit_planting(PlacingPlants& plantstats, const CellPos& ce
 }
 
 bool PlantsPlacing::remove_plants() {
-  const CellPos cell = cell_at(tree()->pointer_position());
+  const CellPos cell = cell_at(from_frame(tree()->pointer_position()));
   if (plant_just_removed || !holds(occupied_cells, cell)) return false;
   PlantsAbstract* plant = plant_at(cell);
   if (plant == nullptr) return false;

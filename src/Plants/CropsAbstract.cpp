@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "CustomResourceScripts/PlacingPlants.h"
+#include "GUI/FloatingButton.h"
 #include "GUI/ItemCollectedMSGLayer.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "GUI/Theme.h"
@@ -122,8 +123,15 @@ void CropsAbstract::add_to_inventory() {
   // So does one whose inventory file cannot be written.
   if (!transaction.commit()) return;
   if (message != nullptr) message->send_message(*statscrops, weight, std::nullopt);
-  game.answer(global_position(), "+" + std::to_string(weight) + " g", theme::coins_earned);
-  game.puff(global_position(), theme::gold);
+  const engine::Vec2 at = to_frame(global_position());
+  // GCC 12 sees an overlap in basic_string's operator+ that cannot happen (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+  game.answer(at, "+" + std::to_string(weight) + " g", theme::coins_earned);
+#pragma GCC diagnostic pop
+  game.puff(at, theme::gold);
+  if (const auto drawn = sprite_->screen_rect(); drawn && parts->floating_button)
+    game.fly(sprite_->texture(), to_frame(*drawn), parts->floating_button().rect().center());
   collected_ = true;
   tree()->after(
       removal_delay, [this] { queue_free(); }, this);

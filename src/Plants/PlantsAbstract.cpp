@@ -149,6 +149,9 @@ void PlantsAbstract::water_plant(double amount) {
   give_water(amount);
   if (!transaction.commit()) return;
   if (hydration >= thirst_level) drop_button(watering_button_);
+  // Heard and seen where the water lands: on the plant's foot.
+  sound_->SoundFX_Button_Menu_Play(sounds::water_splash, -2.0);
+  Game::of(*this).splash(to_frame(global_position()));
 }
 
 void PlantsAbstract::water_by_rain(double amount) {

@@ -5,6 +5,7 @@
 
 #include "Game.h"
 #include "MainMenu/MainMenu.h"
+#include "Music/SoundAssets.h"
 #include "engine/core/SceneTree.h"
 
 namespace game {
@@ -43,11 +44,16 @@ void SplashScreen::ready() {
   title_->set_texture(r.texture("UI/Menu/Title.svg"));
 }
 
-void SplashScreen::prepare_menu_pictures() {
-  engine::Renderer& r = Game::of(*this).renderer();
-  menu_pictures_ = std::make_unique<engine::BackgroundTask<engine::PreparedPictures>>(
-      [&store = r.picture_store(), keys = r.pictures_to_prepare(MainMenu::screen_name)](
-          const auto&) { return store.make_all(keys); });
+void SplashScreen::prepare_menu() {
+  Game& game = Game::of(*this);
+  engine::Renderer& r = game.renderer();
+  // Decoded whole, the menu's music took its first frame about 80 ms in a window.
+  menu_prepared_ = std::make_unique<engine::BackgroundTask<MenuPrepared>>(
+      [&store = r.picture_store(), keys = r.pictures_to_prepare(MainMenu::screen_name),
+       decoder = game.audio().decoder()](const auto&) {
+        return MenuPrepared{.pictures = store.make_all(keys),
+                            .sounds = decoder.decode({std::string(sounds::main_music)})};
+      });
 }
 
 void SplashScreen::process(double dt) {
@@ -59,9 +65,19 @@ void SplashScreen::process(double dt) {
   sprout_->set_texture(sprout_frames_[frame]);
   const double fade = std::clamp((elapsed_ - 0.9) / 0.6, 0.0, 1.0);
   title_->set_modulate({255, 255, 255, static_cast<std::uint8_t>(fade * 255)});
-  // Once the key is derived: its 64 MiB and the pictures' memory are not held at once.
-  if (!menu_pictures_ && Game::of(*this).saves_ready()) prepare_menu_pictures();
-  if (elapsed_ >= length || skipped_) go_to_main_menu();
+  // Once the key is derived (its 64 MiB and the pictures' memory are not held at once) and the
+  // sound device open (the music decodes to its format).
+  Game& game = Game::of(*this);
+  if (!menu_prepared_ && game.saves_ready() && game.audio().opened()) prepare_menu();
+  if (elapsed_ >= length || skipped_) {
+    go_to_main_menu();
+  } else if (elapsed_ >= length - (menu_draw_parts + 1) / 60.0) {
+    if (menu_parts_drawn_ < 0) {
+      if (hold_main_menu()) menu_parts_drawn_ = 0;
+    } else if (menu_parts_drawn_ < menu_draw_parts) {
+      tree()->prepare_held(Game::of(*this).renderer(), menu_parts_drawn_++, menu_draw_parts);
+    }
+  }
 }
 
 bool SplashScreen::unhandled_input(const engine::InputEvent& event) {
@@ -72,17 +88,25 @@ bool SplashScreen::unhandled_input(const engine::InputEvent& event) {
   return true;
 }
 
-void SplashScreen::go_to_main_menu() {
-  if (leaving_) return;
+bool SplashScreen::hold_main_menu() {
   // The menu reads the save: go once its key is derived, without blocking the loop on it. Frames
   // of no real time wait for it here, so that a run leaves at a frame fixed by the run.
   Game& game = Game::of(*this);
-  if (!game.saves_ready() && !game.fixed_frames()) return;
+  if (!game.saves_ready() && !game.fixed_frames()) return false;
+  if (!menu_prepared_) prepare_menu();
+  menu_prepared_->wait();
+  MenuPrepared prepared = menu_prepared_->take();
+  game.renderer().adopt(std::move(prepared.pictures));
+  game.audio().adopt(std::move(prepared.sounds));
+  tree()->hold_screen(std::make_unique<MainMenu>());
+  return true;
+}
+
+void SplashScreen::go_to_main_menu() {
+  if (leaving_) return;
+  if (menu_parts_drawn_ < 0 && !hold_main_menu()) return;
   leaving_ = true;
-  if (!menu_pictures_) prepare_menu_pictures();
-  menu_pictures_->wait();
-  game.renderer().adopt(menu_pictures_->take());
-  tree()->change_screen(std::make_unique<MainMenu>());
+  tree()->change_to_held();
 }
 
 }  // namespace game

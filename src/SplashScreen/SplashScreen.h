@@ -2,7 +2,9 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
+#include "engine/audio/Sound.h"
 #include "engine/core/BackgroundTask.h"
 #include "engine/core/Node.h"
 #include "engine/render/PictureStore.h"
@@ -12,11 +14,14 @@ namespace game {
 
 // The first screen: the game's mark pops in while a sprout grows, then the main menu follows.
 // Any key event (press or release) or a press of the pointer skips ahead. The menu's pictures are
-// made on a worker meanwhile, once the save's key is derived.
+// made and its music decoded on a worker meanwhile, once the save's key is derived.
 class SplashScreen final : public engine::Node {
  public:
   // Seconds the animation runs before the main menu comes by itself.
   static constexpr double length = 2.2;
+  // Frames before that mark from which the menu is held and its first draw prepared, a part a
+  // frame, so that the frame it shows in only switches.
+  static constexpr int menu_draw_parts = 3;
 
   SplashScreen();
 
@@ -26,19 +31,28 @@ class SplashScreen final : public engine::Node {
   std::string class_name() const override { return "SplashScreen"; }
 
  private:
-  // Starts making the menu's pictures on a worker.
-  void prepare_menu_pictures();
+  // What the menu's first frame would otherwise make on the main loop.
+  struct MenuPrepared {
+    engine::PreparedPictures pictures;
+    std::vector<std::shared_ptr<const engine::Sound>> sounds;
+  };
+  // Starts making the menu's pictures and decoding its music on a worker.
+  void prepare_menu();
+  // The menu's pictures and music adopted, the menu held; false while the save's key is not there.
+  bool hold_main_menu();
   void go_to_main_menu();
 
   double elapsed_ = 0.0;
   bool skipped_ = false;
   bool leaving_ = false;
+  // Frames the held menu has been prepared for, -1 until it is held.
+  int menu_parts_drawn_ = -1;
   engine::Sprite* sky_ = nullptr;
   engine::Sprite* logo_ = nullptr;
   engine::Sprite* sprout_ = nullptr;
   engine::Sprite* title_ = nullptr;
   std::array<std::shared_ptr<engine::Texture>, 6> sprout_frames_;
-  std::unique_ptr<engine::BackgroundTask<engine::PreparedPictures>> menu_pictures_;
+  std::unique_ptr<engine::BackgroundTask<MenuPrepared>> menu_prepared_;
 };
 
 }  // namespace game

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "BuildSettings.h"
 #include "Game.h"
+#include "TempFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/render/Renderer.h"
@@ -19,14 +18,12 @@ namespace fuzz {
 class FuzzGame final {
  public:
   FuzzGame()
-      : dir_(std::filesystem::temp_directory_path() /
-             ("skyacre-fuzz-game-" + std::to_string(::getpid()))),
+      : dir_("skyacre-fuzz-game"),
         renderer_(engine::Renderer::create_headless(build::assets_dir)),
         console_(nullptr) {
-    std::filesystem::create_directories(dir_);
     renderer_->set_fonts(build::font_path, build::bold_font_path);
     game::GameOptions options;
-    options.data_dir = dir_;
+    options.data_dir = dir_.path();
     options.assets_dir = build::assets_dir;
     options.seed = 1;
     options.clock = std::make_unique<engine::FakeClock>(1'780'315'200.0);
@@ -43,7 +40,7 @@ class FuzzGame final {
   }
 
  private:
-  std::filesystem::path dir_;
+  TempFolder dir_;  // first made, last removed: the game goes before its folder
   std::unique_ptr<engine::Renderer> renderer_;
   engine::Console console_;
   std::unique_ptr<game::Game> game_;

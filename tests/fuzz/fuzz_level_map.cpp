@@ -1,6 +1,4 @@
 // A Tiled level map beside the game's own tile set.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -8,15 +6,16 @@
 #include <string>
 
 #include "BuildSettings.h"
+#include "TempFolder.h"
 #include "engine/tilemap/TileMapData.h"
 
 namespace {
 
 // A private assets folder holding the shipped tile set, so the map's reference to it resolves.
 const std::filesystem::path& assets() {
+  static const fuzz::TempFolder folder("skyacre-fuzz-level");
   static const std::filesystem::path dir = [] {
-    const auto d = std::filesystem::temp_directory_path() /
-                   ("skyacre-fuzz-level-" + std::to_string(::getpid()));
+    const std::filesystem::path& d = folder.path();
     std::filesystem::create_directories(d / "GameLevel/Levels");
     std::filesystem::create_directories(d / "GameLevel/Tiles");
     std::filesystem::copy_file(

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A new player's first session on a new data folder, by taps only, following the guided first
+# A new player's first session on a new data folder (the whole level on the screen, as the
+# cells are tapped by position), by taps only, following the guided first
 # loop: buy mud tiles and a seed, lay the mud, plant, water, come back when it is ripe, harvest
 # and pick the crop up. Each step's line is checked as it shows; the taps from the farm's entry
 # to the first planted seed are counted (SKYACRE_SHOTS=DIR keeps a picture of every step). Done,
@@ -86,7 +87,7 @@ screenshot $shots/guide_12_done.png
 wait 6
 expect-no-node GuideBoard
 SCRIPT
-"$skyacre" --headless --weather clear --script "$work/first.script" --data-dir "$work/data" \
+"$skyacre" --headless --zoom 1 --weather clear --script "$work/first.script" --data-dir "$work/data" \
   --seed 1 --fake-clock "$start" >"$work/out.txt" || { tail -5 "$work/out.txt"; exit 1; }
 taps=$(sed -n '/^# entered/,/^# planted/p' "$work/first.script" | grep -c '^tap')
 echo "taps from the farm's entry to the first planted seed: $taps"

@@ -15,7 +15,7 @@ give plant "[$lettuce_seeds]"
 printf '%s' '[{"icon":"Animals/Cow/Icon.svg","name":"Cow","quantity":1,"resource_path":"Catalog/Animals/Cow.json"}]' \
   >"$work/data/shared_animal_inventory.json"
 run() {  # script, clock start
-  "$skyacre" --headless --no-guide --script "$1" --data-dir "$work/data" --seed 1 --fake-clock "$2" \
+  "$skyacre" --headless --no-guide --zoom 1 --script "$1" --data-dir "$work/data" --seed 1 --fake-clock "$2" \
     >"$work/run.log" || { tail -20 "$work/run.log"; exit 1; }
 }
 {
@@ -90,7 +90,7 @@ wait 2.5
 tap-node StartButton
 tap-node EnterButton
 wait 3
-expect-text AwaySummary/AwayBoard/AwayText "4 crops ripened"
+expect-text AwaySummary/AwayBoard/AwayText "4 crops ripened\\n4 ripe crops to harvest"
 screenshot $shots/away_summary.png
 wait 8
 expect-no-node AwaySummary

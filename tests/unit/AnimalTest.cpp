@@ -13,6 +13,7 @@
 #include "GUI/ItemCollectedMSGLayer.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "GUI/ResourcesInventoryGrid.h"
+#include "GUI/Theme.h"
 #include "GUI/TilesInventoryGrid.h"
 #include "GameLevel/WallBody.h"
 #include "Music/AnimalSoundFX.h"
@@ -20,6 +21,7 @@
 #include "ResourcesProduce/ResourcesProduceAbstract.h"
 #include "engine/core/Timer.h"
 #include "engine/render/AnimatedSprite.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TouchArea.h"
@@ -413,11 +415,22 @@ TEST_F(Animals, FeedingEmptiesHungerKeepsHappinessAndSaves) {
   AnimalAbstract& animal = place(spot());
   animal.needs.hunger = 100.0;
   animal.needs.happiness = 35.0;
+  EXPECT_EQ(t.find("Puff"), nullptr);
   animal.feed();
   EXPECT_DOUBLE_EQ(animal.needs.hunger, 0.0);
   EXPECT_DOUBLE_EQ(animal.needs.happiness, 35.0);
   EXPECT_DOUBLE_EQ(record_of(animal)["hunger"].get<double>(), 0.0);
   EXPECT_DOUBLE_EQ(record_of(animal)["happiness"].get<double>(), 35.0);
+  // It answers with sparks over its head, and a pat with pink ones.
+  const auto sparks = [&] { return t.find<engine::ParticleEmitter>("Puff"); };
+  ASSERT_NE(sparks(), nullptr);
+  EXPECT_EQ(sparks()->settings().color, game::theme::gold);
+  EXPECT_LT(sparks()->global_position().y, animal.global_position().y);
+  t.seconds(1.0);
+  EXPECT_EQ(sparks(), nullptr);
+  animal.pet();
+  ASSERT_NE(sparks(), nullptr);
+  EXPECT_EQ(sparks()->settings().color, game::theme::heart_pink);
 }
 
 namespace {

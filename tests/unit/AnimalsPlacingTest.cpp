@@ -437,5 +437,5 @@ TEST_F(AnimalPlacing, TheAwaySummaryCountsAnimalsThatAgedAndProduceWaiting) {
   auto& away = level().away_summary();
   EXPECT_TRUE(away.visible());
   EXPECT_EQ(away.lines(),
-            (std::vector<std::string>{"1 animal grew older", "1 animal has produce waiting"}));
+            (std::vector<std::string>{"1 animal grew older", "1 animal has produce to collect"}));
 }

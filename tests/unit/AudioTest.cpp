@@ -194,4 +194,18 @@ TEST(AudioDummy, OnlyOneAudioHoldsTheMixer) {
   EXPECT_NE(first.play(first.sound(tap), "Music", 0.0, false), Audio::no_voice);
 }
 
+// The platform's device opens on a thread of its own: whatever this machine has, the first call
+// that needs it finds a device open (its own or the dummy), and the mixer free again after it.
+TEST(AudioSystem, OpensBesideTheCallerAndHandsTheMixerOn) {
+  {
+    Audio audio(SKYACRE_TEST_ASSETS, AudioDevice::System);
+    audio.add_bus("SoundFX");
+    EXPECT_NE(audio.play(audio.sound(tap), "SoundFX", 0.0, false), Audio::no_voice);
+    EXPECT_TRUE(audio.opened());
+    EXPECT_NE(audio.device(), AudioDevice::None);
+  }
+  Audio next(SKYACRE_TEST_ASSETS, AudioDevice::Dummy);
+  EXPECT_EQ(next.device(), AudioDevice::Dummy);
+}
+
 }  // namespace

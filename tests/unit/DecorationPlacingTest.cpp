@@ -232,6 +232,24 @@ TEST_F(Decorations, SharesCellsWithPlantsAndOutlivesThePickaxeUnderIt) {
   EXPECT_EQ(placer().occupied_cells.size(), 2u);
 }
 
+TEST_F(Decorations, TheHammerTakesADecorationTappedOnItsPictureAsWellAsOnItsCell) {
+  auto lamp = stock(lamp_path, 1);
+  paint({2, 2});
+  ASSERT_TRUE(place(lamp, {2, 2}));
+  const engine::Rect drawn = decoration({2, 2})->DecorationSprite().screen_rect().value();
+  // Its post, over the cell above its own, where nothing stands.
+  const Vec2 post{drawn.center().x, map().standing_point({2, 2}).y - 40.0f};
+  ASSERT_GT(post.y, drawn.y) << "the lamp reaches that high";
+  point_at(Vec2{drawn.x + drawn.w + 8.0f, post.y});
+  EXPECT_FALSE(placer().remove_decorations()) << "beside it";
+  point_at(post);
+  ASSERT_TRUE(placer().remove_decorations());
+  t->frames(1);
+  EXPECT_EQ(decoration({2, 2}), nullptr);
+  EXPECT_TRUE(records().empty());
+  EXPECT_TRUE(placer().occupied_cells.empty());
+}
+
 TEST_F(Decorations, TheHammerTakesTheCellsOwnDecorationAndItsRecordAndGivesNothingBack) {
   auto fence = stock(fence_path, 5);
   for (const Cell c : {Cell{2, 1}, Cell{3, 1}}) {

@@ -1,24 +1,34 @@
 #pragma once
 
-// A farm on the small test map with its interface, and the player's four file-writing actions
-// on it: buying a mud tile, selling one, painting one and breaking one. Shared by the tests of
-// refused writes and the kill harness.
+// A farm on the small test map with its interface, and the player's file-writing actions on it:
+// buying any of the shop's offers, selling a mud tile, painting and breaking one, planting and
+// clearing a seed, putting down a chicken and its feed, setting and hammering away a fence.
+// Shared by the tests of refused writes and the kill harness.
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "CustomResourceScripts/PlacingAnimal.h"
+#include "CustomResourceScripts/PlacingDecoration.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
+#include "CustomResourceScripts/PlacingPlants.h"
+#include "CustomResourceScripts/ResourcesProduce.h"
 #include "GUI/InventorySlot.h"
 #include "GUI/ShopCard.h"
 #include "GUI/ShopLayer.h"
 #include "GUI/TilesInventoryGrid.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/Saveloadmanager.h"
+#include "OthersFunction/AnimalsPlacing.h"
 #include "OthersFunction/BlockTilesPlacing.h"
+#include "OthersFunction/DecorationPlacing.h"
+#include "OthersFunction/FeedsPlacing.h"
 #include "OthersFunction/InGameCoinWallet.h"
+#include "OthersFunction/PlantsPlacing.h"
 #include "TestGame.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/tilemap/TileMap.h"
@@ -30,6 +40,10 @@ class FarmActions {
  public:
   static constexpr const char* farm = "farm-1";
   static constexpr const char* card_name = "MudTilesCard";
+  static constexpr const char* seed = "Catalog/Plants/LettuceSeed.json";
+  static constexpr const char* chicken = "Catalog/Animals/Chicken.json";
+  static constexpr const char* feed = "Catalog/Feed/CoopsFeed.json";
+  static constexpr const char* fence = "Catalog/Decorations/WoodenFence.json";
   // The test map is 6 x 4 cells; row 3 and (0, 0) are its own terrain.
   static constexpr int columns = 6;
   static constexpr int rows = 3;
@@ -63,8 +77,9 @@ class FarmActions {
   }
   std::size_t blocks() { return game_.game().saveloadmanager().get_saved_blocks_data(farm).size(); }
 
-  void buy() {
-    game_.find<game::ShopLayer>("ShopLayer")->card(card_name)->_on_buy_button_pressed();
+  // One of the shop's offers, by its card ("LettuceSeedCard").
+  void buy(const char* card = card_name) {
+    game_.find<game::ShopLayer>("ShopLayer")->card(card)->_on_buy_button_pressed();
   }
   void sell() {
     for (std::size_t i = 0; i < tiles().slots().size(); ++i)
@@ -90,13 +105,80 @@ class FarmActions {
       }
     return false;
   }
-  // Breaks the first cell the player painted; false when there is none.
+  // Breaks the first cell the player painted with nothing standing on it; false when there is
+  // none.
   bool break_one() {
-    const auto& painted = placer().occupied_cells;
-    if (painted.empty()) return false;
-    point_at(painted.front().x, painted.front().y);
+    const auto cell = bare_painted_cell();
+    if (!cell) return false;
+    point_at(cell->x, cell->y);
     placer().remove_block();
     return true;
+  }
+
+  // The cells the save holds a painted block of.
+  std::vector<game::CellPos> painted() {
+    std::vector<game::CellPos> cells;
+    for (const auto& r : game_.game().saveloadmanager().get_saved_blocks_data(farm))
+      cells.push_back(game::CellPos::from_text(r.value("position", "")));
+    return cells;
+  }
+  // A painted cell without a plant or a decoration.
+  std::optional<game::CellPos> bare_painted_cell() {
+    for (const game::CellPos& cell : painted())
+      if (!holds(level().plants_placing().occupied_cells, cell) &&
+          !holds(level().decorations_placing().occupied_cells, cell))
+        return cell;
+    return std::nullopt;
+  }
+  // A cell of the open sky: no terrain, no block, no animal or feed put down there.
+  std::optional<game::CellPos> open_cell() {
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < columns; ++x)
+        if (!map().has_tile(0, {x, y}) && !map().has_tile(1, {x, y}) &&
+            !holds(placer().occupied_cells, {x, y}))
+          return game::CellPos{x, y};
+    return std::nullopt;
+  }
+
+  // Each puts one piece held onto a free cell of its kind (or takes one thing away), as a tap
+  // in use mode does; false when there is no such cell or thing.
+  bool plant() {
+    return place_on(bare_painted_cell(), [&] {
+      level().plants_placing().plant_just_planted = false;
+      level().plants_placing().place_plants(item<game::PlacingPlants>(seed));
+    });
+  }
+  bool clear_plant() {
+    const auto& planted = level().plants_placing().occupied_cells;
+    return place_on(planted.empty() ? std::nullopt : std::optional(planted.front()), [&] {
+      level().plants_placing().plant_just_removed = false;
+      level().plants_placing().remove_plants();
+    });
+  }
+  bool put_chicken() {
+    return place_on(open_cell(), [&] {
+      level().animals_placing().animal_just_placed = false;
+      level().animals_placing().place_animals(item<game::PlacingAnimal>(chicken));
+    });
+  }
+  bool put_feed() {
+    return place_on(open_cell(), [&] {
+      level().feeds_placing().food_just_placed = false;
+      level().feeds_placing().place_foods(item<game::ResourcesProduce>(feed));
+    });
+  }
+  bool set_fence() {
+    return place_on(bare_painted_cell(), [&] {
+      level().decorations_placing().decorations_just_placed = false;
+      level().decorations_placing().place_decorations(item<game::PlacingDecoration>(fence));
+    });
+  }
+  bool hammer_fence() {
+    const auto& set = level().decorations_placing().occupied_cells;
+    return place_on(set.empty() ? std::nullopt : std::optional(set.front()), [&] {
+      level().decorations_placing().decorations_just_removed = false;
+      level().decorations_placing().remove_decorations();
+    });
   }
 
   // Everything a player could see or a later start could read.
@@ -128,6 +210,22 @@ class FarmActions {
   }
 
  private:
+  game::FarmLevelContext& level() { return game::map_level::of(*game_.tree().current_screen()); }
+  // The shared definition, whose quantity the grids' stacks keep.
+  template <class Kind>
+  std::shared_ptr<Kind> item(const char* path) {
+    return game_.game().registry().load_as<Kind>(path);
+  }
+  static bool holds(const std::vector<game::CellPos>& cells, const game::CellPos& cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+  }
+  template <class Tap>
+  bool place_on(const std::optional<game::CellPos>& cell, Tap tap) {
+    if (!cell) return false;
+    point_at(cell->x, cell->y);
+    tap();
+    return true;
+  }
   void point_at(int x, int y) {
     game_.tree().dispatch_input(engine::InputEvent::make_pointer(
         engine::PointerEvent::Type::Motion, {x * 32.0f + 16.0f, y * 32.0f + 16.0f}));

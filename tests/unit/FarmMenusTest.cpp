@@ -161,6 +161,13 @@ TEST_F(FarmMenusTest, ApplySavesTheVolumesAndReturnsToTheSelectionLayer) {
   t.frames(1);
   EXPECT_FALSE(visible("SettingsLayer"));
   EXPECT_TRUE(visible("SelectionOptionLayer"));
+  // And its close button.
+  t.tap_node("SettingButton");
+  std::filesystem::remove(file);
+  t.tap_node("SettingsLayer/CloseButton");
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_FALSE(visible("SettingsLayer"));
+  EXPECT_TRUE(visible("SelectionOptionLayer"));
   for (const char* slider : {"MusicSlider", "BackgroundFXSlider", "SoundFXSlider"})
     EXPECT_NE(t.find(std::string("SettingsLayer/") + slider), nullptr) << slider;
 }

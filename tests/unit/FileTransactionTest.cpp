@@ -168,12 +168,19 @@ TEST_F(FileTransactionTest, AnIntentNamingAFileOutsideTheGamesOwnIsNeverFollowed
     // The commit itself refuses names that are not plain.
     EXPECT_FALSE(engine::commit_files(dir.path(), {{name, "x", ""}, {"a.json", "y", ""}}));
   }
-  ASSERT_TRUE(engine::write_intent(dir.path(), {{"a.json", "new a", ""}, {"other.json", "x", ""}}));
-  EXPECT_EQ(roll_forward(), IntentOutcome::unreadable);
-  EXPECT_EQ(file("a.json"), "<none>");
-  EXPECT_EQ(file("other.json"), "<none>");
-  EXPECT_EQ(folder(), std::set<std::string>{engine::intent_file_name})
-      << "what it staged is gone with it";
+  // Wherever in the record the foreign name stands.
+  const FileWrite ours{"a.json", "new a", ""};
+  const FileWrite other{"other.json", "x", ""};
+  for (const std::vector<FileWrite>& change :
+       {std::vector{ours, other}, std::vector{other, ours}}) {
+    SCOPED_TRACE(change.front().name);
+    ASSERT_TRUE(engine::write_intent(dir.path(), change));
+    EXPECT_EQ(roll_forward(), IntentOutcome::unreadable);
+    EXPECT_EQ(file("a.json"), "<none>");
+    EXPECT_EQ(file("other.json"), "<none>");
+    EXPECT_EQ(folder(), std::set<std::string>{engine::intent_file_name})
+        << "what it staged is gone with it";
+  }
 }
 
 TEST_F(FileTransactionTest, AWriteThatFailsPutsBackTheFilesAlreadyWritten) {

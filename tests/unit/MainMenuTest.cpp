@@ -47,6 +47,19 @@ TEST_F(MainMenuTest, SplashLeavesByItselfAtTheEndOfItsAnimation) {
   EXPECT_NE(dynamic_cast<game::MainMenu*>(t.tree().current_screen()), nullptr);
 }
 
+TEST_F(MainMenuTest, TheMenuIsHeldSilentInTheSplashsLastFramesAndSoundsAsItShows) {
+  t.game().start();
+  const auto& music = t.game().music_stream_player().player();
+  t.seconds(game::SplashScreen::length - 0.05);
+  EXPECT_NE(dynamic_cast<game::SplashScreen*>(t.tree().current_screen()), nullptr);
+  EXPECT_NE(dynamic_cast<game::MainMenu*>(t.tree().held_screen()), nullptr);
+  EXPECT_FALSE(music.is_playing()) << "the menu's music waits until the menu shows";
+  t.seconds(0.1);
+  EXPECT_NE(dynamic_cast<game::MainMenu*>(t.tree().current_screen()), nullptr);
+  EXPECT_TRUE(music.is_playing());
+  EXPECT_EQ(music.stream(), "Music/Music/BossandJoy.wav");
+}
+
 TEST_F(MainMenuTest, EveryButtonPlaysTheTapSoundAndSwitchesLayers) {
   game::MainMenu& menu = open_menu();
   auto heard = [&](const char* what) {
@@ -84,6 +97,13 @@ TEST_F(MainMenuTest, EveryButtonPlaysTheTapSoundAndSwitchesLayers) {
   EXPECT_FALSE(menu.settings_menu().visible());
   EXPECT_TRUE(t.find("StartButton")->is_visible_in_tree());
   EXPECT_TRUE(std::filesystem::exists(t.game().setting_confiq_global().settings_file_path()));
+
+  // And its close button, which no one takes for the X link's.
+  t.tap_node("SettingsButton");
+  t.tap_node("SettingsMenu/CloseButton");
+  heard("Close on the settings");
+  EXPECT_FALSE(menu.settings_menu().visible());
+  EXPECT_TRUE(t.find("StartButton")->is_visible_in_tree());
 
   t.tap_node("ExitButton");
   heard("Exit");
@@ -162,6 +182,19 @@ TEST_F(MainMenuTest, SocialButtonsOpenTheBuildAddresses) {
   t.tap_node("TikTokButton");
   t.tap_node("XButton");
   EXPECT_EQ(t.opened_urls, (std::vector<std::string>{build::tiktok_url, build::x_url}));
+  // Each wears the outward arrow of a link, which takes no tap from it.
+  for (const char* link : {"TikTokButton", "XButton"}) {
+    SCOPED_TRACE(link);
+    auto* badge = t.find<engine::TextureRect>(std::string(link) + "/LinkBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_NE(badge->texture(), nullptr);
+    const engine::Rect on_button =
+        badge->rect().intersection(*t.find<engine::Control>(link)->screen_rect());
+    ASSERT_FALSE(on_button.empty());
+    t.opened_urls.clear();
+    t.tap(on_button.center());
+    EXPECT_EQ(t.opened_urls.size(), 1u);
+  }
 }
 
 }  // namespace

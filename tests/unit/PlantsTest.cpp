@@ -11,12 +11,15 @@
 
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "GUI/AwaySummary.h"
+#include "GUI/FloatingButton.h"
+#include "GUI/FlyingPicture.h"
 #include "GUI/ItemCollectedMSGLayer.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/Saveloadmanager.h"
+#include "Music/SoundAssets.h"
 #include "Music/SoundPlayer.h"
 #include "OtherObject/DecorationAbstract.h"
 #include "OthersFunction/BlockTilesPlacing.h"
@@ -300,11 +303,23 @@ TEST_F(PlantField, ANewSeedAsksForWaterAndOnePressFillsIt) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(p->watering_button()->position(), Vec2(-picture->width() / 2, -picture->height() - 20));
 
+  EXPECT_EQ(t->find("Splash"), nullptr);
   t->tap_node("Plant(1, 2)/WateringButton");
   EXPECT_NEAR(p->hydration, 100.0, 0.001);
   EXPECT_EQ(p->watering_button(), nullptr);
   EXPECT_EQ(p->child("WateringButton"), nullptr);
   EXPECT_EQ(records()[0]["hydration"], 100.0);
+  // Answered with a splash at its foot and its sound; the rain's waterings are not.
+  const engine::Node* splash = t->find("Splash");
+  ASSERT_NE(splash, nullptr);
+  EXPECT_EQ(splash->global_position(), p->global_position());
+  EXPECT_EQ(p->find_as<game::SoundPlayer>("PlantSoundFX")->current_sound(),
+            game::sounds::water_splash);
+  t->seconds(1.0);
+  EXPECT_EQ(t->find("Splash"), nullptr);
+  p->hydration = 10.0;
+  p->water_by_rain(10.0);
+  EXPECT_EQ(t->find("Splash"), nullptr);
 }
 
 TEST_F(PlantField, WaterMarksAreTheSameWhetherTheGameRunsOrIsClosed) {
@@ -469,8 +484,23 @@ TEST_F(PlantField, HarvestDropsOnePickupAndTheTapPutsItsWeightIntoThePlantsTab) 
   EXPECT_EQ(level().item_collected_msg_layer().label().shown_text(),
             " Lettuce : " + std::to_string(weight) + " g\n");
   EXPECT_EQ(t->answers(), std::vector<std::string>{"+" + std::to_string(weight) + " g"});
+  // Its picture flies into the floating button, once, and is gone within its flight.
+  std::vector<engine::Node*> flying;
+  for (engine::Node* n : t->tree().visible_nodes_in_draw_order())
+    if (n->class_name() == "FlyingPicture") flying.push_back(n);
+  ASSERT_EQ(flying.size(), 1u);
   t->seconds(0.25);
   EXPECT_EQ(t->find("CropPickup"), nullptr);
+  Vec2 last;
+  int frames = 0;
+  for (; t->find("FlyingPicture") != nullptr && frames < 120; ++frames) {
+    last = t->find("FlyingPicture")->screen_rect()->center();
+    t->frames(1);
+  }
+  EXPECT_LE(frames, static_cast<int>(game::FlyingPicture::seconds * 60.0));
+  const Vec2 button = level().floating_button().rect().center();
+  EXPECT_NEAR(last.x, button.x, 3.0f);
+  EXPECT_NEAR(last.y, button.y, 3.0f);
 }
 
 TEST_F(PlantField, ACropWithoutRoomStaysWhereItLiesUntilThereIsRoom) {
@@ -763,11 +793,28 @@ TEST_F(PlantField, TheAwaySummarySaysWhatHappenedSinceThePlayerLeft) {
     bool shown;
   };
   const std::vector<Case> cases{
-      {"ripe, one dry", 0.0, 45'000.0, {"2 crops ripened", "1 plant dried out"}, true},
-      {"ripe, one dead", 0.0, 60'000.0, {"1 crop ripened", "1 plant died"}, true},
-      {"ripened in view before leaving", 700.0, 120.0, {}, false},
-      {"ripened after leaving, away 50 s", 660.0, 50.0, {"2 crops ripened"}, false},
-      {"ripened after leaving, away 2 min", 660.0, 120.0, {"2 crops ripened"}, true},
+      {"ripe, one dry",
+       0.0,
+       45'000.0,
+       {"2 crops ripened", "1 plant dried out", "2 ripe crops to harvest"},
+       true},
+      {"ripe, one dead",
+       0.0,
+       60'000.0,
+       {"1 crop ripened", "1 plant died", "1 ripe crop to harvest"},
+       true},
+      // What only waits, as it did when the player left, is no news.
+      {"ripened in view before leaving", 700.0, 120.0, {"2 ripe crops to harvest"}, false},
+      {"ripened after leaving, away 50 s",
+       660.0,
+       50.0,
+       {"2 crops ripened", "2 ripe crops to harvest"},
+       false},
+      {"ripened after leaving, away 2 min",
+       660.0,
+       120.0,
+       {"2 crops ripened", "2 ripe crops to harvest"},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -795,7 +842,7 @@ TEST_F(PlantField, TheAwaySummaryBlocksNothingAndClosesOnATapOrAfterEightSeconds
   ASSERT_NE(t->find("AwaySummary"), nullptr);
   EXPECT_TRUE(t->find("AwaySummary")->is_visible_in_tree());
   EXPECT_EQ(t->find("AwaySummary/AwayBoard/AwayText")->shown_text(),
-            "1 crop ripened\n1 plant dried out");
+            "1 crop ripened\n1 plant dried out\n1 ripe crop to harvest");
   // The farm takes its taps while it shows.
   t->tap_node("Plant(1, 2)/HarvestButton");
   EXPECT_TRUE(records().empty());

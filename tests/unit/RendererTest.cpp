@@ -410,3 +410,14 @@ TEST(RendererDrawing, RowsLeftOutOnlyWhereACoverSpansThem) {
     EXPECT_EQ(parts, c.left) << c.name;
   }
 }
+
+TEST(RendererPictures, ReleasingKeepsThePicturesHeldAndLetsTheRestGo) {
+  const auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_DATA);
+  const auto held = renderer->texture("pictures/OpaqueBlue.png");
+  std::weak_ptr<engine::Texture> left = renderer->texture("pictures/HalfBlue.png");
+  ASSERT_FALSE(left.expired()) << "kept while no screen has left";
+  renderer->release_unused();
+  EXPECT_TRUE(left.expired());
+  EXPECT_EQ(renderer->texture("pictures/OpaqueBlue.png"), held);
+  EXPECT_NE(renderer->texture("pictures/HalfBlue.png"), nullptr) << "made again when asked for";
+}

@@ -348,9 +348,9 @@ TEST_F(SaveStore, AFileOfAnotherPassPhraseIsUnreadable) {
 }
 
 TEST_F(SaveStore, SavesDeriveNoKey) {
-  EXPECT_EQ(store->key_derivations(), 1) << "first start: the sealing key, once";
+  EXPECT_EQ(store->key_derivations(), 0) << "first start: no file, no key";
   for (int i = 0; i < 3; ++i) store->save_game();
-  EXPECT_EQ(store->key_derivations(), 1);
+  EXPECT_EQ(store->key_derivations(), 1) << "the sealing key, once";
   restart();
   for (int i = 0; i < 3; ++i) store->save_game();
   EXPECT_EQ(store->key_derivations(), 1) << "the file's key serves for sealing too";

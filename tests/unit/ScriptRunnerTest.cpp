@@ -28,6 +28,8 @@ TEST(ScriptRunner, TokenizesQuotesAndComments) {
   EXPECT_EQ(engine::ScriptRunner::tokenize(R"(expect-text "Farm A/Name" "say \"hi\"" # note)", ok),
             (std::vector<std::string>{"expect-text", "Farm A/Name", "say \"hi\""}));
   EXPECT_TRUE(ok);
+  EXPECT_EQ(engine::ScriptRunner::tokenize(R"(expect-text Text "one\ntwo \\n")", ok),
+            (std::vector<std::string>{"expect-text", "Text", "one\ntwo \\n"}));
   EXPECT_EQ(engine::ScriptRunner::tokenize("tap 1 2#x", ok),
             (std::vector<std::string>{"tap", "1", "2#x"}));
   engine::ScriptRunner::tokenize("type \"open", ok);

@@ -70,6 +70,8 @@ class TestGame {
     options.fixed_frames = true;
     options.guide = guide;
     options.weather = std::move(weather);
+    // The whole level on the frame, as the positions the tests tap assume.
+    options.farm_zoom = 1.0f;
     options.open_url = [this](const std::string& url) {
       opened_urls.push_back(url);
       return browser_opens;
@@ -109,6 +111,7 @@ class TestGame {
     ASSERT_TRUE(n->is_visible_in_tree()) << path << " is hidden";
     engine::Rect r = n->screen_rect().value();
     if (const auto clip = n->clip_in_tree()) r = r.intersection(*clip);
+    r = n->to_frame(r);
     ASSERT_FALSE(r.empty()) << path << " is scrolled out of view";
     tap(r.center());
   }

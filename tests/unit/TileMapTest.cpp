@@ -200,7 +200,7 @@ TEST(TiledFiles, MapLoadsLayersInFileOrderWithItsTileSet) {
   ASSERT_EQ(data->layers.size(), 2u) << "the object layer is passed over";
   EXPECT_EQ(data->layers[0].name, "Ground");
   EXPECT_FALSE(data->layers[1].visible);
-  EXPECT_EQ(data->property("type"), "Test Field");
+  EXPECT_EQ(data->property("type"), "Nature Field");
   EXPECT_EQ(data->tile_set->image(), "tiles/TestTiles.png");
 
   TileMap map("TileMapLevel", *data);

@@ -100,7 +100,11 @@ TEST_F(ToastTest, APurchaseAnswersWithItsPriceRisingBrieflyWhileTapsGoOn) {
   t.tap_node("PlantsShopTab");
   auto* card = t.find<game::ShopCard>("PotatoSeedCard");
   ASSERT_NE(card, nullptr);
+  // GCC 12 sees an overlap in basic_string's operator+ that cannot happen (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   const std::string price = "-" + std::to_string(card->stats()->cost) + ".00";
+#pragma GCC diagnostic pop
   t.tap_node("PotatoSeedCard/BuyButton");
   ASSERT_EQ(floating_texts(), 1);
   auto* answer = t.find<game::FloatingText>("FloatingText");

@@ -1,14 +1,22 @@
-// The player's actions interrupted by SIGKILL at random instants: after every kill the next start
-// shows each action whole or not at all, the coins, the tiles held and the tiles painted agreeing
-// with the actions that happened, and every file readable. SKYACRE_TRANSACTION_KILLS sets the
-// number of kills (the target transaction_kills runs 500).
+// The player's actions interrupted by SIGKILL: after every kill the next start shows each action
+// whole or not at all (the coins, and for tiles, seeds, chickens, feed and fences the pieces held
+// and the things on the farm agreeing with the actions that happened) and every file readable.
+// Kills come at random instants among random actions (SKYACRE_TRANSACTION_KILLS of them, 40 by
+// default), and at each file operation of each action kind in turn: the child is traced and
+// killed as its n-th write, fsync, link, rename or unlink begins (every
+// SKYACRE_TRANSACTION_KILL_STRIDE-th operation, 4 by default). The target transaction_kills runs
+// 500 and every operation.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -21,16 +29,164 @@
 
 namespace {
 
-// What the files say, after a start.
+using test::FarmActions;
+
+// The five kinds of item: the piece the harness holds of each and where the farm keeps them.
+enum Kind { tiles, seeds, chickens, feed, fences, kinds };
+struct KindFiles {
+  const char* name;
+  const char* item;
+  std::vector<game::InventoryRecord> game::Inventorymanager::*held;
+  const nlohmann::json& (game::Saveloadmanager::*placed)(const std::string&) const;
+};
+const std::array<KindFiles, kinds> kind_files{{
+    {"mud tiles", "Mud Tiles", &game::Inventorymanager::shared_tile_inventory,
+     &game::Saveloadmanager::get_saved_blocks_data},
+    {"seeds", "Lettuce Seed", &game::Inventorymanager::shared_plant_inventory,
+     &game::Saveloadmanager::get_saved_crop_data},
+    {"chickens", "Chicken", &game::Inventorymanager::shared_animal_inventory,
+     &game::Saveloadmanager::get_saved_animal_data},
+    {"feed", "Chicken Feed", &game::Inventorymanager::shared_resource_inventory,
+     &game::Saveloadmanager::get_saved_feed_data},
+    {"fences", "Wooden Fence", &game::Inventorymanager::shared_decoration_inventory,
+     &game::Saveloadmanager::get_saved_decoration_data},
+}};
+
+// What the files say, after a start: the coins, and of each kind the pieces held and the
+// records of things on the farm.
 struct Tally {
   long coins = 0;
-  long held = 0;
-  long blocks = 0;
+  std::array<long, kinds> held{};
+  std::array<long, kinds> placed{};
   bool operator==(const Tally&) const = default;
+  Tally operator+(const Tally& change) const {
+    Tally t = *this;
+    t.coins += change.coins;
+    for (int k = 0; k < kinds; ++k) {
+      t.held[k] += change.held[k];
+      t.placed[k] += change.placed[k];
+    }
+    return t;
+  }
 };
 
 std::ostream& operator<<(std::ostream& out, const Tally& t) {
-  return out << t.coins << " coins, " << t.held << " held, " << t.blocks << " painted";
+  out << t.coins << " coins";
+  for (int k = 0; k < kinds; ++k)
+    out << "; " << kind_files[k].name << " " << t.held[k] << " held, " << t.placed[k] << " placed";
+  return out;
+}
+
+Tally tally_of(double coins, const game::Inventorymanager& inventories,
+               const game::Saveloadmanager& store) {
+  Tally t{static_cast<long>(coins), {}, {}};
+  for (int k = 0; k < kinds; ++k) {
+    for (const auto& r : inventories.*kind_files[k].held)
+      if (r.name == kind_files[k].item) t.held[k] += r.quantity;
+    t.placed[k] = static_cast<long>((store.*kind_files[k].placed)(FarmActions::farm).size());
+  }
+  return t;
+}
+
+Tally change(long coins, Kind kind, long held, long placed) {
+  Tally t;
+  t.coins = coins;
+  t.held[kind] = held;
+  t.placed[kind] = placed;
+  return t;
+}
+
+// One kind of action: what it changes when it happens, the actions that make it possible from a
+// new farm, whether it is possible now (kept in bounds so the small map never fills), and the
+// action itself.
+struct Action {
+  const char* name;
+  Tally change;
+  std::vector<int> needs;
+  std::function<bool(FarmActions&, const Tally&)> possible;
+  std::function<void(FarmActions&)> run;
+};
+
+const std::vector<Action>& actions() {
+  static const std::vector<Action> all = {
+      {"buy a mud tile",
+       change(-5, tiles, 1, 0),
+       {},
+       [](FarmActions&, const Tally& t) { return t.held[tiles] < 6; },
+       [](FarmActions& f) { f.buy(); }},
+      {"sell a mud tile",
+       change(2, tiles, -1, 0),
+       {0},
+       [](FarmActions&, const Tally& t) { return t.held[tiles] > 0; },
+       [](FarmActions& f) { f.sell(); }},
+      {"paint a mud tile",
+       change(0, tiles, -1, 1),
+       {0},
+       [](FarmActions& f, const Tally& t) {
+         return t.held[tiles] > 0 && t.placed[tiles] < 8 && f.open_cell();
+       },
+       [](FarmActions& f) { f.paint(); }},
+      {"break a mud tile",
+       change(0, tiles, 0, -1),
+       {0, 2},
+       [](FarmActions& f, const Tally&) { return f.bare_painted_cell().has_value(); },
+       [](FarmActions& f) { f.break_one(); }},
+      {"buy a seed",
+       change(-15, seeds, 1, 0),
+       {},
+       [](FarmActions&, const Tally& t) { return t.held[seeds] < 3; },
+       [](FarmActions& f) { f.buy("LettuceSeedCard"); }},
+      {"plant a seed",
+       change(0, seeds, -1, 1),
+       {0, 2, 4},
+       [](FarmActions& f, const Tally& t) { return t.held[seeds] > 0 && f.bare_painted_cell(); },
+       [](FarmActions& f) { f.plant(); }},
+      {"clear a plant",
+       change(0, seeds, 0, -1),
+       {0, 2, 4, 5},
+       [](FarmActions&, const Tally& t) { return t.placed[seeds] > 0; },
+       [](FarmActions& f) { f.clear_plant(); }},
+      {"buy a chicken",
+       change(-300, chickens, 1, 0),
+       {},
+       [](FarmActions&, const Tally& t) { return t.held[chickens] < 2; },
+       [](FarmActions& f) { f.buy("ChickenCard"); }},
+      {"put down a chicken",
+       change(0, chickens, -1, 1),
+       {7},
+       [](FarmActions& f, const Tally& t) {
+         return t.held[chickens] > 0 && t.placed[chickens] < 2 && f.open_cell();
+       },
+       [](FarmActions& f) { f.put_chicken(); }},
+      {"buy chicken feed",
+       change(-10, feed, 1, 0),
+       {},
+       [](FarmActions&, const Tally& t) { return t.held[feed] < 3; },
+       [](FarmActions& f) { f.buy("ChickenFeedCard"); }},
+      {"put down feed",
+       change(0, feed, -1, 1),
+       {9},
+       [](FarmActions& f, const Tally& t) {
+         return t.held[feed] > 0 && t.placed[feed] < 2 && f.open_cell();
+       },
+       [](FarmActions& f) { f.put_feed(); }},
+      {"buy a fence",
+       change(-40, fences, 1, 0),
+       {},
+       [](FarmActions&, const Tally& t) { return t.held[fences] < 2; },
+       [](FarmActions& f) { f.buy("WoodenFenceCard"); }},
+      {"set a fence",
+       change(0, fences, -1, 1),
+       {0, 2, 11},
+       [](FarmActions& f, const Tally& t) { return t.held[fences] > 0 && f.bare_painted_cell(); },
+       [](FarmActions& f) { f.set_fence(); }},
+      {"hammer a fence away",
+       change(0, fences, 0, -1),
+       {0, 2, 11, 12},
+       [](FarmActions&, const Tally& t) { return t.placed[fences] > 0; },
+       [](FarmActions& f) { f.hammer_fence(); }},
+  };
+  return all;
 }
 
 void report(int fd, const std::string& line) {
@@ -39,42 +195,114 @@ void report(int fd, const std::string& line) {
   if (::write(fd, text.data(), text.size()) < 0) ::_exit(3);
 }
 
-// The child: starts a farm as the game does, reports "R", then runs purchases, sales, paints and
-// breaks, reporting each before it begins ("B" and what it will change) and once it is done
-// ("E"), until it is killed.
+Tally tally_of(FarmActions& farm) {
+  game::Game& g = farm.game().game();
+  return tally_of(g.get_global().coinscurrency, g.inventorymanager(), g.saveloadmanager());
+}
+
+// How an action ended: done ("E"), refused by the game's own rules, changing nothing ("N"), or
+// changing something else than it should ("X").
+std::string ending(FarmActions& farm, const Tally& before, int index) {
+  const Tally after = tally_of(farm);
+  return after == before                                                       ? "N"
+         : after == before + actions()[static_cast<std::size_t>(index)].change ? "E"
+                                                                               : "X";
+}
+
+// Runs one action, reporting it before it begins ("B" and its index) and how it ended.
+void perform(FarmActions& farm, int fd, int index) {
+  const Tally before = tally_of(farm);
+  report(fd, "B " + std::to_string(index));
+  actions()[static_cast<std::size_t>(index)].run(farm);
+  report(fd, ending(farm, before, index));
+}
+
+// The child of the random kills: starts a farm as the game does, reports "R", then runs
+// possible actions drawn at random until it is killed.
 [[noreturn]] void play_forever(const std::filesystem::path& dir, int fd, unsigned seed) {
-  test::FarmActions farm(dir);
+  FarmActions farm(dir);
   std::mt19937 rng(seed);
   report(fd, "R");
   for (;;) {
-    const long held = farm.held();
-    const long blocks = static_cast<long>(farm.blocks());
-    // The test map's own terrain takes one of the cells.
-    const bool room = blocks < test::FarmActions::columns * test::FarmActions::rows - 1;
-    // Keep a few tiles in hand and a few cells painted, whatever the draw.
-    int kind = std::uniform_int_distribution<int>(0, 3)(rng);
-    if (kind == 1 && held == 0) kind = 0;
-    if (kind == 2 && (held == 0 || !room)) kind = held == 0 ? 0 : 3;
-    if (kind == 3 && blocks == 0) kind = 0;
-    if (kind == 0 && held > 6) kind = room ? 2 : 1;
-    static constexpr const char* lines[] = {"B -5 1 0", "B 2 -1 0", "B 0 -1 1", "B 0 0 -1"};
-    report(fd, lines[kind]);
-    switch (kind) {
-      case 0:
-        farm.buy();
-        break;
-      case 1:
-        farm.sell();
-        break;
-      case 2:
-        farm.paint();
-        break;
-      default:
-        farm.break_one();
-        break;
-    }
-    report(fd, "E");
+    const Tally now = tally_of(farm);
+    std::vector<int> open;
+    for (std::size_t i = 0; i < actions().size(); ++i)
+      if (actions()[i].possible(farm, now)) open.push_back(static_cast<int>(i));
+    perform(farm, fd, open[std::uniform_int_distribution<std::size_t>(0, open.size() - 1)(rng)]);
   }
+}
+
+// The child of the kills at file operations: makes `index` possible, stops for its tracer, runs
+// it and stops again.
+[[noreturn]] void play_traced(const std::filesystem::path& dir, int fd, int index) {
+  if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(4);
+  FarmActions farm(dir);
+  for (const int need : actions()[static_cast<std::size_t>(index)].needs) perform(farm, fd, need);
+  const Tally before = tally_of(farm);
+  if (!actions()[static_cast<std::size_t>(index)].possible(farm, before)) ::_exit(5);
+  report(fd, "B " + std::to_string(index));
+  ::raise(SIGSTOP);
+  actions()[static_cast<std::size_t>(index)].run(farm);
+  report(fd, ending(farm, before, index));
+  ::raise(SIGSTOP);
+  ::_exit(0);
+}
+
+// A system call that changes a file: the steps a write of the data folder is made of.
+bool file_operation(const __ptrace_syscall_info& call, int quiet_fd) {
+  const auto nr = static_cast<long>(call.entry.nr);
+  const auto fd = static_cast<int>(call.entry.args[0]);
+  if (nr == SYS_write || nr == SYS_pwrite64 || nr == SYS_writev)
+    return fd > STDERR_FILENO && fd != quiet_fd;
+  for (const long op : {SYS_fsync, SYS_fdatasync, SYS_sync_file_range, SYS_rename, SYS_renameat,
+                        SYS_renameat2, SYS_link, SYS_linkat, SYS_unlink, SYS_unlinkat})
+    if (nr == op) return true;
+  return false;
+}
+
+struct Traced {
+  int operations = 0;     // the file operations begun (the one killed included)
+  bool finished = false;  // the action ended before the one asked for
+};
+
+// Follows the stopped child and its new threads from one system call to the next and kills it as
+// its `kill_at`-th file operation begins (before the kernel makes it), or once the action ends.
+Traced trace_until(pid_t child, int kill_at, int quiet_fd) {
+  Traced out;
+  ::ptrace(PTRACE_SETOPTIONS, child, nullptr,
+           PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACECLONE | PTRACE_O_EXITKILL);
+  ::ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+  for (;;) {
+    int status = 0;
+    const pid_t tid = ::waitpid(-1, &status, __WALL);
+    if (tid < 0) return out;
+    if (!WIFSTOPPED(status)) {
+      if (tid == child) return out;
+      continue;
+    }
+    int pass_on = 0;
+    if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
+      __ptrace_syscall_info call{};
+      ::ptrace(PTRACE_GET_SYSCALL_INFO, tid, sizeof call, &call);
+      if (call.op == PTRACE_SYSCALL_INFO_ENTRY && file_operation(call, quiet_fd) &&
+          ++out.operations == kill_at)
+        break;
+    } else if (WSTOPSIG(status) == SIGSTOP && (status >> 16) == 0) {
+      // The child's own stop ends its action; a new thread starts with one of its own.
+      if (tid == child) {
+        out.finished = true;
+        break;
+      }
+    } else if ((status >> 16) == 0) {
+      pass_on = WSTOPSIG(status);
+    }
+    ::ptrace(PTRACE_SYSCALL, tid, nullptr, pass_on);
+  }
+  ::kill(child, SIGKILL);
+  for (int status = 0;;)
+    if (const pid_t w = ::waitpid(-1, &status, __WALL);
+        w < 0 || (w == child && !WIFSTOPPED(status)))
+      return out;
 }
 
 // Starts as the game does (completing a left intent first) and counts; with `coins`, saves that
@@ -92,32 +320,106 @@ Tally start_and_count(const std::filesystem::path& dir, std::vector<std::string>
     globals.coinscurrency = *coins;
     store.save_game();
   }
-  Tally t{static_cast<long>(globals.coinscurrency), 0,
-          static_cast<long>(store.get_saved_blocks_data(test::FarmActions::farm).size())};
-  for (const auto& r : inventories.shared_tile_inventory)
-    if (r.name == "Mud Tiles") t.held += r.quantity;
   *lines = console.captured();
-  return t;
+  return tally_of(globals.coinscurrency, inventories, store);
 }
 
-int kills_wanted() {
-  const char* text = std::getenv("SKYACRE_TRANSACTION_KILLS");
+int from_environment(const char* name, int otherwise) {
+  const char* text = std::getenv(name);
   const int n = text != nullptr ? std::atoi(text) : 0;
-  return n > 0 ? n : 40;
+  return n > 0 ? n : otherwise;
 }
 
-TEST(TransactionCrash, EveryKillLeavesEveryActionWholeOrAbsent) {
-  test::TempDir dir;
-  const int kills = kills_wanted();
-  std::mt19937 rng(20261230);
-  std::uniform_int_distribution<int> pause_us(0, 60000);
+// What one kill left, as the next start finds it.
+struct Outcome {
+  bool inside_an_action = false;
+  bool intent_left = false;
+  bool completed_at_start = false;
+  bool whole = false;
+};
+
+// Reads the child's reports, checks what the next start of `dir` finds against them, and moves
+// `on_disk` on to it.
+Outcome check_after_kill(const std::filesystem::path& dir, int report_fd, Tally& on_disk,
+                         const std::string& what) {
+  std::string reports;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(report_fd, buf, sizeof buf)) > 0;) reports.append(buf, n);
+  ::close(report_fd);
+
+  // The tally after every action that ended, and after the one begun, if any.
+  Tally done = on_disk;
+  std::optional<Tally> begun;
+  std::istringstream in(reports);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("B ", 0) == 0) {
+      begun = done + actions()[static_cast<std::size_t>(std::stoi(line.substr(2)))].change;
+      continue;
+    }
+    EXPECT_NE(line, "X") << what << ": an action changed what it should not";
+    if ((line == "E" || line == "X") && begun) done = *begun;
+    if (line == "E" || line == "N" || line == "X") begun.reset();
+  }
+  Outcome o;
+  o.inside_an_action = begun.has_value();
+
+  // A kill between the intent and its removal leaves it; it holds the save only sealed.
+  if (const auto intent = engine::read_file(dir / engine::intent_file_name)) {
+    o.intent_left = true;
+    EXPECT_EQ(intent->find("block_tiles"), std::string::npos) << what;
+    EXPECT_NE(intent->find("_inventory.json"), std::string::npos) << what;
+  }
   std::vector<std::string> lines;
-  // Enough that no purchase is ever refused.
-  Tally on_disk = start_and_count(dir.path(), &lines, 1'000'000.0);
+  const Tally found = start_and_count(dir, &lines);
+  for (const std::string& line : lines) {
+    o.completed_at_start |=
+        line == "Completed the change that was being saved when the game last stopped.";
+    EXPECT_EQ(line.find("Could not open file for loading"), std::string::npos) << what << line;
+    EXPECT_EQ(line.find("unreadable"), std::string::npos) << what << ": " << line;
+  }
+  o.whole = found == done || (begun && found == *begun);
+  EXPECT_TRUE(o.whole) << what << ": found " << found << "; after the last action " << done
+                       << (begun ? "; or the one begun" : "");
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    EXPECT_EQ(name.find("unreadable"), std::string::npos) << what << ": " << name;
+  }
+  on_disk = found;
+  return o;
+}
+
+struct Figures {
+  int kills = 0;
   int inside_an_action = 0;
   int intents_left = 0;
   int completed_at_start = 0;
   int half_done = 0;
+  void add(const Outcome& o) {
+    ++kills;
+    inside_an_action += o.inside_an_action;
+    intents_left += o.intent_left;
+    completed_at_start += o.completed_at_start;
+    half_done += !o.whole;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Figures& f) {
+  return out << f.kills << " kills, " << f.inside_an_action << " inside the action, "
+             << f.intents_left << " left an intent, " << f.completed_at_start
+             << " completed at the next start, " << f.half_done << " half done";
+}
+
+// Enough that no purchase is ever refused.
+constexpr double plenty = 1'000'000.0;
+
+TEST(TransactionCrash, KillsAtRandomInstantsLeaveEveryActionWholeOrAbsent) {
+  test::TempDir dir;
+  const int kills = from_environment("SKYACRE_TRANSACTION_KILLS", 40);
+  std::mt19937 rng(20261230);
+  std::uniform_int_distribution<int> pause_us(0, 60000);
+  std::vector<std::string> lines;
+  Tally on_disk = start_and_count(dir.path(), &lines, plenty);
+  Figures figures;
   const auto began = std::chrono::steady_clock::now();
 
   for (int round = 0; round < kills; ++round) {
@@ -131,69 +433,73 @@ TEST(TransactionCrash, EveryKillLeavesEveryActionWholeOrAbsent) {
     }
     ::close(fds[1]);
     // Mostly among the actions; every eighth kill may land in the start as well.
-    std::string reports;
     if (round % 8 != 0) {
       char ready[2];
-      if (::read(fds[0], ready, sizeof ready) == 2) reports.assign(ready, 2);
+      ASSERT_EQ(::read(fds[0], ready, sizeof ready), 2) << "round " << round;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(pause_us(rng)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the child stopped by itself";
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) reports.append(buf, n);
-    ::close(fds[0]);
-
-    // The tally after every action that ended, and after the one begun, if any.
-    Tally done = on_disk;
-    std::optional<Tally> begun;
-    std::istringstream in(reports);
-    for (std::string line; std::getline(in, line);) {
-      if (line.empty() || line[0] != 'B') {
-        if (line == "E" && begun) done = *begun;
-        if (line == "E") begun.reset();
-        continue;
-      }
-      std::istringstream delta(line.substr(1));
-      long coins = 0, held = 0, blocks = 0;
-      delta >> coins >> held >> blocks;
-      begun = Tally{done.coins + coins, done.held + held, done.blocks + blocks};
-    }
-    inside_an_action += begun.has_value();
-
-    // A kill between the intent and its removal leaves it; it holds the save only sealed.
-    if (const auto intent = engine::read_file(dir.path() / engine::intent_file_name)) {
-      ++intents_left;
-      EXPECT_EQ(intent->find("block_tiles"), std::string::npos) << "round " << round;
-      EXPECT_NE(intent->find("shared_tile_inventory.json"), std::string::npos) << "round " << round;
-    }
-    const Tally found = start_and_count(dir.path(), &lines);
-    completed_at_start +=
-        std::count(lines.begin(), lines.end(),
-                   "Completed the change that was being saved when the game last stopped.");
-    for (const std::string& line : lines) {
-      EXPECT_EQ(line.find("Could not open file for loading"), std::string::npos)
-          << "round " << round << ": " << line;
-      EXPECT_EQ(line.find("unreadable"), std::string::npos) << "round " << round << ": " << line;
-    }
-    const bool whole = found == done || (begun && found == *begun);
-    half_done += !whole;
-    EXPECT_TRUE(whole) << "round " << round << ": found " << found << "; after the last action "
-                       << done << (begun ? "; or the one begun" : "");
-    on_disk = found;
+    figures.add(check_after_kill(dir.path(), fds[0], on_disk, "round " + std::to_string(round)));
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  std::cout << kills << " kills in " << seconds << " s: " << inside_an_action
-            << " inside an action, " << intents_left << " left an intent, " << completed_at_start
-            << " completed at the next start, " << half_done << " half done\n";
-  EXPECT_EQ(half_done, 0);
-  EXPECT_GT(inside_an_action, kills / 2) << "the kills should mostly land inside actions";
-  for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
-    const std::string name = e.path().filename().string();
-    EXPECT_EQ(name.find("unreadable"), std::string::npos) << name;
+  std::cout << "At random instants, in " << seconds << " s: " << figures << "\n";
+  EXPECT_EQ(figures.half_done, 0);
+  EXPECT_GT(figures.inside_an_action, kills / 2) << "the kills should mostly land inside actions";
+}
+
+TEST(TransactionCrash, KillsAtEachFileOperationOfEveryActionLeaveItWholeOrAbsent) {
+  const int stride = from_environment("SKYACRE_TRANSACTION_KILL_STRIDE", 4);
+  Figures all;
+  for (std::size_t index = 0; index < actions().size(); ++index) {
+    const Action& action = actions()[index];
+    Figures figures;
+    int operations = 0;
+    // The first round only counts the action's operations; the kills then step through them,
+    // from a different one for each action when they skip some.
+    for (int kill_at = 0; kill_at == 0 || kill_at <= operations;
+         kill_at += kill_at == 0 ? 1 + static_cast<int>(index) % stride : stride) {
+      test::TempDir dir;
+      std::vector<std::string> lines;
+      Tally on_disk = start_and_count(dir.path(), &lines, plenty);
+      int fds[2];
+      ASSERT_EQ(::pipe(fds), 0);
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        ::close(fds[0]);
+        play_traced(dir.path(), fds[1], static_cast<int>(index));
+      }
+      ::close(fds[1]);
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFSTOPPED(status)) << action.name << ": the child could not make it possible";
+      const Traced traced = trace_until(child, kill_at == 0 ? -1 : kill_at, fds[1]);
+      if (kill_at == 0) {
+        ASSERT_TRUE(traced.finished) << action.name;
+        operations = traced.operations;
+        ASSERT_GT(operations, 0) << action.name << " wrote nothing";
+      }
+      const Outcome o = check_after_kill(
+          dir.path(), fds[0], on_disk,
+          std::string(action.name) + ", killed at file operation " + std::to_string(kill_at));
+      if (kill_at > 0) figures.add(o);
+    }
+    std::cout << action.name << ": " << operations << " file operations; " << figures << "\n";
+    EXPECT_EQ(figures.half_done, 0) << action.name;
+    all.kills += figures.kills;
+    all.inside_an_action += figures.inside_an_action;
+    all.intents_left += figures.intents_left;
+    all.completed_at_start += figures.completed_at_start;
+    all.half_done += figures.half_done;
   }
+  std::cout << "At file operations: " << all << "\n";
+  EXPECT_EQ(all.half_done, 0);
+  EXPECT_GT(all.intents_left, 0);
+  EXPECT_EQ(all.completed_at_start, all.intents_left) << "every intent left is completed";
 }
 
 }  // namespace

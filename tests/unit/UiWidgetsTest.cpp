@@ -29,8 +29,12 @@ TEST(GridContainerTest, PlacesCellsInRowsAndKeepsTheCellsOfHiddenChildren) {
   SceneTree tree;
   auto& grid = tree.root().add<engine::GridContainer>("Grid", 3, Vec2{10, 4});
   std::vector<Control*> cells;
+  // GCC 12 sees an overlap in basic_string's operator+ that cannot happen (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
   for (int i = 0; i < 7; ++i)
     cells.push_back(&grid.add<Control>("C" + std::to_string(i), Vec2{50, 40}));
+#pragma GCC diagnostic pop
   cells[2]->set_size({60, 30});  // the largest child sets the cell: 60 x 40
   cells[1]->hide();
   grid.sort_children();
@@ -75,8 +79,12 @@ class ScrollContainerTest : public ::testing::Test {
   void SetUp() override {
     scroll = &tree.root().add<engine::ScrollContainer>("Scroll", Rect{0, 100, 200, 250});
     auto& grid = scroll->add<engine::GridContainer>("Grid", 1, Vec2{0, 10});
+    // GCC 12 sees an overlap in basic_string's operator+ that cannot happen (its bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     for (int i = 0; i < 4; ++i)
       rows.push_back(&grid.add<Control>("R" + std::to_string(i), Vec2{200, 100}));
+#pragma GCC diagnostic pop
     grid.sort_children();  // 4 rows of 100 with gaps of 10: 430 high
     scroll->update_view();
   }

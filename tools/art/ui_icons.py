@@ -150,6 +150,17 @@ def x_site():
     return s
 
 
+def outward_link():
+    """A badge for a link that leaves the game: an arrow out of a box, up and to the right."""
+    s = icon()
+    s.add(parts.shaded_circle(32, 32, 27, P.BLUE_BUTTON, SW, shade=P.BLUE_BUTTON_DARK))
+    s.add(parts.chunky("M28,20 H20 V44 H44 V36", P.WHITE, SW * 0.8, 3.5, filled=False,
+                       shade=P.CLOUD_SHADE, lift=1))
+    s.add(parts.chunky("M30,34 L46,18 M35,18 H46 V29", P.WHITE, SW * 0.8, 3.5, filled=False,
+                       shade=P.CLOUD_SHADE, lift=1))
+    return s
+
+
 def plus():
     s = icon()
     s.add(parts.shaded_circle(32, 32, 27, P.GREEN_BUTTON, SW, shade=P.GREEN_BUTTON_DARK))
@@ -264,6 +275,8 @@ def build(writer):
     writer.save(out + "TikTok.svg", tiktok(), "our own glyph for the TikTok link: a musical note "
                 "in a rounded square")
     writer.save(out + "X.svg", x_site(), "our own glyph for the X link: a bold X in a rounded square")
+    writer.save(out + "OutwardLink.svg", outward_link(), "an arrow out of a box in a blue disc: "
+                "the badge of a link that opens outside the game")
     writer.save(out + "Plus.svg", plus(), "plus in a green disc (new farm)")
     writer.save(out + "Trash.svg", trash(), "red bin (delete a farm)")
     writer.save(out + "Enter.svg", enter_icon(), "arrow into a door (enter a farm)")

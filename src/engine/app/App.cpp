@@ -189,24 +189,10 @@ void App::poll_events() {
             {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}, held_));
         break;
       case SDL_FINGERDOWN:
-        // The first finger down is the pointer; others are ignored until it lifts.
-        if (finger_) break;
-        finger_ = static_cast<long>(e.tfinger.fingerId);
-        held_ = true;
-        tree_->push_input(InputEvent::make_pointer(
-            PointerEvent::Type::Press, finger_to_logical(e.tfinger.x, e.tfinger.y), true));
-        break;
       case SDL_FINGERMOTION:
-        if (!finger_ || *finger_ != static_cast<long>(e.tfinger.fingerId)) break;
-        tree_->push_input(InputEvent::make_pointer(
-            PointerEvent::Type::Motion, finger_to_logical(e.tfinger.x, e.tfinger.y), true));
-        break;
       case SDL_FINGERUP:
-        if (!finger_ || *finger_ != static_cast<long>(e.tfinger.fingerId)) break;
-        finger_.reset();
-        held_ = false;
-        tree_->push_input(InputEvent::make_pointer(
-            PointerEvent::Type::Release, finger_to_logical(e.tfinger.x, e.tfinger.y), false));
+        on_finger(e.type, static_cast<long>(e.tfinger.fingerId),
+                  finger_to_logical(e.tfinger.x, e.tfinger.y));
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
@@ -223,16 +209,73 @@ void App::poll_events() {
         tree_->push_input(InputEvent::make_text(e.text.text));
         break;
       case SDL_MOUSEWHEEL: {
-        // One notch moves a list by about half a slot; "flipped" wheels report the other way.
+        // "Flipped" wheels report the other way.
         const float notches =
             e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
-        tree_->push_input(InputEvent::make_scroll(tree_->pointer_position(), -notches * 48.0f));
+        tree_->push_input(InputEvent::make_scroll(tree_->pointer_position(),
+                                                  -notches * ScrollEvent::units_per_notch));
         break;
       }
       default:
         break;
     }
   }
+}
+
+void App::on_finger(std::uint32_t type, long id, Vec2 at) {
+  const bool first = finger_ && *finger_ == id;
+  const bool second = second_ && *second_ == id;
+  if (type == SDL_FINGERDOWN) {
+    if (!finger_) {
+      // The first finger down is the pointer.
+      finger_ = id;
+      finger_at_ = at;
+      held_ = true;
+      tree_->push_input(InputEvent::make_pointer(PointerEvent::Type::Press, at, true));
+    } else if (!second_ && !pinching_) {
+      // A second one makes a pinch of the two: the pointer's press ends where it is.
+      second_ = id;
+      second_at_ = at;
+      pinching_ = true;
+      held_ = false;
+      tree_->push_input(InputEvent::make_pointer(PointerEvent::Type::Release, finger_at_, false));
+    }
+    return;
+  }
+  if (!first && !second) return;
+  if (type == SDL_FINGERMOTION) {
+    if (!pinching_) {
+      finger_at_ = at;
+      tree_->push_input(InputEvent::make_pointer(PointerEvent::Type::Motion, at, true));
+      return;
+    }
+    if (!second_) return;
+    const Vec2 old_centre = (finger_at_ + second_at_) * 0.5f;
+    const float old_spread = finger_at_.distance_to(second_at_);
+    (first ? finger_at_ : second_at_) = at;
+    const Vec2 centre = (finger_at_ + second_at_) * 0.5f;
+    const float spread = finger_at_.distance_to(second_at_);
+    const float factor = old_spread > 1.0f && spread > 1.0f ? spread / old_spread : 1.0f;
+    tree_->push_input(InputEvent::make_gesture(centre, factor, centre - old_centre));
+    return;
+  }
+  // A finger up. After a pinch the other finger does nothing until it lifts too.
+  if (!pinching_) {
+    finger_.reset();
+    held_ = false;
+    tree_->push_input(InputEvent::make_pointer(PointerEvent::Type::Release, at, false));
+    return;
+  }
+  if (second_) {
+    if (first) {
+      finger_ = second_;
+      finger_at_ = second_at_;
+    }
+    second_.reset();
+    return;
+  }
+  finger_.reset();
+  pinching_ = false;
 }
 
 bool App::window_shown() const {
@@ -245,8 +288,14 @@ void App::draw() {
   tree_->draw(*renderer_);
 }
 
+void App::poll_quit() {
+  SDL_PumpEvents();
+  if (SDL_HasEvent(SDL_QUIT) == SDL_TRUE) tree_->quit();
+}
+
 void App::frame() {
   double dt = headless_frame_time;
+  if (window_ == nullptr) poll_quit();
   if (window_ != nullptr) {
     poll_events();
     // The on-screen keyboard and IME follow the focused control.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -61,10 +62,16 @@ class App final : public ScriptHost {
   // One frame: events, the tree's frame, drawing (skipped headless, where only screenshots draw).
   void frame();
   void poll_events();
+  // Headless there are no window events, but SDL makes SIGINT and SIGTERM a quit event: they end
+  // the run as closing the window does.
+  void poll_quit();
   void draw();
   // Neither minimised nor hidden.
   bool window_shown() const;
   Vec2 finger_to_logical(float x, float y) const;
+  // A touch of SDL's (down, motion or up) of finger `id` at `at`: the first finger is the
+  // pointer; a second one turns the two into a pinch (gesture events) until both lift.
+  void on_finger(std::uint32_t type, long id, Vec2 at);
 
   SDL_Window* window_;
   std::unique_ptr<Renderer> renderer_;
@@ -74,6 +81,10 @@ class App final : public ScriptHost {
   std::uint64_t last_ticks_ = 0;
   long frames_run_ = 0;
   std::optional<long> finger_;
+  Vec2 finger_at_;
+  std::optional<long> second_;
+  Vec2 second_at_;
+  bool pinching_ = false;
   bool held_ = false;
   bool text_input_on_ = false;
   bool focused_ = true;

@@ -63,6 +63,15 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         return std::nullopt;
       }
       cl.fake_clock = t;
+    } else if (a == "--zoom") {
+      auto v = value("a zoom from 1 to 3");
+      float z = 0;
+      if (!v) return std::nullopt;
+      if (!parse_number(*v, z) || !(z >= 1.0f && z <= 3.0f)) {
+        error = "--zoom needs a number from 1 to 3, not " + *v;
+        return std::nullopt;
+      }
+      cl.zoom = z;
     } else if (a == "--script" || a == "--screenshot" || a == "--data-dir" || a == "--cache-dir" ||
                a == "--level" || a == "--catalog-sheet" || a == "--weather") {
       const bool folder = a == "--data-dir" || a == "--cache-dir";
@@ -101,6 +110,7 @@ std::string CommandLine::usage() {
          "  --catalog-sheet FILE   draw every catalog entry into one picture\n"
          "  --weather NAME         every weather draw gives NAME (clear, windy, raining,\n"
          "                         thunderstorm)\n"
+         "  --zoom F               open farms at zoom F (1: the whole level, up to 3)\n"
          "  --help                 this text\n";
 }
 

@@ -20,6 +20,7 @@ struct CommandLine {
   std::optional<std::string> level;
   std::optional<std::string> catalog_sheet;
   std::optional<std::string> weather;
+  std::optional<float> zoom;
   bool dump_save = false;
   bool no_guide = false;
   bool validate = false;

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/render/Renderer.h"
+
 namespace engine {
 namespace {
 
@@ -36,8 +38,14 @@ void dump(Node& node, int depth, Console& console) {
   std::ostringstream line;
   line << std::string(static_cast<std::size_t>(depth) * 2, ' ') << node.name() << " ("
        << node.class_name() << ")";
-  if (auto r = node.screen_rect())
+  if (auto r = node.screen_rect()) {
     line << " [" << r->x << ", " << r->y << ", " << r->w << " x " << r->h << "]";
+    // Through a camera, also where it shows on the frame.
+    if (const auto view = node.view_in_tree(); view && *view != View{}) {
+      const Rect f = view->to_frame(*r);
+      line << " on screen [" << f.x << ", " << f.y << ", " << f.w << " x " << f.h << "]";
+    }
+  }
   if (auto t = node.shown_text(); t && !t->empty()) line << " \"" << *t << "\"";
   if (const std::string s = node.state_text(); !s.empty()) line << " {" << s << "}";
   console.print(line.str());
@@ -55,7 +63,10 @@ std::vector<std::string> ScriptRunner::tokenize(const std::string& line, bool& o
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (quoted) {
-      if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+      if (c == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+        word += '\n';
+        ++i;
+      } else if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
         word += line[++i];
       } else if (c == '"') {
         quoted = false;
@@ -96,7 +107,8 @@ bool ScriptRunner::run_text(const std::string& text, const std::string& source) 
   std::istringstream lines(text);
   std::string line;
   int number_of_line = 0;
-  while (std::getline(lines, line)) {
+  // A quit (the window closed, a signal) ends the script where it stands, as it ends the game.
+  while (!host_.tree().quit_requested() && std::getline(lines, line)) {
     ++number_of_line;
     bool ok = true;
     const auto words = tokenize(line, ok);
@@ -168,6 +180,8 @@ bool ScriptRunner::run_command(const Words& w, std::string& why) {
       {"press", 2, &ScriptRunner::run_pointer},
       {"move", 2, &ScriptRunner::run_pointer},
       {"release", 2, &ScriptRunner::run_pointer},
+      {"wheel", 3, &ScriptRunner::run_zoom},
+      {"pinch", 3, &ScriptRunner::run_zoom},
       {"tap-node", -1, &ScriptRunner::run_tap_node},
       {"press-node", -1, &ScriptRunner::run_tap_node},
       {"expect-node", 1, &ScriptRunner::run_expect_node},
@@ -241,6 +255,9 @@ bool ScriptRunner::run_tap_node(const Words& w, std::string& why) {
   }
   // A row partly scrolled out of its list is tapped on the part that shows.
   if (const auto clip = n->clip_in_tree()) r = r->intersection(*clip);
+  // Where it shows on the frame (through a camera), and the part of that on the frame.
+  r = n->to_frame(*r).intersection({0.0f, 0.0f, static_cast<float>(Renderer::logical_width),
+                                    static_cast<float>(Renderer::logical_height)});
   if (r->empty()) {
     why = "node " + w[1] + " is scrolled out of view";
     return false;
@@ -249,6 +266,23 @@ bool ScriptRunner::run_tap_node(const Words& w, std::string& why) {
     tap_at(r->center() + d);
   else
     pointer(PointerEvent::Type::Press, r->center() + d);
+  return true;
+}
+
+bool ScriptRunner::run_zoom(const Words& w, std::string& why) {
+  Vec2 p;
+  if (!point(w, 1, p, why)) return false;
+  double amount = 0;
+  if (!number(w[3], amount) || (w[0] == "pinch" && amount <= 0)) {
+    why = w[0] == "pinch" ? "pinch needs a scale above 0" : "wheel needs a number of steps";
+    return false;
+  }
+  // A notch up zooms in, as the platform reports the wheel (see App).
+  host_.tree().push_input(
+      w[0] == "wheel"
+          ? InputEvent::make_scroll(p, static_cast<float>(-amount) * ScrollEvent::units_per_notch)
+          : InputEvent::make_gesture(p, static_cast<float>(amount)));
+  host_.run_frames(1);
   return true;
 }
 

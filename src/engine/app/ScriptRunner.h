@@ -37,6 +37,7 @@ class ScriptRunner final {
  public:
   explicit ScriptRunner(ScriptHost& host) : host_(host) {}
 
+  // True when every line passed, or the tree quit before the rest ran.
   bool run_file(const std::filesystem::path& file);
   bool run_text(const std::string& text, const std::string& source = "script");
   const std::string& error() const { return error_; }
@@ -51,6 +52,7 @@ class ScriptRunner final {
   bool run_frames(const std::vector<std::string>& w, std::string& why);
   bool run_pointer(const std::vector<std::string>& w, std::string& why);
   bool run_tap_node(const std::vector<std::string>& w, std::string& why);
+  bool run_zoom(const std::vector<std::string>& w, std::string& why);
   bool run_expect_node(const std::vector<std::string>& w, std::string& why);
   bool run_expect_text(const std::vector<std::string>& w, std::string& why);
   bool run_type(const std::vector<std::string>& w, std::string& why);

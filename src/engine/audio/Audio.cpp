@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <iostream>
 
 #include "engine/audio/Decibels.h"
@@ -101,10 +103,32 @@ std::unique_ptr<Sound> Audio::decode_file(const std::filesystem::path& file,
 }
 
 Audio::Audio(std::filesystem::path assets_dir, AudioDevice device)
-    : assets_dir_(std::move(assets_dir)), device_(open_device(device)) {}
+    : assets_dir_(std::move(assets_dir)) {
+  // Without a sound card SDL's fallback to its dummy driver waits up to 100 ms for its device
+  // watch to end: the platform's device opens beside the window's first frame.
+  if (device == AudioDevice::System)
+    opening_ = std::async(std::launch::async, [device] {
+      const AudioDevice opened = open_device(device);
+      // SDL keeps its error text per thread, and frees it itself only on threads it made.
+      SDL_TLSCleanup();
+      return opened;
+    });
+  else
+    device_ = open_device(device);
+}
+
+AudioDevice Audio::device() const {
+  if (opening_.valid()) device_ = opening_.get();
+  return device_;
+}
+
+bool Audio::opened() const {
+  return !opening_.valid() ||
+         opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 Audio::~Audio() {
-  if (device_ == AudioDevice::None) return;
+  if (device() == AudioDevice::None) return;
   // Halting removes the gain effects before the channels they point into go away.
   Mix_HaltChannel(-1);
   channels_.clear();
@@ -148,7 +172,7 @@ std::shared_ptr<const Sound> Audio::sound(const std::string& asset_path) {
   const auto file = resolve_asset_path(assets_dir_, asset_path);
   if (!file) {
     std::cerr << "audio: refused sound path \"" << asset_path << "\"\n";
-  } else if (device_ == AudioDevice::None) {
+  } else if (device() == AudioDevice::None) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(*file, ec))
       made.reset(new Sound(asset_path));
@@ -186,7 +210,7 @@ double Audio::gain_of(const Channel& channel) const {
 }
 
 bool Audio::busy(int channel) const {
-  if (device_ == AudioDevice::None) return channels_[channel]->voice != no_voice;
+  if (device() == AudioDevice::None) return channels_[channel]->voice != no_voice;
   return Mix_Playing(channel) != 0;
 }
 
@@ -203,7 +227,7 @@ int Audio::free_channel() {
   const std::size_t old_count = channels_.size();
   if (old_count >= max_channel_count) return -1;
   const std::size_t new_count = old_count == 0 ? first_channel_count : old_count * 2;
-  if (device_ != AudioDevice::None) Mix_AllocateChannels(static_cast<int>(new_count));
+  if (device() != AudioDevice::None) Mix_AllocateChannels(static_cast<int>(new_count));
   while (channels_.size() < new_count) channels_.push_back(std::make_unique<Channel>());
   return static_cast<int>(old_count);
 }
@@ -224,7 +248,7 @@ Audio::VoiceId Audio::play(std::shared_ptr<const Sound> sound, std::string_view 
   channel.loop = loop;
   channel.sound = std::move(sound);
   channel.gain = static_cast<float>(gain_of(channel));
-  if (device_ != AudioDevice::None) {
+  if (device() != AudioDevice::None) {
     // The effect goes on before the channel starts, so no block is mixed without it; the mixer
     // removes it when the channel ends.
     Mix_UnregisterAllEffects(ch);
@@ -245,7 +269,7 @@ Audio::VoiceId Audio::play(std::shared_ptr<const Sound> sound, std::string_view 
 void Audio::stop(VoiceId voice) {
   const int ch = channel_of(voice);
   if (ch < 0) return;
-  if (device_ != AudioDevice::None && Mix_Playing(ch) != 0) Mix_HaltChannel(ch);
+  if (device() != AudioDevice::None && Mix_Playing(ch) != 0) Mix_HaltChannel(ch);
   channels_[ch]->voice = no_voice;
   channels_[ch]->sound.reset();
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,7 +49,10 @@ class Audio final {
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
-  AudioDevice device() const { return device_; }
+  // The platform's device opens on a thread of its own; this waits for it.
+  AudioDevice device() const;
+  // Whether device() would answer without waiting.
+  bool opened() const;
 
   // A bus starts at 0 dB; adding a name that exists does nothing.
   void add_bus(std::string name);
@@ -78,7 +82,7 @@ class Audio final {
     AudioDevice device_;
   };
   // Main thread: a decoder for this output, to hand to a worker.
-  Decoder decoder() const { return Decoder(assets_dir_, device_); }
+  Decoder decoder() const { return Decoder(assets_dir_, device()); }
   // Main thread: keeps sounds a decoder made as loaded, unless their path was loaded already.
   void adopt(std::vector<std::shared_ptr<const Sound>> sounds);
 
@@ -121,7 +125,9 @@ class Audio final {
   double gain_of(const Channel& channel) const;
 
   std::filesystem::path assets_dir_;
-  AudioDevice device_;
+  // Set once the opening ends, on the first call that needs it.
+  mutable std::future<AudioDevice> opening_;
+  mutable AudioDevice device_ = AudioDevice::None;
   std::vector<Bus> buses_;
   std::unordered_map<std::string, std::shared_ptr<const Sound>> sounds_;
   // Stable addresses: the mixer's effect keeps a pointer to each channel's gain.

@@ -56,6 +56,19 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
+// How one coordinate space shows on the frame (a camera's): frame = point * scale + offset.
+struct View {
+  float scale = 1.0f;
+  Vec2 offset;
+
+  constexpr Vec2 to_frame(Vec2 p) const { return p * scale + offset; }
+  constexpr Vec2 from_frame(Vec2 p) const { return (p - offset) / scale; }
+  constexpr Rect to_frame(Rect r) const {
+    return {r.x * scale + offset.x, r.y * scale + offset.y, r.w * scale, r.h * scale};
+  }
+  constexpr bool operator==(const View&) const = default;
+};
+
 struct Color {
   std::uint8_t r = 255;
   std::uint8_t g = 255;

@@ -114,6 +114,29 @@ std::optional<Rect> Node::clip_in_tree() const {
   return out;
 }
 
+std::optional<View> Node::view_in_tree() const {
+  for (const Node* n = this; n != nullptr; n = n->parent_) {
+    if (auto v = n->view()) return v;
+    if (n->starts_layer_ > 0) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+Vec2 Node::to_frame(Vec2 p) const {
+  const auto v = view_in_tree();
+  return v ? v->to_frame(p) : p;
+}
+
+Rect Node::to_frame(Rect r) const {
+  const auto v = view_in_tree();
+  return v ? v->to_frame(r) : r;
+}
+
+Vec2 Node::from_frame(Vec2 p) const {
+  const auto v = view_in_tree();
+  return v ? v->from_frame(p) : p;
+}
+
 Vec2 Node::global_position() const {
   Vec2 p = position_;
   for (const Node* n = parent_; n != nullptr; n = n->parent_) p += n->position_;

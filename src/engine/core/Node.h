@@ -132,6 +132,17 @@ class Node {
   // What the ancestors' cuts leave of the screen for this node; none when nothing cuts it.
   std::optional<Rect> clip_in_tree() const;
 
+  // How this node and its descendants on the world layer show on the frame (a camera's view),
+  // replacing what an ancestor gives; none keeps the ancestor's. A node that starts an
+  // interface layer drops the world's view.
+  virtual std::optional<View> view() const { return std::nullopt; }
+  // The view this node draws and takes the pointer through; none: frame units.
+  std::optional<View> view_in_tree() const;
+  // A point of this node's coordinates (global logical units) on the frame, and back.
+  Vec2 to_frame(Vec2 p) const;
+  Rect to_frame(Rect r) const;
+  Vec2 from_frame(Vec2 p) const;
+
   // For scripts and tests: the rectangle it covers on screen and the text it shows, if any.
   virtual std::optional<Rect> screen_rect() const { return std::nullopt; }
   virtual std::optional<std::string> shown_text() const { return std::nullopt; }

@@ -22,6 +22,13 @@ void draw_order(Node& root, std::vector<DrawItem>& items) {
     std::stable_sort(items.begin(), items.end(), draws_before);
 }
 
+// The whole units of the frame inside `r`: what a scaled cover surely paints.
+Rect inner_units(Rect r) {
+  const float left = std::ceil(r.x);
+  const float top = std::ceil(r.y);
+  return {left, top, std::floor(r.x + r.w) - left, std::floor(r.y + r.h) - top};
+}
+
 void collect_unhandled(Node& node, std::vector<NodeHandle<Node>>& out) {
   if (node.wants_unhandled_input() && !node.is_queued_for_deletion()) out.emplace_back(&node);
   for (const auto& c : node.children()) collect_unhandled(*c, out);
@@ -30,14 +37,17 @@ void collect_unhandled(Node& node, std::vector<NodeHandle<Node>>& out) {
 }  // namespace
 
 void SceneTree::collect_drawn(Node& node, int layer, std::vector<DrawItem>& out,
-                              std::optional<Rect> clip) {
+                              std::optional<Rect> clip, std::optional<View> view) {
   if (!node.visible_) return;
   if (node.starts_layer_ >= 0) layer = node.starts_layer_;
-  out.push_back({layer, node.z_index_, &node, clip});
+  // The interface layers are never seen through the world's camera.
+  if (node.starts_layer_ > 0) view.reset();
+  if (auto own = node.view()) view = own;
+  out.push_back({layer, node.z_index_, &node, clip, view});
   if (const auto own = node.clips_children()) clip = clip ? clip->intersection(*own) : *own;
   // A subtree cut away whole neither draws nor takes the pointer.
   if (clip && clip->empty()) return;
-  for (const auto& c : node.children_) collect_drawn(*c, layer, out, clip);
+  for (const auto& c : node.children_) collect_drawn(*c, layer, out, clip, view);
 }
 
 Control* SceneTree::control_at(Vec2 p) const {
@@ -45,7 +55,9 @@ Control* SceneTree::control_at(Vec2 p) const {
   draw_order(*root_, items);
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     Control* c = Control::taking_pointer(it->node);
-    if (c != nullptr && !c->is_queued_for_deletion() && it->in_clip(p) && c->has_point(p)) return c;
+    const Vec2 at = it->local(p);
+    if (c != nullptr && !c->is_queued_for_deletion() && it->in_clip(at) && c->has_point(at))
+      return c;
   }
   return nullptr;
 }
@@ -298,14 +310,15 @@ void SceneTree::hand_over_drag(const PointerEvent& p) {
     if (a == nullptr || !a->takes_yielded_drag()) continue;
     c->pointer_cancelled();
     captured_ = NodeHandle<Control>(a);
-    a->gui_input(InputEvent::make_pointer(PointerEvent::Type::Press, press_position_, true));
+    a->gui_input(InputEvent::make_pointer(PointerEvent::Type::Press, press_position_, true)
+                     .seen_through(a->view_in_tree()));
     return;
   }
 }
 
 void SceneTree::dispatch_input(const InputEvent& event) {
-  if (event.kind == InputEvent::Kind::Scroll) {
-    dispatch_scroll(event);
+  if (event.kind == InputEvent::Kind::Scroll || event.kind == InputEvent::Kind::Gesture) {
+    dispatch_at_point(event);
     return;
   }
   if (event.kind == InputEvent::Kind::Pointer) {
@@ -316,7 +329,7 @@ void SceneTree::dispatch_input(const InputEvent& event) {
     if (p.type != PointerEvent::Type::Press && captured_) {
       if (p.type == PointerEvent::Type::Motion) hand_over_drag(p);
       Control* c = captured_.get();
-      handled = c->gui_input(event);
+      c->gui_input(event.seen_through(c->view_in_tree()));
       if (p.type == PointerEvent::Type::Release) captured_.reset();
       handled = true;
     } else {
@@ -324,10 +337,10 @@ void SceneTree::dispatch_input(const InputEvent& event) {
       draw_order(*root_, items);
       for (auto it = items.rbegin(); it != items.rend(); ++it) {
         Control* n = Control::taking_pointer(it->node);
-        if (n == nullptr || n->is_queued_for_deletion() || !it->in_clip(p.position) ||
-            !n->has_point(p.position))
+        const Vec2 at = it->local(p.position);
+        if (n == nullptr || n->is_queued_for_deletion() || !it->in_clip(at) || !n->has_point(at))
           continue;
-        const bool took = n->gui_input(event);
+        const bool took = n->gui_input(event.seen_through(it->view));
         if (took || n->stops_pointer()) {
           if (p.type == PointerEvent::Type::Press) {
             if (focused_.get() != nullptr && focused_.get() != n) set_focus(nullptr);
@@ -346,28 +359,41 @@ void SceneTree::dispatch_input(const InputEvent& event) {
   } else if (Control* f = focused_.get()) {
     if (f->gui_input(event)) return;
   }
+  dispatch_unhandled(event);
+}
 
+void SceneTree::dispatch_unhandled(const InputEvent& event) {
   std::vector<NodeHandle<Node>> listeners;
   collect_unhandled(*root_, listeners);
   for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
     Node* n = it->get();
-    if (n != nullptr && n->is_inside_tree() && n->unhandled_input(event)) return;
+    if (n != nullptr && n->is_inside_tree() &&
+        n->unhandled_input(event.seen_through(n->view_in_tree())))
+      return;
   }
 }
 
-void SceneTree::dispatch_scroll(const InputEvent& event) {
+void SceneTree::dispatch_at_point(const InputEvent& event) {
+  const Vec2 point =
+      event.kind == InputEvent::Kind::Scroll ? event.scroll.position : event.gesture.position;
   std::vector<DrawItem> items;
   draw_order(*root_, items);
   // The front-most control under the point, then its ancestors: a list scrolls under its cells.
+  // What none takes goes on as unhandled input (a camera zooms), unless a control that stops
+  // the pointer lies under it.
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     Control* n = Control::taking_pointer(it->node);
-    if (n == nullptr || n->is_queued_for_deletion() || !it->in_clip(event.scroll.position) ||
-        !n->has_point(event.scroll.position))
+    const Vec2 at = it->local(point);
+    if (n == nullptr || n->is_queued_for_deletion() || !it->in_clip(at) || !n->has_point(at))
       continue;
-    for (Node* at = n; at != nullptr; at = at->parent_)
-      if (Control* c = Control::taking_pointer(at); c != nullptr && c->gui_input(event)) return;
-    return;
+    for (Node* up = n; up != nullptr; up = up->parent_)
+      if (Control* c = Control::taking_pointer(up);
+          c != nullptr && c->gui_input(event.seen_through(c->view_in_tree())))
+        return;
+    if (n->stops_pointer()) return;
+    break;
   }
+  dispatch_unhandled(event);
 }
 
 std::vector<Node*> SceneTree::visible_nodes_in_draw_order() const {
@@ -389,8 +415,10 @@ void SceneTree::draw_tree(Node& top, Renderer& renderer,
   for (std::size_t k = 0; k < draw_items_.size(); ++k) {
     found.clear();
     draw_items_[k].node->opaque_covers(found);
+    const DrawItem& item = draw_items_[k];
     for (const Rect& r : found) {
-      const Rect cover = draw_items_[k].clip ? r.intersection(*draw_items_[k].clip) : r;
+      const Rect cut = item.clip ? r.intersection(*item.clip) : r;
+      const Rect cover = item.view ? inner_units(item.view->to_frame(cut)) : cut;
       if (!cover.empty()) covers_.emplace_back(k, cover);
     }
   }
@@ -409,14 +437,21 @@ void SceneTree::draw_tree(Node& top, Renderer& renderer,
   // lights adding onto it.
   int layer = -1;
   std::optional<Rect> clip;
+  std::optional<View> view;
   const auto end_layer = [&] {
     if (clip) {
       clip.reset();
       renderer.set_clip(std::nullopt);
     }
+    renderer.set_view(std::nullopt);
+    view.reset();
     if (layer == 0) renderer.multiply(world_tint_);
     renderer.begin_lights();
-    for (Node* light : lights_) light->draw(renderer);
+    for (const auto& [light, seen] : lights_) {
+      renderer.set_view(seen);
+      light->draw(renderer);
+    }
+    renderer.set_view(std::nullopt);
     renderer.end_lights();
     lights_.clear();
   };
@@ -428,10 +463,16 @@ void SceneTree::draw_tree(Node& top, Renderer& renderer,
       layer = i.layer;
     }
     if (i.node->draws_over_tint()) {
-      lights_.push_back(i.node);
+      lights_.emplace_back(i.node, i.view);
       continue;
     }
     if (drawn && !drawn(*i.node)) continue;
+    if (i.view != view) {
+      view = i.view;
+      renderer.set_view(view);
+      // A cut is given in the coordinates of what it cuts.
+      if (clip) renderer.set_clip(clip);
+    }
     if (i.clip != clip) {
       clip = i.clip;
       renderer.set_clip(clip);

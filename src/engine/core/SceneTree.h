@@ -41,8 +41,13 @@ struct DrawItem {
   Node* node;
   // What the ancestors' cuts leave of the screen for it (see Node::clips_children).
   std::optional<Rect> clip;
+  // How it shows on the frame (see Node::view); none: frame units.
+  std::optional<View> view;
 
-  // True when a pointer at `p` is inside the cut (a control also asks its own area).
+  // A frame point in the node's own coordinates.
+  Vec2 local(Vec2 p) const { return view ? view->from_frame(p) : p; }
+  // True when a pointer at `p` (the node's coordinates) is inside the cut (a control also asks
+  // its own area).
   bool in_clip(Vec2 p) const { return !clip || clip->contains(p); }
 };
 
@@ -102,7 +107,8 @@ class SceneTree final {
 
   // Queues an event for the next frame's input step.
   void push_input(InputEvent event);
-  // Delivers an event now (the input step uses this).
+  // Delivers an event now (the input step uses this). Each node gets the pointer's position in
+  // its own coordinates (through its view_in_tree); pointer_position() stays in frame units.
   void dispatch_input(const InputEvent& event);
   // Where the last pointer event (press, release or motion) happened, in logical units; read by
   // code that acts "under the pointer" outside an event handler.
@@ -153,9 +159,10 @@ class SceneTree final {
   // Every visible node in draw order (back to front); rebuilt on each call.
   std::vector<Node*> visible_nodes_in_draw_order() const;
   // Appends the visible subtree of `node`, drawn on `layer` unless it starts its own, cut by
-  // `clip` and by the cuts inside the subtree.
+  // `clip` and by the cuts inside the subtree, seen through `view` and the views inside it.
   static void collect_drawn(Node& node, int layer, std::vector<DrawItem>& out,
-                            std::optional<Rect> clip = std::nullopt);
+                            std::optional<Rect> clip = std::nullopt,
+                            std::optional<View> view = std::nullopt);
   // The front-most control that a pointer at `p` lands on, or null.
   Control* control_at(Vec2 p) const;
 
@@ -181,7 +188,11 @@ class SceneTree final {
     bool promoted = false;
   };
 
-  void dispatch_scroll(const InputEvent& event);
+  // A scroll or a gesture: to the controls under its point, else (unless one that stops the
+  // pointer lies there) as unhandled input.
+  void dispatch_at_point(const InputEvent& event);
+  // To the nodes that asked for unhandled input, front-most first, until one takes it.
+  void dispatch_unhandled(const InputEvent& event);
   // Moves the pointer capture to a scrolling ancestor once a yielding press has travelled.
   void hand_over_drag(const PointerEvent& p);
   void node_entered(Node& node);
@@ -226,7 +237,7 @@ class SceneTree final {
   std::vector<DrawItem> draw_items_;
   // This frame's opaque covers, each with the index of the item that paints it.
   std::vector<std::pair<std::size_t, Rect>> covers_;
-  std::vector<Node*> lights_;
+  std::vector<std::pair<Node*, std::optional<View>>> lights_;
 };
 
 }  // namespace engine

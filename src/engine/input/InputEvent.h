@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,18 +35,28 @@ struct TextEvent {
 
 // A turn of the mouse wheel (or a two-finger scroll) over a point.
 struct ScrollEvent {
+  // A wheel's notch: about half a slot of a list.
+  static constexpr float units_per_notch = 48.0f;
   Vec2 position;
   // Logical units to move a scrolled view's content up (positive) or down (negative).
   float amount = 0.0f;
 };
 
+// Two fingers moving together (a pinch): zoom by `factor` about `position`, and move by `delta`.
+struct GestureEvent {
+  Vec2 position;
+  float factor = 1.0f;
+  Vec2 delta;
+};
+
 struct InputEvent {
-  enum class Kind { Pointer, Key, Text, Scroll };
+  enum class Kind { Pointer, Key, Text, Scroll, Gesture };
   Kind kind = Kind::Pointer;
   PointerEvent pointer;
   KeyEvent key;
   TextEvent text;
   ScrollEvent scroll;
+  GestureEvent gesture;
 
   static InputEvent make_pointer(PointerEvent::Type type, Vec2 position, bool held = false) {
     InputEvent e;
@@ -73,6 +84,22 @@ struct InputEvent {
     e.kind = Kind::Scroll;
     e.scroll.position = position;
     e.scroll.amount = amount;
+    return e;
+  }
+  static InputEvent make_gesture(Vec2 position, float factor, Vec2 delta = {}) {
+    InputEvent e;
+    e.kind = Kind::Gesture;
+    e.gesture = {position, factor, delta};
+    return e;
+  }
+  // The event as a node seen through `view` gets it: its positions in the node's coordinates.
+  InputEvent seen_through(const std::optional<View>& view) const {
+    if (!view) return *this;
+    InputEvent e = *this;
+    e.pointer.position = view->from_frame(pointer.position);
+    e.scroll.position = view->from_frame(scroll.position);
+    e.gesture.position = view->from_frame(gesture.position);
+    e.gesture.delta = gesture.delta / view->scale;
     return e;
   }
   bool is_pointer(PointerEvent::Type type) const {

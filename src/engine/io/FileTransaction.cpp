@@ -91,9 +91,7 @@ std::string intent_bytes(const std::vector<Entry>& entries) {
     put_identity(out, e.before.value_or(Identity{}));
     put_identity(out, e.staged_as);
   }
-  const Hash seal = hash_of(out);
-  out.append(reinterpret_cast<const char*>(seal.data()), seal.size());
-  return out;
+  return sealed_intent(std::move(out));
 }
 
 // Reads the intent's fields in order; every length is checked against what is left.
@@ -286,6 +284,12 @@ IntentOutcome follow_intent(const std::filesystem::path& dir,
 }
 
 }  // namespace
+
+std::string sealed_intent(std::string body) {
+  const Hash seal = hash_of(body);
+  body.append(reinterpret_cast<const char*>(seal.data()), seal.size());
+  return body;
+}
 
 bool write_intent(const std::filesystem::path& dir, const std::vector<FileWrite>& writes,
                   std::vector<std::string>* staged, std::string* error) {

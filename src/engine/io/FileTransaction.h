@@ -46,6 +46,10 @@ bool commit_files(const std::filesystem::path& dir, const std::vector<FileWrite>
 bool write_intent(const std::filesystem::path& dir, const std::vector<FileWrite>& writes,
                   std::vector<std::string>* staged = nullptr, std::string* error = nullptr);
 
+// An intent record's body followed by its seal, the BLAKE2b-256 hash of the body, which
+// roll_forward_intent checks before it reads anything else.
+std::string sealed_intent(std::string body);
+
 enum class IntentOutcome {
   none,            // no intent was left
   rolled_forward,  // every file now holds what the intent names

@@ -200,9 +200,8 @@ std::optional<SealedContainer::Header> SealedContainer::header_of(std::string_vi
 bool SealedContainer::prepare_for(std::string_view bytes) {
   if (!ready_) return false;
   const auto header = header_of(bytes, nullptr);
-  if (!header) return prepare();
-  const bool opens = key_for(header->salt, header->cost) != nullptr;
-  return header->cost == write_cost_ ? opens : prepare();
+  if (!header) return true;
+  return key_for(header->salt, header->cost) != nullptr;
 }
 
 std::optional<std::string> SealedContainer::open(std::string_view bytes, std::string* why) {

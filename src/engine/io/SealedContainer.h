@@ -55,9 +55,10 @@ class SealedContainer final {
 
   // Derives the key for sealing now unless it is there; false when that fails.
   bool prepare();
-  // Derives now what opening `bytes` (a file about to be opened; anything, or nothing) and then
-  // sealing will need, so that neither derives a key later: the file's key, and the sealing key
-  // unless the file, sealed with the write cost, will lend its own. Made on a worker at start.
+  // Derives now the key that opening `bytes` (a file about to be opened; anything, or nothing)
+  // will need, so that opening derives none; nothing when they are no container of ours. Argon2's
+  // memory is taken only for a file there is, and given back as each derivation ends; a sealing
+  // key the file cannot lend is derived by the first seal. Made on a worker at start.
   bool prepare_for(std::string_view bytes);
   // The sealed bytes of `text` under a fresh nonce, or none when libsodium fails.
   std::optional<std::string> seal(std::string_view text);

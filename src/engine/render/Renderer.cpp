@@ -179,6 +179,10 @@ void Renderer::adopt(PreparedPictures pictures) {
   }
 }
 
+void Renderer::release_unused() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 std::shared_ptr<Texture> Renderer::load(const std::string& asset_path, int width, int height) {
   const PictureKey key = PictureStore::key_of(asset_path, width, height);
   screens_.note(key);
@@ -236,7 +240,16 @@ void Renderer::present() { SDL_RenderPresent(renderer_); }
 
 void Renderer::flush() { SDL_RenderFlush(renderer_); }
 
+Rect Renderer::framed(Rect r) const {
+  const Rect f = view_->to_frame(r);
+  if (view_->scale == 1.0f) return f;
+  const float left = std::round(f.x);
+  const float top = std::round(f.y);
+  return {left, top, std::round(f.x + f.w) - left, std::round(f.y + f.h) - top};
+}
+
 void Renderer::set_clip(std::optional<Rect> r) {
+  if (r && view_) r = view_->to_frame(*r);
   if (!r) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -252,6 +265,11 @@ void Renderer::set_clip(std::optional<Rect> r) {
 
 void Renderer::draw_texture(const Texture& tex, Rect dst, std::optional<Rect> src, bool flip_h,
                             Color modulate, double angle_degrees) {
+  if (view_) {
+    const Rect at = framed(dst);
+    in_frame([&] { draw_texture(tex, at, src, flip_h, modulate, angle_degrees); });
+    return;
+  }
   if (composing_) {
     if (!on_frame(dst, angle_degrees, composing_->first, composing_->second)) return;
     issue(renderer_, {.texture = &tex,
@@ -433,6 +451,12 @@ void Renderer::replay(const std::vector<Copy>& copies) {
 
 void Renderer::draw_texture_tiled_h(const Texture& tex, float offset_x, float y, float scale,
                                     Color modulate) {
+  if (view_) {
+    const Vec2 at = view_->to_frame(Vec2{offset_x, y});
+    const float s = scale * view_->scale;
+    in_frame([&] { draw_texture_tiled_h(tex, at.x, at.y, s, modulate); });
+    return;
+  }
   const float w = static_cast<float>(tex.width()) * scale;
   const float h = static_cast<float>(tex.height()) * scale;
   if (w <= 0.0f) return;
@@ -483,6 +507,12 @@ const Renderer::Glow* Renderer::glow(int radius, Color color) {
 }
 
 void Renderer::draw_light(Vec2 center, float radius, Color color) {
+  if (view_) {
+    const Vec2 at = view_->to_frame(center);
+    const float r = radius * view_->scale;
+    in_frame([&] { draw_light(at, r, color); });
+    return;
+  }
   const int r = static_cast<int>(std::lround(radius));
   if (r <= 0 || color.a == 0) return;
   const Glow* g = glow(r, color);
@@ -687,6 +717,11 @@ bool Renderer::fill_by_copy(Rect r, Color c) {
 }
 
 void Renderer::fill_rect(Rect r, Color c) {
+  if (view_) {
+    const Rect at = framed(r);
+    in_frame([&] { fill_rect(at, c); });
+    return;
+  }
   const Color t = c;
   // Large translucent fills (shades over the screen) only; small ones stay exact.
   if (headless() && !painting_ && t.a > 0 && t.a < 255 && r.w * r.h >= 4096.0f &&
@@ -707,6 +742,15 @@ void Renderer::draw_rect(Rect r, Color c, float width) {
 
 void Renderer::fill_rounded_rects(const std::vector<RoundedRect>& shapes) {
   if (shapes.empty()) return;
+  if (view_) {
+    std::vector<RoundedRect> at = shapes;
+    for (RoundedRect& s : at) {
+      s.rect = view_->to_frame(s.rect);
+      s.radius *= view_->scale;
+    }
+    in_frame([&] { fill_rounded_rects(at); });
+    return;
+  }
   // A plain rectangle is no face: a fill is as cheap as a copy (wide shades are copies already).
   if (shapes.size() == 1 &&
       std::min({shapes[0].radius, shapes[0].rect.w * 0.5f, shapes[0].rect.h * 0.5f}) <= 0.5f) {
@@ -869,24 +913,38 @@ void Renderer::fill_polygon(const std::vector<Vec2>& points, Color c) {
 
 void Renderer::fill_triangles(const std::vector<Vec2>& vertices, Color c) {
   if (vertices.size() < 3 || discarding()) return;
+  const View view = view_.value_or(View{});
   std::vector<SDL_Vertex> v(vertices.size());
-  for (std::size_t i = 0; i < vertices.size(); ++i)
-    v[i] = SDL_Vertex{{vertices[i].x, vertices[i].y}, to_sdl(c), {0.0f, 0.0f}};
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Vec2 p = view.to_frame(vertices[i]);
+    v[i] = SDL_Vertex{{p.x, p.y}, to_sdl(c), {0.0f, 0.0f}};
+  }
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
 void Renderer::fill_triangles(const std::vector<ColoredVertex>& vertices) {
   if (vertices.size() < 3 || discarding()) return;
+  const View view = view_.value_or(View{});
   std::vector<SDL_Vertex> v(vertices.size());
-  for (std::size_t i = 0; i < vertices.size(); ++i)
-    v[i] = SDL_Vertex{
-        {vertices[i].position.x, vertices[i].position.y}, to_sdl(vertices[i].color), {0.0f, 0.0f}};
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Vec2 p = view.to_frame(vertices[i].position);
+    v[i] = SDL_Vertex{{p.x, p.y}, to_sdl(vertices[i].color), {0.0f, 0.0f}};
+  }
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
 void Renderer::draw_text(const std::string& text, Vec2 pos, int size, Color c, bool bold,
                          HAlign align, float box_width) {
   if (text.empty()) return;
+  if (view_) {
+    // Drawn at the size it shows, so it stays sharp.
+    const Vec2 at = view_->to_frame(pos);
+    const int shown =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * view_->scale)));
+    const float box = box_width * view_->scale;
+    in_frame([&] { draw_text(text, at, shown, c, bold, align, box); });
+    return;
+  }
   const TextKey key{text, size, bold};
   std::shared_ptr<Texture> tex;
   if (const auto* kept = texts_.find(key)) {
@@ -960,7 +1018,8 @@ std::shared_ptr<Texture> Renderer::compose(int width, int height,
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   composing_ = std::make_pair(width, height);
-  draws();
+  // Its draws are in the picture's own units.
+  in_frame(draws);
   composing_.reset();
   // The pixels tell whether the picture covers all, and are kept for blending or for the parts
   // that show.

@@ -75,6 +75,9 @@ class Renderer final {
   PictureStore& picture_store() { return pictures_; }
   // Pictures made on a worker: texture() takes them from here; they upload when first drawn.
   void adopt(PreparedPictures pictures);
+  // Lets go of the loaded pictures nobody holds any more (a screen that left): a later screen
+  // that asks for one makes it again, from the cache folder when there is one.
+  void release_unused();
   // How many pictures texture() had to make itself, on the main loop (rasterised or read from the
   // cache folder) instead of taking them made ahead.
   long pictures_made_here() const { return pictures_made_here_; }
@@ -88,6 +91,11 @@ class Renderer final {
   void present();
   // Finishes every draw SDL may still hold queued (benchmarks time the whole of a frame).
   void flush();
+
+  // From now on every draw but multiply() takes its coordinates through `view` (a camera's):
+  // positions land at view.to_frame(), sizes, widths and text grow with its scale. None draws
+  // in frame units.
+  void set_view(std::optional<View> view) { view_ = view; }
 
   // Cuts every draw to this rectangle (logical units) until reset; none draws everywhere.
   void set_clip(std::optional<Rect> r);
@@ -225,6 +233,17 @@ class Renderer final {
   // that end at x1, y1.
   static void add_glows(const std::vector<PlacedGlow>& glows, std::uint8_t* dst, int pitch, int x0,
                         int y0, int x1, int y1);
+  // Runs `draws`, whose coordinates are in frame units already, with no view.
+  template <class F>
+  void in_frame(F&& draws) {
+    const std::optional<View> kept = view_;
+    view_.reset();
+    draws();
+    view_ = kept;
+  }
+  // `r` through the view, its edges on whole units of the frame when it scales (neighbouring
+  // pictures meet without a seam, and scaled copies keep whole sizes).
+  Rect framed(Rect r) const;
   // The fills of a rounded rectangle at `r`, onto whatever is the target.
   void paint_rounded_rect(Rect r, float radius, Color c);
   // A translucent fill as a copy of a frame-sized opaque picture of its colour, at the surface's
@@ -272,6 +291,7 @@ class Renderer final {
   LruCache<TextKey, std::shared_ptr<Texture>> texts_{512};
   std::vector<Copy>* recording_ = nullptr;
   std::vector<Rect> hidden_;
+  std::optional<View> view_;
   // In a window whose rasteriser puts a copy's edges where its coordinates say, a copy may be
   // drawn in pieces (SDL's software renderer rounds each piece's rectangle in a scaled window).
   const bool splits_copies_;

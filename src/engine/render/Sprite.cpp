@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -30,6 +31,16 @@ void Sprite::draw(Renderer& renderer) {
 RepeatingLayer::RepeatingLayer(std::string name, std::shared_ptr<Texture> texture, float speed,
                                float scale)
     : Node(std::move(name)), texture_(std::move(texture)), speed_(speed), scale_(scale) {}
+
+void RepeatingLayer::set_parallax(const Camera* camera, float follow) {
+  camera_ = camera;
+  follow_ = follow;
+}
+
+std::optional<View> RepeatingLayer::view() const {
+  const Camera* camera = camera_.get();
+  return camera != nullptr ? camera->parallax(follow_) : std::nullopt;
+}
 
 void RepeatingLayer::process(double dt) {
   offset_ -= speed_ * static_cast<float>(dt);

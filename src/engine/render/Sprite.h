@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Camera;
+
 // A picture at the node's position: centred on it, or with its top-left corner there.
 class Sprite : public Node {
  public:
@@ -38,7 +40,8 @@ class Sprite : public Node {
   double rotation_ = 0.0;
 };
 
-// A picture repeated across the frame's width, drifting left at `speed` units per second.
+// A picture repeated across the frame's width, drifting left at `speed` units per second; behind
+// a camera's world it moves `follow` times as much as the world (Camera::parallax).
 class RepeatingLayer : public Node {
  public:
   RepeatingLayer(std::string name, std::shared_ptr<Texture> texture, float speed,
@@ -48,6 +51,8 @@ class RepeatingLayer : public Node {
   float speed() const { return speed_; }
   void set_speed(float s) { speed_ = s; }
   float offset() const { return offset_; }
+  void set_parallax(const Camera* camera, float follow);
+  std::optional<View> view() const override;
   void process(double dt) override;
   void draw(Renderer& renderer) override;
   std::string class_name() const override { return "RepeatingLayer"; }
@@ -57,6 +62,8 @@ class RepeatingLayer : public Node {
   float speed_;
   float scale_;
   float offset_ = 0.0f;
+  NodeHandle<const Camera> camera_;
+  float follow_ = 1.0f;
 };
 
 }  // namespace engine

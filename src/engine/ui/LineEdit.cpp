@@ -239,6 +239,7 @@ bool LineEdit::gui_input(const InputEvent& event) {
       if (!has_focus() || !event.key.pressed) return false;
       return key_input(event.key);
     case InputEvent::Kind::Scroll:
+    case InputEvent::Kind::Gesture:
       return false;
     case InputEvent::Kind::Pointer:
       break;
