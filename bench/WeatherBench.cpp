@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +16,7 @@
 namespace {
 
 constexpr double start_time = 1'780'315'200.0;
-constexpr const char* farm = "bench-weather";
+constexpr const char* farm_id = "bench-weather";
 
 std::size_t count_nodes(const engine::Node& node) {
   std::size_t n = 1;
@@ -23,9 +26,9 @@ std::size_t count_nodes(const engine::Node& node) {
 
 // A headless game in a thunderstorm on the Nature Field level: 400 cells of mud in twenty rows
 // of twenty with a free row between each two, and 200 pumpkins on the upper ten rows. Growing
-// ones lose water all the time, so every drop that falls by one waters it and rewrites the save
-// file; ripe ones at full water keep it (a ripe plant is not updated), so the rain only looks
-// at them: the weather's own cost.
+// ones lose water all the time, so every drop that falls by one waters it and rewrites its
+// record (the save waits up to 10 s to take them together); ripe ones start at full water, so
+// the rain mostly only looks at them: about the weather's own cost.
 class StormyFarm {
  public:
   explicit StormyFarm(bool ripe) {
@@ -38,16 +41,32 @@ class StormyFarm {
         records.push_back(bench::pumpkin({x, y}, start_time, ripe ? 100.0 : 45.0, ripe ? 5 : 0));
       }
     bench_.game().saveloadmanager().edit_unsaved(
-        [&](nlohmann::json& c) { c["crops"][farm] = std::move(records); });
+        [&](nlohmann::json& c) { c["crops"][farm_id] = std::move(records); });
   }
 
   bool enter(std::string& error) {
-    return bench_.enter_farm("GameLevel/Levels/NatureField.tmj", farm, cells_, error);
+    return bench_.enter_farm("GameLevel/Levels/NatureField.tmj", farm_id, cells_, error);
   }
-  // The save lines of the rain's waterings are kept by the console; dropped as they come.
+  // The save lines of the rain's waterings are kept by the console; counted and dropped as they
+  // come.
   void frame() {
     bench_.timed_frame(false);
+    const auto& lines = bench_.console().captured();
+    writes_ += std::count(lines.begin(), lines.end(), "Game saved successfully.");
     bench_.console().clear_captured();
+  }
+  // Sealed-save writes since the farm was entered.
+  long writes() const { return writes_; }
+  double now() { return bench_.game().clock().unix_time(); }
+  const std::filesystem::path& data_dir() { return bench_.game().saveloadmanager().data_dir(); }
+  // Each plant's water now, by its cell's text.
+  std::map<std::string, double> water() {
+    std::map<std::string, double> out;
+    for (engine::Node* n : bench_.tree().group(game::PlantsAbstract::group)) {
+      const auto* plant = static_cast<game::PlantsAbstract*>(n);
+      out[plant->cell().text()] = plant->hydration;
+    }
+    return out;
   }
   std::size_t nodes() { return count_nodes(bench_.tree().root()); }
   std::size_t plants() { return bench_.tree().group(game::PlantsAbstract::group).size(); }
@@ -61,6 +80,7 @@ class StormyFarm {
  private:
   bench::BenchGame bench_{{.seed = 17, .clock_start = start_time, .weather = "thunderstorm"}};
   std::vector<engine::Cell> cells_;
+  long writes_ = 0;
 };
 
 // Ten minutes of thunderstorm in fixed frames of 1/60 s, update and physics only (no drawing):
@@ -117,5 +137,54 @@ BENCHMARK(BM_TenMinutesOfThunderstorm)
     ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Ten minutes of thunderstorm over 200 thirsty plants: the sealed-save writes, and a kill every
+// 30 s of play (the save on disk read by a fresh game, as the next start would) against what was
+// shown: `lost_beyond_10s` counts plants whose file lacks a watering shown more than 10 s before
+// the kill (0 wanted); `most_unsaved` is the most water shown but not yet on disk at a kill.
+void BM_StormSaveWrites(benchmark::State& state) {
+  constexpr int seconds = 10 * 60;
+  constexpr double rate = 0.001;
+  for (auto _ : state) {
+    StormyFarm farm(false);
+    std::string error;
+    if (!farm.enter(error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    const long entry_writes = farm.writes();
+    std::deque<std::map<std::string, double>> shown;  // a second apart, the newest last
+    long lost = 0;
+    double most_unsaved = 0.0;
+    for (int s = 1; s <= seconds; ++s) {
+      for (int f = 0; f < 60; ++f) farm.frame();
+      shown.push_back(farm.water());
+      if (shown.size() > 11) shown.pop_front();
+      if (s % 30 != 0 || shown.size() < 11) continue;
+      const double now = farm.now();
+      bench::BenchGame reader({.data_dir = farm.data_dir()});
+      reader.game().saveloadmanager().finish_loading();
+      for (const auto& record : reader.game().saveloadmanager().get_saved_crop_data(farm_id)) {
+        const std::string cell = record.value("position", "");
+        const double on_disk = record.value("hydration", 0.0) -
+                               rate * (now - record.value("last_hydration_time", 0.0));
+        const auto then = shown.front().find(cell);
+        const auto live = shown.back().find(cell);
+        if (then == shown.front().end() || live == shown.back().end()) continue;
+        if (on_disk < then->second - rate * 10.0 - 1e-6) ++lost;
+        most_unsaved = std::max(most_unsaved, live->second - on_disk);
+      }
+    }
+    state.counters["writes"] = static_cast<double>(farm.writes() - entry_writes);
+    state.counters["lost_beyond_10s"] = static_cast<double>(lost);
+    state.counters["most_unsaved"] = most_unsaved;
+    state.counters["plants"] = static_cast<double>(farm.plants());
+  }
+}
+BENCHMARK(BM_StormSaveWrites)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

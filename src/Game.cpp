@@ -66,7 +66,10 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
   screen_released_tie_ = tree_.screen_changed.connect([this] { renderer_.release_unused(); });
 }
 
-Game::~Game() = default;
+Game::~Game() {
+  // A quit loses nothing the coalescing of the rain's writes still holds.
+  if (saveloadmanager_) saveloadmanager_->write_pending();
+}
 
 Game& Game::of(const engine::Node& node) {
   assert(node.tree() != nullptr);

@@ -70,7 +70,7 @@ double AwaySummary::away_since() const {
 double AwaySummary::absence() const { return Game::of(*this).clock().unix_time() - away_since(); }
 
 std::vector<std::string> AwaySummary::lines() const {
-  std::array<int, 7> counts{};
+  std::array<int, static_cast<std::size_t>(Happening::kinds)> counts{};
   const double since = away_since();
   for (const auto& [what, at] : happenings_)
     if (at >= since) ++counts[static_cast<std::size_t>(what)];
@@ -82,6 +82,7 @@ std::vector<std::string> AwaySummary::lines() const {
   add(Happening::CropMatured, "crop", "crops", "ripened");
   add(Happening::PlantDried, "plant", "plants", "dried out");
   add(Happening::PlantDied, "plant", "plants", "died");
+  add(Happening::RipeCropWithered, "ripe crop", "ripe crops", "withered");
   add(Happening::AnimalAged, "animal", "animals", "grew older");
   add(Happening::FeedExpired, "feed", "feeds", "expired");
   add(Happening::CropWaiting, "ripe crop", "ripe crops", "to harvest");

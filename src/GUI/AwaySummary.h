@@ -31,10 +31,14 @@ class AwaySummary final : public engine::CanvasLayer {
     CropMatured,
     PlantDried,
     PlantDied,
+    // A plant that died ripe: a crop the player could have harvested.
+    RipeCropWithered,
     AnimalAged,
     ProduceWaiting,
     FeedExpired,
-    CropWaiting
+    CropWaiting,
+    // How many there are.
+    kinds
   };
 
   AwaySummary();

@@ -36,8 +36,9 @@ void DayNightCycle::recalculate_time() {
   const double v = (std::sin(time_ - std::numbers::pi / 2.0) + 1.0) / 2.0;
   tint_ = gradients.sample(static_cast<float>(v));
   tree()->set_world_tint(tint_);
-  if (current_minute_ != past_minute_) {
+  if (current_minute_ != past_minute_ || current_hour_ != past_hour_) {
     past_minute_ = current_minute_;
+    past_hour_ = current_hour_;
     time_tick.emit(0, current_hour_, current_minute_);
   }
 }

@@ -38,10 +38,11 @@ class DayNightCycle final : public engine::Node {
   // The colour the world is multiplied by, as last set.
   engine::Color tint() const { return tint_; }
 
-  // day (always 0), hour, minutes: sent when the minute number differs from the last one sent.
+  // day (always 0), hour, minutes: sent when the minute or the hour differs from the last one
+  // sent (a clock jump of whole hours keeps the minute).
   engine::Signal<int, int, int> time_tick;
 
-  // Reads the clock, sets the world tint and sends time_tick on a new minute number.
+  // Reads the clock, sets the world tint and sends time_tick on a new minute or hour.
   void recalculate_time();
 
   void ready() override;
@@ -58,6 +59,7 @@ class DayNightCycle final : public engine::Node {
   int current_minute_ = 0;
   double time_ = 0.0;
   int past_minute_ = -1;
+  int past_hour_ = -1;
   engine::Color tint_{};
 };
 

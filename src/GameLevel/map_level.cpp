@@ -16,6 +16,7 @@
 #include "OthersFunction/DecorationPlacing.h"
 #include "OthersFunction/FeedsPlacing.h"
 #include "OthersFunction/InGameCoinWallet.h"
+#include "OthersFunction/PickupKeeper.h"
 #include "OthersFunction/PlantsPlacing.h"
 #include "WeatherSystem/WeatherSystem.h"
 #include "WeatherSystem/sunny_shader.h"
@@ -134,6 +135,7 @@ void map_level::restore_records() {
   context_.decorations_placing().load_decorations_data();
   context_.animals_placing().load_animals_data();
   context_.feeds_placing().load_feed_data();
+  PickupKeeper::restore_all(context_);
 }
 
 void map_level::physics_process(double /*dt*/) {
@@ -143,6 +145,8 @@ void map_level::physics_process(double /*dt*/) {
 void map_level::exit_tree() {
   stepped_.disconnect();
   step_writes_.reset();
+  // The rain's waterings still waiting go with the farm, not with the next screen's timers.
+  Game::of(*this).saveloadmanager().write_pending();
 }
 
 std::optional<engine::View> map_level::view() const {

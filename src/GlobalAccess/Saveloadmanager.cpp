@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <set>
+#include <utility>
 
 #include "CustomResourceScripts/ItemDefinition.h"
 #include "GameLevel/CellPos.h"
@@ -23,13 +25,18 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* object_lists[] = {"block_tiles", "crops", "animals", "feeds", "decorations"};
+constexpr const char* object_lists[] = {"block_tiles", "crops",       "animals",
+                                        "feeds",       "decorations", "pickups"};
+// Made by the first pickup that lies on a farm: a save without one keeps the seven keys it has
+// always had.
+constexpr std::string_view made_when_needed = "pickups";
 
 json starting_container() {
   json c = json::object();
   c["farms"] = json::array();
   c["coinscurrency"] = GetGlobal::starting_coins;
-  for (const char* key : object_lists) c[key] = json::object();
+  for (const char* key : object_lists)
+    if (key != made_when_needed) c[key] = json::object();
   return c;
 }
 
@@ -277,7 +284,11 @@ void Saveloadmanager::apply(json container, const Read* backup) {
                         : "Damaged coins: reset to " + coins_text(GetGlobal::starting_coins));
   }
   console_.print("Coins loaded: " + coins_text(globals_.coinscurrency));
-  for (const char* key : object_lists) container_[key] = std::move(container[key]);
+  for (const char* key : object_lists)
+    if (container.contains(key))
+      container_[key] = std::move(container[key]);
+    else
+      container_.erase(key);
   load_inventories();
   container_["farms"] = std::move(container["farms"]);
   list_text_.clear();
@@ -451,6 +462,10 @@ void Saveloadmanager::undo(Undo changed) {
 }
 
 void Saveloadmanager::saved() {
+  // Whatever waited is in this write.
+  save_pending_ = false;
+  pending_due_ = std::numeric_limits<double>::infinity();
+  ++pending_round_;
   container_["coinscurrency"] = globals_.coinscurrency;
   std::size_t blocks = 0;
   for (const auto& [farm, list] : container_["block_tiles"].items()) blocks += list.size();
@@ -488,13 +503,26 @@ Saveloadmanager::Coalesced::Coalesced(Saveloadmanager& saves, engine::SceneTree&
 Saveloadmanager::Coalesced::~Coalesced() { saves_.coalesced_ = outer_; }
 
 void Saveloadmanager::Coalesced::hold() {
-  if (saves_.save_pending_) return;
   saves_.save_pending_ = true;
+  // The earliest wait asked for wins: a step's write is not put off by the rain's.
+  const double due = tree_.time() + seconds_;
+  if (saves_.pending_due_ <= due) return;
+  saves_.pending_due_ = due;
+  const std::uint64_t round = ++saves_.pending_round_;
   Saveloadmanager& saves = saves_;
-  tree_.after(seconds_, [&saves] {
-    saves.save_pending_ = false;
-    saves.save_game();
+  tree_.after(seconds_, [&saves, round] {
+    if (round == saves.pending_round_) saves.write_pending();
   });
+}
+
+void Saveloadmanager::write_pending() {
+  if (!save_pending_) return;
+  // A wait armed earlier is spent; a refused write leaves the changes pending for the next.
+  pending_due_ = std::numeric_limits<double>::infinity();
+  ++pending_round_;
+  Coalesced* held = std::exchange(coalesced_, nullptr);
+  save_game();
+  coalesced_ = held;
 }
 
 void Saveloadmanager::save_farm_data(const std::string& farm_id, const std::string& farm_name,
@@ -655,6 +683,10 @@ void Saveloadmanager::save_feed_data(const std::string& farm_id, json record) {
   save_by_id("feeds", farm_id, std::move(record));
 }
 
+void Saveloadmanager::save_pickup_data(const std::string& farm_id, json record) {
+  save_by_id("pickups", farm_id, std::move(record));
+}
+
 void Saveloadmanager::remove_matching(const char* kind, const std::string& farm_id, const json& key,
                                       bool by_position) {
   json& lists = container_[kind];
@@ -705,6 +737,9 @@ void Saveloadmanager::remove_animal_data(const std::string& farm_id, const std::
 }
 void Saveloadmanager::remove_feed_data(const std::string& farm_id, const std::string& id) {
   remove_matching("feeds", farm_id, id, false);
+}
+void Saveloadmanager::remove_pickup_data(const std::string& farm_id, const std::string& id) {
+  remove_matching("pickups", farm_id, id, false);
 }
 
 void Saveloadmanager::pass_over(const char* kind, const std::string& farm_id, const json& stored,
@@ -762,6 +797,9 @@ const json& Saveloadmanager::get_saved_feed_data(const std::string& farm_id) con
 const json& Saveloadmanager::get_saved_decoration_data(const std::string& farm_id) const {
   return saved_list("decorations", farm_id);
 }
+const json& Saveloadmanager::get_saved_pickup_data(const std::string& farm_id) const {
+  return saved_list("pickups", farm_id);
+}
 
 std::string Saveloadmanager::unused_id(const char* kind, const std::string& name,
                                        std::int64_t ms) const {
@@ -788,6 +826,9 @@ void Saveloadmanager::watch_focus(engine::Signal<bool>& focus_changed) {
 void Saveloadmanager::window_focus_changed(bool has_focus) {
   if (has_focus) {
     game_saved = false;
+  } else if (save_pending_) {
+    write_pending();
+    game_saved = true;
   } else if (!game_saved) {
     save_game();
     game_saved = true;

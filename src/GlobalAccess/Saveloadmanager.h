@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -49,7 +50,7 @@ struct CellPos;
 // only the lists that changed since; that is why the container changes only through this class.
 //
 // Records are JSON objects. Blocks, crops and decorations are matched on "position", compared as
-// CellPos text (a CellPos or its text may be given); animals and feeds on "id".
+// CellPos text (a CellPos or its text may be given); animals, feeds and pickups on "id".
 class Saveloadmanager final {
  public:
   static constexpr const char* save_file_name = "save_game.json";
@@ -78,7 +79,8 @@ class Saveloadmanager final {
   void finish_loading();
 
   // The container: "farms", "coinscurrency", "block_tiles", "crops", "animals", "feeds",
-  // "decorations". Read by the farm list; changed only through the operations below.
+  // "decorations", "pickups" (what lies on the ground: harvested crops, produce). Read by the
+  // farm list; changed only through the operations below.
   const nlohmann::json& save_data() const { return container_; }
   // Changes the container without saving, for tests and benchmarks that set up a farm: the kept
   // list texts are dropped, so the next save writes the container as it is now.
@@ -97,7 +99,8 @@ class Saveloadmanager final {
 
   // While one lives (and no transaction is open), the writes the container is asked for wait
   // `seconds` on `tree`'s timers and are made once: for the rain, whose many small waterings of
-  // one storm need not each cost a whole write. Main loop only; the store must outlive the tree.
+  // one storm need not each cost a whole write. Any write made meanwhile takes them along; of two
+  // waits the earlier one counts. Main loop only; the store must outlive the tree.
   class Coalesced final {
    public:
     Coalesced(Saveloadmanager& saves, engine::SceneTree& tree, double seconds);
@@ -114,6 +117,11 @@ class Saveloadmanager final {
     double seconds_;
     Coalesced* outer_;
   };
+
+  // Makes the write a Coalesced hold keeps waiting, now; nothing when none waits. Leaving the
+  // farm, losing focus and quitting call it, so only a kill can lose what waited.
+  void write_pending();
+  bool save_pending() const { return save_pending_; }
 
   // Said on screen when the load had to fall back: the save or its balance could not be read.
   engine::Signal<std::string> fell_back;
@@ -154,6 +162,7 @@ class Saveloadmanager final {
   void save_animal_data(const std::string& farm_id, nlohmann::json record,
                         const ItemDefinition& animalstats);
   void save_feed_data(const std::string& farm_id, nlohmann::json record);
+  void save_pickup_data(const std::string& farm_id, nlohmann::json record);
 
   // Removes every record at that cell, or with that id, and saves; for a farm without a list of
   // that kind nothing is written.
@@ -162,6 +171,7 @@ class Saveloadmanager final {
   void remove_decoration_data(const std::string& farm_id, const CellPos& position);
   void remove_animal_data(const std::string& farm_id, const std::string& id);
   void remove_feed_data(const std::string& farm_id, const std::string& id);
+  void remove_pickup_data(const std::string& farm_id, const std::string& id);
 
   // Reports a stored record of the farm's list of `kind` that a placer could not restore (one
   // line naming the file, the record as `label` tells it, such as "crop at (3, 4)", and `why`),
@@ -180,6 +190,7 @@ class Saveloadmanager final {
   const nlohmann::json& get_saved_animal_data(const std::string& farm_id) const;
   const nlohmann::json& get_saved_feed_data(const std::string& farm_id) const;
   const nlohmann::json& get_saved_decoration_data(const std::string& farm_id) const;
+  const nlohmann::json& get_saved_pickup_data(const std::string& farm_id) const;
   // `name`, "_" and `ms`, counted on while a record in any farm's list of `kind` ("animals",
   // "feeds") has that id: another run or another farm may have used the same count.
   std::string unused_id(const char* kind, const std::string& name, std::int64_t ms) const;
@@ -297,8 +308,11 @@ class Saveloadmanager final {
   engine::WorkQueue closer_;
   FileTransaction* holder_ = nullptr;
   Coalesced* coalesced_ = nullptr;
-  // A coalesced write is waiting on the timers.
+  // A coalesced write is waiting on the timers: due at that tree time, by the wait of that round
+  // (a write, or an earlier wait, makes the older rounds' waits void).
   bool save_pending_ = false;
+  double pending_due_ = std::numeric_limits<double>::infinity();
+  std::uint64_t pending_round_ = 0;
   std::size_t text_size_hint_ = 0;
 };
 

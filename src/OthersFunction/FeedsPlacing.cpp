@@ -171,9 +171,9 @@ void FeedsPlacing::load_feed_data() {
       continue;
     }
     // Its despawn timer starts as it enters, with the lifetime left; its cell stays free.
-    add_child(std::move(feed));
+    const FoodFedAbstract& restored = static_cast<FoodFedAbstract&>(add_child(std::move(feed)));
     game.console().print("Feed restored: " + record.id + ", " +
-                         seconds_text(record.despawn_time - elapsed) + " s left");
+                         seconds_text(restored.lifetime_left()) + " s left");
   }
 }
 

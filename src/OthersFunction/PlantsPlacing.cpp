@@ -37,19 +37,32 @@ std::string number_text(double value) {
   return {buffer, end};
 }
 
+// The Unix second at which the recorded plant ripened or will ripen.
+double ripe_at(const CropRecord& record, const PlantsAbstract& plant) {
+  const auto times = PlantsAbstract::stage_times(*plant.statsplants);
+  double at = record.planting_time;
+  for (int i = std::max(record.current_stage, 0); i < static_cast<int>(GrowthStage::MATURE_PLANT);
+       ++i)
+    at += static_cast<double>(times[static_cast<std::size_t>(i)]);
+  return at;
+}
+
 // What the catch-up of a restored plant found, each with the moment it happened.
 void tell_away(AwaySummary& away, const CropRecord& record, const PlantsAbstract& plant) {
   using Happening = AwaySummary::Happening;
   away.seen_at(record.last_hydration_time);
   const double rate = plant.hydration_decay_rate;
-  if (plant.is_dead && !record.is_dead && rate > 0.0)
-    away.note(Happening::PlantDied, record.last_hydration_time + record.hydration / rate);
-  else if (plant.is_dry && !record.is_dry && rate > 0.0)
+  if (plant.is_dead && !record.is_dead && rate > 0.0) {
+    const double died_at = record.last_hydration_time + record.hydration / rate;
+    away.note(
+        ripe_at(record, plant) <= died_at ? Happening::RipeCropWithered : Happening::PlantDied,
+        died_at);
+  } else if (plant.is_dry && !record.is_dry && rate > 0.0)
     away.note(Happening::PlantDried,
               record.last_hydration_time + (record.hydration - PlantsAbstract::dry_level) / rate);
   if (!plant.is_dead && plant.current_stage == GrowthStage::MATURE_PLANT &&
       record.current_stage != static_cast<int>(GrowthStage::MATURE_PLANT))
-    away.note(Happening::CropMatured, plant.planting_time);
+    away.note(Happening::CropMatured, ripe_at(record, plant));
   if (!plant.is_dead && plant.current_stage == GrowthStage::MATURE_PLANT)
     away.note(Happening::CropWaiting, Game::of(away).clock().unix_time());
 }
@@ -226,10 +239,7 @@ void PlantsPlacing::restore(const CropRecord& record) {
   // removes its record.
   auto& plant = static_cast<PlantsAbstract&>(add_child(std::move(made)));
   if (AwaySummary* away = map_level::of(*this).away_summary.get()) tell_away(*away, record, plant);
-  if (!plant.is_queued_for_deletion()) {
-    plant.update_plant_sprite();
-    if (plant.current_stage == GrowthStage::MATURE_PLANT) plant.set_process(false);
-  }
+  if (!plant.is_queued_for_deletion()) plant.update_plant_sprite();
   game.console().print("Loaded hydration:" + number_text(plant.hydration));
   game.console().print("Loaded last_hydration_time:" + number_text(plant.last_hydration_time));
 }

@@ -10,6 +10,7 @@
 #include "GUI/PlantsInventoryGrid.h"
 #include "GUI/Theme.h"
 #include "Game.h"
+#include "GameLevel/PhysicsLayers.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "Music/SoundAssets.h"
@@ -40,11 +41,14 @@ void CropsAbstract::ready() {
                                     : engine::Vec2{};
   sprite_->set_texture(std::move(picture));
   half_extents_ = size / 2.0f;
-  set_position(position() - engine::Vec2{0.0f, half_extents_.y});
-
   engine::Random& random = game.random();
-  weight = static_cast<std::int64_t>(random.randf_range(
-      static_cast<double>(statscrops->min_weight), static_cast<double>(statscrops->max_weight)));
+  const bool restored = keeper_.restored();
+  if (!restored) {
+    set_position(position() - engine::Vec2{0.0f, half_extents_.y});
+    weight = static_cast<std::int64_t>(random.randf_range(
+        static_cast<double>(statscrops->min_weight), static_cast<double>(statscrops->max_weight)));
+    keeper_.drops(*this, *statscrops, weight);
+  }
 
   engine::PhysicsWorld* world = map_level::world_of(*this);
   if (world == nullptr || size.x <= 0.0f || size.y <= 0.0f) return;
@@ -55,14 +59,22 @@ void CropsAbstract::ready() {
                               .linear_damping = 0.0f,
                               .owner = this});
   const float area_m2 = (size.x / engine::pixels_per_metre) * (size.y / engine::pixels_per_metre);
-  body_.add_box(size, {}, {.density = mass_kg / area_m2, .friction = 0.8f, .restitution = 0.15f});
-  body_.apply_impulse({0.0f, static_cast<float>(random.randf_range(jump_from, jump_to))});
+  // Tiles and border only: a harvested row must not tumble over itself, the animals or feed.
+  body_.add_box(size, {},
+                {.density = mass_kg / area_m2,
+                 .friction = 0.8f,
+                 .restitution = 0.15f,
+                 .category = physics_layers::pickups,
+                 .mask = physics_layers::world});
+  if (!restored)
+    body_.apply_impulse({0.0f, static_cast<float>(random.randf_range(jump_from, jump_to))});
 }
 
-void CropsAbstract::process(double /*dt*/) {
+void CropsAbstract::process(double dt) {
   if (!body_.valid()) return;
   set_global_position(body_.position());
   sprite_->set_rotation_degrees(static_cast<double>(body_.rotation()) * 180.0 / std::numbers::pi);
+  if (!collected_) keeper_.watch(*this, body_, dt);
 }
 
 void CropsAbstract::draw(engine::Renderer& renderer) {
@@ -120,7 +132,8 @@ void CropsAbstract::add_to_inventory() {
     if (message != nullptr) message->send_note(note);
     return;
   }
-  // So does one whose inventory file cannot be written.
+  keeper_.forget(*this);
+  // So does one whose inventory file or save cannot be written.
   if (!transaction.commit()) return;
   if (message != nullptr) message->send_message(*statscrops, weight, std::nullopt);
   const engine::Vec2 at = to_frame(global_position());

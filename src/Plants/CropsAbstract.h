@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "OthersFunction/PickupKeeper.h"
 #include "engine/core/Node.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Sprite.h"
@@ -17,7 +18,8 @@ class SoundPlayer;
 // The crop pickup a harvest drops (node "CropPickup"), a child of the level's PlantsPlacing: a
 // free body that jumps up from the plant, falls, comes to rest on the tiles or the ground and
 // waits for a tap, which puts the crop with its weight into the plant inventory. The node's
-// position follows the body's centre. Not saved: one left lying when the level is left is lost.
+// position follows the body's centre. Kept while it lies (PickupKeeper): it comes back where it
+// lay when the farm is entered again.
 class CropsAbstract final : public engine::Node {
  public:
   static constexpr const char* node_name = "CropPickup";
@@ -44,6 +46,8 @@ class CropsAbstract final : public engine::Node {
   // Its body while it has one (inside a level with a physics world).
   const engine::Body& body() const { return body_; }
   bool is_collected() const { return collected_; }
+  // Its record while it lies; restore() it before it enters to bring back a saved one.
+  PickupKeeper& keeper() { return keeper_; }
   // True for a pointer at `p` inside the tap area.
   bool tap_area_has_point(engine::Vec2 p) const;
 
@@ -51,8 +55,9 @@ class CropsAbstract final : public engine::Node {
   // where it lies with a note saying so.
   void add_to_inventory();
 
-  // The start step: picture, both boxes, the weight, the jump. The harvest puts the pickup's
-  // origin on the plant's position; it starts standing there, its centre half its height above.
+  // The start step: picture, both boxes, the weight, the jump, its record. The harvest puts the
+  // pickup's origin on the plant's position; it starts standing there, its centre half its
+  // height above. A restored one keeps its weight and lies still where its record says.
   void ready() override;
   void process(double dt) override;
   bool unhandled_input(const engine::InputEvent& event) override;
@@ -68,6 +73,7 @@ class CropsAbstract final : public engine::Node {
   // Half the picture's size: both boxes, the physics one and the tap one.
   engine::Vec2 half_extents_;
   bool collected_ = false;
+  PickupKeeper keeper_{PickupRecord::crop};
 };
 
 }  // namespace game

@@ -113,10 +113,9 @@ void PlantsAbstract::die() {
 void PlantsAbstract::set_growth_stage(GrowthStage stage) {
   current_stage = stage;
   update_plant_sprite();
-  if (stage == GrowthStage::MATURE_PLANT) {
-    set_process(false);
-    show_harvest_button();
-  }
+  // A ripe plant goes on drying on screen as it does while away: the player sees it thirst
+  // before it withers, rather than find it gone at the next entry.
+  if (stage == GrowthStage::MATURE_PLANT) show_harvest_button();
 }
 
 void PlantsAbstract::advance_growth_stage() {
@@ -138,8 +137,7 @@ void PlantsAbstract::update_plant_sprite() {
 }
 
 void PlantsAbstract::water_plant(double amount) {
-  // A harvested plant is leaving: rain on it in its last 0.2 s must not write its record back.
-  if (is_dead || harvested_ || hydration >= max_hydration) return;
+  if (!takes_water()) return;
   // Water the disk refuses is not given: the next update shows the button again if needed.
   FileTransaction transaction(Game::of(*this));
   transaction.on_refused([this, water = hydration, stamp = last_hydration_time] {
@@ -155,9 +153,15 @@ void PlantsAbstract::water_plant(double amount) {
 }
 
 void PlantsAbstract::water_by_rain(double amount) {
-  if (is_dead || harvested_ || hydration >= max_hydration) return;
+  if (!takes_water()) return;
   give_water(amount);
   if (hydration >= thirst_level) drop_button(watering_button_);
+}
+
+bool PlantsAbstract::takes_water() const {
+  // A plant being removed (harvested, slashed, dead) is leaving with its record: rain on it in
+  // its last frame or its last 0.2 s must not write the record back.
+  return !is_dead && !harvested_ && !is_queued_for_deletion() && hydration < max_hydration;
 }
 
 void PlantsAbstract::give_water(double amount) {
@@ -229,18 +233,28 @@ void PlantsAbstract::harvest() {
   if (harvested_ || !is_inside_tree()) return;
   PlantsPlacing* p = placer();
   const CellPos c = cell();
-  // The record goes first: a refused write leaves the plant as it was, ripe, with its buttons.
+  // The plant's record goes as the crop's comes, in one write: a refused write leaves the plant
+  // as it was, ripe, with its buttons, and no crop.
   FileTransaction transaction(Game::of(*this));
   if (p != nullptr) p->remove_crop_data(c);
-  if (!transaction.commit()) return;
-  harvested_ = true;
-  sound_->SoundFX_Button_Menu_Play(sounds::animal_placing, -2.0);
+  engine::NodeHandle<CropsAbstract> dropped;
   if (statsplants && statsplants->harvested_item_scene && parent() != nullptr) {
     auto crop = std::make_unique<CropsAbstract>();
     crop->statscrops = statsplants->harvested_item_scene;
     crop->set_position(position());
-    parent()->add_child(std::move(crop));
+    dropped = &static_cast<CropsAbstract&>(parent()->add_child(std::move(crop)));
   }
+  transaction.on_refused([dropped] {
+    if (dropped) {
+      dropped->hide();
+      dropped->queue_free();
+    }
+  });
+  if (!transaction.commit()) return;
+  harvested_ = true;
+  // Leaving: no more thirst, no button shown again in its last 0.2 s.
+  set_process(false);
+  sound_->SoundFX_Button_Menu_Play(sounds::animal_placing, -2.0);
   if (p != nullptr) p->free_cell(c);
   drop_button(harvest_button_);
   drop_button(watering_button_);

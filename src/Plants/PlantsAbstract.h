@@ -80,14 +80,15 @@ class PlantsAbstract final : public engine::Node {
   // The cell of its own position; (0, 0) outside a farm level.
   CellPos cell() const;
 
-  // Sets the stage and its look; at MATURE_PLANT also ends the per-frame updates and shows the
-  // harvest button.
+  // Sets the stage and its look; at MATURE_PLANT also shows the harvest button (the per-frame
+  // updates go on: a ripe plant dries as it does while away).
   void set_growth_stage(GrowthStage stage);
   // The picture of the current stage, tinted when dry or dead; nothing without a definition.
   void update_plant_sprite();
   // One stage on; nothing at MATURE_PLANT.
   void advance_growth_stage();
-  // Adds water up to max_hydration and writes the record; nothing when dead, harvested or full.
+  // Adds water up to max_hydration and writes the record; nothing when dead, being removed or
+  // full.
   void water_plant(double amount);
   // The rain's watering: its record's write waits for the storm's coalesced save (see
   // Saveloadmanager::Coalesced) and is not undone when that write is refused.
@@ -110,6 +111,8 @@ class PlantsAbstract final : public engine::Node {
   static std::array<std::int64_t, stage_count> stage_times(const PlacingPlants& plants);
 
  private:
+  // Neither dead, leaving the level, nor full.
+  bool takes_water() const;
   // The water and its record, the part both waterings share.
   void give_water(double amount);
   // Where the buttons go for the picture shown now, relative to the plant.

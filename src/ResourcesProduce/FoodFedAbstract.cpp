@@ -36,7 +36,8 @@ FoodFedAbstract::~FoodFedAbstract() = default;
 
 double FoodFedAbstract::lifetime_left() const {
   const double now = Game::of(*this).clock().unix_time();
-  return std::max(0.0, despawn_time - (now - placed_time));
+  // A clock set back puts the placing in the future: the feed keeps its whole lifetime, no more.
+  return std::clamp(despawn_time - (now - placed_time), 0.0, despawn_time);
 }
 
 void FoodFedAbstract::start_despawn_timer() {

@@ -48,7 +48,8 @@ class FoodFedAbstract final : public engine::Node {
   bool feed_has_landed = false;
   bool final_position_saved = false;
 
-  // Seconds of the lifetime left at this wall-clock moment, 0 once it is over.
+  // Seconds of the lifetime left at this wall-clock moment, 0 once it is over, never more than
+  // despawn_time.
   double lifetime_left() const;
   // Starts the despawn timer with the lifetime left, if that is above 0.
   void start_despawn_timer();

@@ -40,6 +40,8 @@ void ResourcesProduceAbstract::ready() {
   const engine::Vec2 size = sprite_->draw_size();
   if (size.x <= 0.0f || size.y <= 0.0f) return;
   tap_area_->set_box(size);
+  const bool restored = keeper_.restored();
+  if (!restored) keeper_.drops(*this, *statsresources, quantity);
   engine::PhysicsWorld* world = map_level::world_of(*this);
   if (world == nullptr) return;
   body_ = world->create_body(
@@ -53,14 +55,16 @@ void ResourcesProduceAbstract::ready() {
                  .restitution = 0.25f,
                  .category = physics_layers::pickups,
                  .mask = physics_layers::world});
+  if (restored) return;
   const double up = game.random().randf_range(jump_impulse_min, jump_impulse_max);
   body_.apply_impulse({0.0f, static_cast<float>(up)});
 }
 
-void ResourcesProduceAbstract::process(double /*dt*/) {
+void ResourcesProduceAbstract::process(double dt) {
   if (!body_.valid()) return;
   set_global_position(body_.position());
   sprite_->set_rotation_degrees(body_.rotation() * 180.0 / M_PI);
+  if (!collected_) keeper_.watch(*this, body_, dt);
 }
 
 std::optional<engine::Rect> ResourcesProduceAbstract::screen_rect() const {
@@ -82,6 +86,7 @@ void ResourcesProduceAbstract::add_to_inventory() {
   ResourcesInventoryGrid& grid = level->resources_grid();
   grid.keep_in(transaction, statsresources);
   const bool taken = grid.stack_resources_purchase(statsresources, quantity, false);
+  if (taken) keeper_.forget(*this);
   if (!transaction.commit()) return;
   if (!taken) {
     // Nothing is lost: the pickup stays where it lies, to be tapped once there is room.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "OthersFunction/PickupKeeper.h"
 #include "engine/core/Node.h"
 #include "engine/physics/Body.h"
 
@@ -18,7 +19,8 @@ class SoundPlayer;
 
 // A produce pickup ("ProducePickup") an animal drops when its produce is collected: a free body
 // that jumps up, falls and comes to rest on the tiles or the ground, and waits for a tap that
-// puts `quantity` pieces into the feed-and-produce inventory. Pickups are not saved.
+// puts `quantity` pieces into the feed-and-produce inventory. Kept while it lies
+// (PickupKeeper): it comes back where it lay when the farm is entered again.
 class ResourcesProduceAbstract final : public engine::Node {
  public:
   // Kilogram-pixels per second, drawn between these for the jump (y grows downward).
@@ -41,10 +43,13 @@ class ResourcesProduceAbstract final : public engine::Node {
   // pickup leaves 0.2 s later; refused, it says there is no room and stays to be tapped again.
   void add_to_inventory();
   bool collected() const { return collected_; }
+  // Its record while it lies; restore() it before it enters to bring back a saved one.
+  PickupKeeper& keeper() { return keeper_; }
   const engine::Body& body() const { return body_; }
   engine::Sprite& sprite() const { return *sprite_; }
 
-  // The start step: picture, boxes of its size, the jump.
+  // The start step: picture, boxes of its size, the jump, its record; a restored one lies still
+  // where its record says.
   void ready() override;
   void process(double dt) override;
   // Its tap area, so scripts can tap it.
@@ -57,6 +62,7 @@ class ResourcesProduceAbstract final : public engine::Node {
   SoundPlayer* sound_;
   engine::Body body_;
   bool collected_ = false;
+  PickupKeeper keeper_{PickupRecord::produce};
 };
 
 }  // namespace game

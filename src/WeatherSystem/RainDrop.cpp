@@ -1,6 +1,8 @@
 #include "WeatherSystem/RainDrop.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "Game.h"
@@ -18,7 +20,7 @@ namespace game {
 RainDrop::RainDrop(engine::Random& random)
     : Node("RainDrop"), scale_(random.randf_range(min_scale, max_scale)) {}
 
-bool RainDrop::overlaps_tiles() const {
+std::optional<float> RainDrop::tiles_met() const {
   // A tile map's solid bodies cover exactly its solid cells, so the map answers the overlap
   // without a trip through the physics world.
   const engine::Vec2 at = global_position();
@@ -32,9 +34,9 @@ bool RainDrop::overlaps_tiles() const {
     const engine::Cell to = map->cell_at({at.x + half_w - 0.001f, at.y + half_h - 0.001f});
     for (int y = from.y; y <= to.y; ++y)
       for (int x = from.x; x <= to.x; ++x)
-        if (map->is_solid({x, y})) return true;
+        if (map->is_solid({x, y})) return std::max(map->standing_point({x, y}).y, at.y - half_h);
   }
-  return false;
+  return std::nullopt;
 }
 
 void RainDrop::physics_process(double dt) {
@@ -43,20 +45,23 @@ void RainDrop::physics_process(double dt) {
     queue_free();
     return;
   }
-  const bool over = overlaps_tiles();
-  if (over && !over_tiles_) splash();
-  over_tiles_ = over;
+  const std::optional<float> met = tiles_met();
+  if (met && !over_tiles_) splash(*met);
+  over_tiles_ = met.has_value();
 }
 
-void RainDrop::splash() {
+void RainDrop::splash(float surface_y) {
   ++splashes_;
-  if (parent() != nullptr) {
-    auto& burst = parent()->add<RainDropSplash>(Game::of(*this).weather_random().randi());
-    burst.set_position(position());
-  }
   const engine::Vec2 at = global_position();
-  // One write a second at most, however many plants a storm waters: a write costs the whole
-  // save, and two hundred thirsty plants are watered many times a second.
+  if (parent() != nullptr) {
+    // Placed before it enters: it bursts as it enters, where the drop meets the tile's top.
+    auto burst = std::make_unique<RainDropSplash>(Game::of(*this).weather_random().randi());
+    burst->set_position(engine::Vec2{at.x, surface_y} - parent()->global_position());
+    parent()->add_child(std::move(burst));
+  }
+  // One write each save_delay at most, however many plants a storm waters: a write costs the
+  // whole save, and two hundred thirsty plants are watered many times a second. Each plant's
+  // record holds its last watering; the write takes them all at once.
   Saveloadmanager::Coalesced soon(Game::of(*this).saveloadmanager(), *tree(), save_delay);
   // A copy: watering writes records, and nothing it calls may change the list under the loop.
   const std::vector<engine::Node*> plants = tree()->group(PlantsAbstract::group);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -20,8 +22,8 @@ class RainDrop final : public engine::Node {
   static constexpr double max_scale = 1.3;
   static constexpr double watering_radius = 20.0;
   static constexpr double watering_amount = 10.0;
-  // Seconds the waterings' record writes wait, to be made once.
-  static constexpr double save_delay = 1.0;
+  // Seconds the waterings' save waits, to be made once: a kill loses at most that much rain.
+  static constexpr double save_delay = 10.0;
   // The streak at scale 1, logical units; the drop's position is its middle.
   static constexpr float width = 3.0f;
   static constexpr float length = 26.0f;
@@ -40,8 +42,10 @@ class RainDrop final : public engine::Node {
   std::string class_name() const override { return "RainDrop"; }
 
  private:
-  bool overlaps_tiles() const;
-  void splash();
+  // The height where the drop's box meets the solid tiles it overlaps (the top of the first such
+  // cell, or the box's own top inside one), none when it overlaps none.
+  std::optional<float> tiles_met() const;
+  void splash(float surface_y);
 
   double scale_;
   bool over_tiles_ = false;

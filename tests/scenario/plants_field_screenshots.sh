@@ -37,7 +37,8 @@ tap-node PlantsInventoryGrid/UseButton
 tap 336 560
 SCRIPT
 run "$work/first.script" 1 "$start"
-# 45,000 s later the first plant is ripe with 5 water left. Lettuce stages end at 60, 150, 270,
+# 45,000 s later the first plant is ripe with 5 water left, 4.3 at the picture (a ripe plant dries
+# on screen too, 700 s of the run later). Lettuce stages end at 60, 150, 270,
 # 450 and 690 s: plants set 700, 460, 300, 200, 100 and 10 s before the picture show each stage.
 cat >"$work/field.script" <<SCRIPT
 $enter
@@ -86,7 +87,7 @@ run "$work/field.script" 2 "$((start + 45000))"
 for line in 'Plant(3, 17) (PlantsAbstract) {MATURE_PLANT' 'Plant(4, 17) (PlantsAbstract) {MEDIUM_PLANT' \
   'Plant(5, 17) (PlantsAbstract) {SMALL_PLANT' 'Plant(6, 17) (PlantsAbstract) {LEAFSPROUT' \
   'Plant(7, 17) (PlantsAbstract) {SEMI_SPROUT' 'Plant(8, 17) (PlantsAbstract) {SPROUT' \
-  'Plant(10, 17) (PlantsAbstract) {MATURE_PLANT, hydration 5.'; do
+  'Plant(10, 17) (PlantsAbstract) {MATURE_PLANT, hydration 4.3'; do
   grep -qF "$line" "$work/run.log" || { echo "missing: $line"; grep 'PlantsAbstract' "$work/run.log"; exit 1; }
 done
 grep -F 'Plant(10, 17) (PlantsAbstract)' "$work/run.log" | grep -q ', dry}' ||

@@ -81,6 +81,11 @@ json feed(const char* id) {
           {"placed_time", now - 5.0}};
 }
 
+json pickup(const char* id) {
+  return {{"id", id},      {"kind", "crop"}, {"item", "Catalog/Plants/LettuceCrop.json"},
+          {"amount", 200}, {"x", 300.0},     {"y", 1260.0}};
+}
+
 json decoration(const char* cell) {
   return {{"position", cell},
           {"statsdecorations", "Catalog/Decorations/GardenBench.json"},
@@ -256,6 +261,10 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
   forever["placed_time"] = 1e308;
   json timeless = feed("Feed_timeless");
   timeless.erase("placed_time");
+  json heavy = pickup("Pickup_heavy");
+  heavy["amount"] = "200";
+  json escaped_pickup = pickup("Pickup_escaped");
+  escaped_pickup["item"] = "../../etc/passwd";
   json untyped = decoration("(7, 39)");
   untyped.erase("type");
   json outside = decoration("(7, 39)");
@@ -362,6 +371,19 @@ TEST_F(DamagedRecords, EachIsReportedPassedOverAndKeptWhileTheRestLoads) {
       {"a feed with no placed time", [&](Folder& f) { f.add("feeds", timeless); },
        save + "feed \"Feed_timeless\" of farm farm-1: \"placed_time\" is missing" + passed,
        kept_in("feeds", timeless)},
+      {"a pickup amount mistyped", [&](Folder& f) { f.add("pickups", heavy); },
+       save +
+           "pickup \"Pickup_heavy\" of farm farm-1: \"amount\" is \"200\", not a whole number "
+           "from 0" +
+           passed,
+       kept_in("pickups", heavy)},
+      {"a pickup naming a file out of the assets",
+       [&](Folder& f) { f.add("pickups", escaped_pickup); },
+       save +
+           "pickup \"Pickup_escaped\" of farm farm-1: \"item\" is \"../../etc/passwd\", not "
+           "the path of an item of the catalog" +
+           passed,
+       kept_in("pickups", escaped_pickup)},
       {"a decoration key missing", [&](Folder& f) { f.add("decorations", untyped); },
        save + "decoration at (7, 39) of farm farm-1: \"type\" is missing" + passed,
        kept_in("decorations", untyped)},

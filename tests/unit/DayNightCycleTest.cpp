@@ -93,7 +93,7 @@ TEST_F(Cycle, TintsTheWorldByTheCosineOfTheMinuteOfTheDay) {
   EXPECT_EQ(cycle->state_text(), "19:00 tint " + engine::color_text(five));
 }
 
-TEST_F(Cycle, TicksOnEachNewMinuteNumberOnlyAndTheDayIsAlwaysNought) {
+TEST_F(Cycle, TicksOnEachNewMinuteOrHourOnlyAndTheDayIsAlwaysNought) {
   start(local_time(23, 59, 58));
   EXPECT_EQ(ticks, (std::vector<Tick>{{0, 23, 59}})) << "the first reading always ticks";
   t->frames(60);
@@ -102,19 +102,20 @@ TEST_F(Cycle, TicksOnEachNewMinuteNumberOnlyAndTheDayIsAlwaysNought) {
   EXPECT_EQ(ticks.back(), (Tick{0, 0, 0})) << "past midnight";
   EXPECT_EQ(cycle->past_minute(), 0);
 
-  // A device asleep from 10:15 to 11:15: the hour moves at once, the notification waits for the
-  // next minute number.
-  t->clock().set_unix_time(local_time(10, 15, 10));
-  t->frames(1);
-  EXPECT_EQ(ticks.back(), (Tick{0, 10, 15}));
-  const std::size_t sent = ticks.size();
-  t->clock().jump(3600);
-  t->frames(1);
-  EXPECT_EQ(cycle->current_hour(), 11);
-  EXPECT_EQ(ticks.size(), sent);
-  t->clock().jump(50);
-  t->frames(1);
-  EXPECT_EQ(ticks.back(), (Tick{0, 11, 16}));
+  // A device asleep for whole hours, the minute number the same: the lamps must not wait for
+  // the next minute to follow the hour.
+  for (const double hours : {1.0, 5.0}) {
+    t->clock().set_unix_time(local_time(17, 15, 10));
+    t->frames(1);
+    EXPECT_EQ(ticks.back(), (Tick{0, 17, 15}));
+    const std::size_t sent = ticks.size();
+    t->clock().jump(3600 * hours);
+    t->frames(1);
+    EXPECT_EQ(ticks.size(), sent + 1) << hours << " h";
+    EXPECT_EQ(ticks.back(), (Tick{0, (17 + static_cast<int>(hours)) % 24, 15}));
+    t->frames(60);
+    EXPECT_EQ(ticks.size(), sent + 1) << "one tick for the jump";
+  }
   for (const Tick& tick : ticks) EXPECT_EQ(std::get<0>(tick), 0);
 }
 

@@ -328,6 +328,22 @@ TEST_F(Feed, TimeAwayCountsAndLeavingNeverLengthensItsLife) {
   EXPECT_TRUE(feed_records().empty());
 }
 
+TEST_F(Feed, AClockSetBackNeverGivesAFeedMoreThanItsLifetime) {
+  // Put down, then the clock went back: the placing lies in the future.
+  const double entry = t.game().clock().unix_time() + 1.0 / 60.0;
+  store(json::array(
+      {saved_feed("Chicken Feed_1", entry + 3600.0), saved_feed("Chicken Feed_2", entry + 5.0)}));
+  t.console().clear_captured();
+  enter();
+  ASSERT_EQ(feeds().size(), 2u);
+  for (const FoodFedAbstract* feed : feeds()) {
+    SCOPED_TRACE(feed->food_unique_id);
+    EXPECT_TRUE(t.console().has_line("Feed restored: " + feed->food_unique_id + ", 20.00 s left"));
+    EXPECT_NEAR(feed->despawn_timer().time_left(), 20.0, 1e-6);
+    EXPECT_NEAR(feed->lifetime_left(), 20.0, 1e-6);
+  }
+}
+
 TEST_F(Feed, ARestoredFeedLeavesItsCellFree) {
   // Another feed or an animal may go there.
   const std::vector<std::pair<const char*, std::function<void(Vec2)>>> newcomers{

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -124,8 +125,8 @@ TEST(PointLight, AddsOntoTheTintedWorldAfterItsLayerAndUnderTheInterface) {
 }
 
 // The tree adds a layer's lights as one batch, its sum kept while the lights stay: overlapping
-// lights, some over the frame's edge, saturate exactly as when added one by one, and a light that
-// moves is seen at once.
+// lights, some over the frame's edge, add as when added one by one up to the brightest one's
+// centre, and a light that moves is seen at once.
 TEST(PointLight, ABatchAddsWhatTheLightsAddOneByOneAndFollowsAMovedLight) {
   auto batched = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
   auto single = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
@@ -140,6 +141,24 @@ TEST(PointLight, ABatchAddsWhatTheLightsAddOneByOneAndFollowsAMovedLight) {
     light.set_position({-10.0f + 55.0f * i, 1400.0f - 20.0f * (i % 3)});
     lights.push_back(&light);
   }
+  const auto draw_alone = [&](const engine::PointLight& l) {
+    const auto strength = static_cast<std::uint8_t>(std::lround(255.0f * l.energy()));
+    single->draw_light(l.position(), l.radius(), l.color().with_alpha(strength));
+  };
+  // The most any one light adds, channel by channel.
+  Color cap{0, 0, 0, 255};
+  for (const engine::PointLight* l : lights) {
+    single->clear(Color{0, 0, 0, 255});
+    draw_alone(*l);
+    const engine::Vec2 c = l->position();
+    for (int y = std::max(0, static_cast<int>(c.y - l->radius()));
+         y < 1424 && y < c.y + l->radius(); ++y)
+      for (int x = std::max(0, static_cast<int>(c.x - l->radius()));
+           x < 640 && x < c.x + l->radius(); ++x) {
+        const Color p = single->read_pixel(x, y);
+        cap = {std::max(cap.r, p.r), std::max(cap.g, p.g), std::max(cap.b, p.b), 255};
+      }
+  }
   const auto compare = [&](const char* when) {
     for (int k = 0; k < 2; ++k) {
       batched->clear(Color{0, 0, 0, 255});
@@ -147,19 +166,61 @@ TEST(PointLight, ABatchAddsWhatTheLightsAddOneByOneAndFollowsAMovedLight) {
     }
     single->clear(Color{0, 0, 0, 255});
     single->multiply(Color{90, 80, 120, 255});
-    for (const engine::PointLight* l : lights) {
-      const auto strength = static_cast<std::uint8_t>(std::lround(255.0f * l->energy()));
-      single->draw_light(l->position(), l->radius(), l->color().with_alpha(strength));
-    }
+    for (const engine::PointLight* l : lights) draw_alone(*l);
     int differing = 0;
+    int capped = 0;
     for (int y = 1250; y < 1424; y += 2)
-      for (int x = 0; x < 640; x += 2)
-        differing += batched->read_pixel(x, y) == single->read_pixel(x, y) ? 0 : 1;
+      for (int x = 0; x < 640; x += 2) {
+        const Color one_by_one = single->read_pixel(x, y);
+        const Color expected{std::min(one_by_one.r, cap.r), std::min(one_by_one.g, cap.g),
+                             std::min(one_by_one.b, cap.b), one_by_one.a};
+        capped += expected == one_by_one ? 0 : 1;
+        differing += batched->read_pixel(x, y) == expected ? 0 : 1;
+      }
     EXPECT_EQ(differing, 0) << when;
+    EXPECT_GT(capped, 0) << when << ": some overlap passes the cap";
   };
   compare("as placed");
   lights[4]->set_position({300.0f, 1300.0f});
   compare("one moved");
+}
+
+// 300 lamps at night, 16 units apart over the whole frame: the ground under them still shows,
+// lit, never washed out to white.
+TEST(PointLight, AFarmFullOfLampsStillShowsWhatTheyStandOn) {
+  auto renderer = engine::Renderer::create_headless(SKYACRE_TEST_ASSETS);
+  ASSERT_TRUE(renderer);
+  engine::SceneTree tree;
+  // A night tint over two greys, side by side in stripes 8 units wide.
+  struct Stripes final : engine::Node {
+    Stripes() : Node("Ground") {}
+    void draw(engine::Renderer& r) override {
+      for (int x = 0; x < 640; x += 16) {
+        r.fill_rect({static_cast<float>(x), 0.0f, 8.0f, 1424.0f}, Color{60, 60, 60, 255});
+        r.fill_rect({static_cast<float>(x + 8), 0.0f, 8.0f, 1424.0f}, Color{160, 160, 160, 255});
+      }
+    }
+  };
+  tree.root().add<Stripes>();
+  tree.set_world_tint(Color{70, 80, 130, 255});
+  for (int i = 0; i < 300; ++i) {
+    auto& lamp = tree.root().add<engine::PointLight>("Lamp", Color::rgb(0xffb057), 88.0f, 0.7f);
+    lamp.set_position(
+        {8.0f + 32.0f * static_cast<float>(i % 20), 300.0f + 48.0f * static_cast<float>(i / 20)});
+  }
+  renderer->clear(Color{0, 0, 0, 255});
+  tree.draw(*renderer);
+  int washed_out = 0;
+  int alike = 0;
+  for (int y = 300; y < 1000; y += 7)
+    for (int x = 0; x < 640; x += 16) {
+      const Color dark = renderer->read_pixel(x + 3, y);
+      const Color light = renderer->read_pixel(x + 11, y);
+      washed_out += light == Color{255, 255, 255, 255} ? 1 : 0;
+      alike += dark == light ? 1 : 0;
+    }
+  EXPECT_EQ(washed_out, 0);
+  EXPECT_EQ(alike, 0) << "the stripes stay apart";
 }
 
 TEST(AnimatedSprite, PlaysNamedAnimationsAtTheirRateAndLoops) {

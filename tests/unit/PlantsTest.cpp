@@ -254,8 +254,12 @@ TEST_F(PlantField, TheSlasherTakesThePlantOfTheCellUnderThePointerOnly) {
   ASSERT_TRUE(plant(seed, {1, 2}));
 
   // The bottom edge of (2, 2), a unit from the plant standing on (2, 3) and 31 from its own.
+  PlantsAbstract* slashed = plant_at({2, 2});
   point_at(Vec2{80.0f, 95.0f});
   ASSERT_TRUE(placer().remove_plants());
+  // Rain in the frame of the slash, and a press on its button, bring no record back.
+  slashed->water_by_rain(10.0);
+  slashed->water_plant(100.0);
   t->frames(1);
   EXPECT_EQ(plant_at({2, 2}), nullptr);
   EXPECT_NE(plant_at({2, 3}), nullptr);
@@ -384,12 +388,12 @@ TEST_F(PlantField, TheStartStepCatchesUpOnStagesAndWater) {
   EXPECT_DOUBLE_EQ(caught_up.planting_time, now() - 30.0);
   EXPECT_DOUBLE_EQ(caught_up.hydration, 80.0 - 0.15);
 
-  // Five stages of no time: mature at the first update, with one harvest button, and no more
-  // updates after it.
+  // Five stages of no time: mature at the first update, with one harvest button; its updates
+  // go on, a ripe plant drying as it does while away.
   auto& at_once = add_plant(seed_lasting({0, 0, 0, 0, 0, 0}), {2, 2}, 0.0, 100.0, 0.0);
   EXPECT_EQ(at_once.current_stage, GrowthStage::MATURE_PLANT);
   EXPECT_NE(at_once.harvest_button(), nullptr);
-  EXPECT_FALSE(at_once.is_processing());
+  EXPECT_TRUE(at_once.is_processing());
 
   // A clock set back: water comes back by the rate, up to the cap, and no stage passes.
   auto& back = add_plant(seed_lasting({60, 60, 60, 60, 60, 60}), {3, 2}, -500.0, 70.0, -500.0);
@@ -503,6 +507,25 @@ TEST_F(PlantField, HarvestDropsOnePickupAndTheTapPutsItsWeightIntoThePlantsTab) 
   EXPECT_NEAR(last.y, button.y, 3.0f);
 }
 
+TEST_F(PlantField, CropPickupsMeetOnlyTheTilesAndTheBorder) {
+  // Two crops dropped on one spot, as a harvested row drops them side by side: neither pushes
+  // the other; both rest on the mud where they fell.
+  const auto seed = lettuce(2);
+  std::vector<CropsAbstract*> crops;
+  for (int i = 0; i < 2; ++i) {
+    auto made = std::make_unique<CropsAbstract>();
+    made->statscrops = seed->harvested_item_scene;
+    made->set_position(map().standing_point({1, 2}) - placer().global_position());
+    crops.push_back(&static_cast<CropsAbstract&>(placer().add_child(std::move(made))));
+  }
+  t->seconds(3.0);
+  for (const CropsAbstract* crop : crops) {
+    const float half = static_cast<float>(crop->SpriteCrops().texture()->height()) / 2.0f;
+    EXPECT_NEAR(crop->global_position().y + half, 64.0f, 1.5f);
+    EXPECT_NEAR(crop->global_position().x, 48.0f, 2.0f);
+  }
+}
+
 TEST_F(PlantField, ACropWithoutRoomStaysWhereItLiesUntilThereIsRoom) {
   const auto seed = lettuce(1);
   auto& ripe = add_plant(seed, {1, 2}, 10'000.0, 100.0, 0.0);
@@ -547,7 +570,6 @@ TEST_F(PlantField, RestoredPlantsComeBackAsTheirRecordsSay) {
   int buttons = 0;
   for (const auto& child : ripe->children()) buttons += child->name() == "HarvestButton";
   EXPECT_EQ(buttons, 1);
-  EXPECT_FALSE(ripe->is_processing());
   EXPECT_TRUE(ripe->SpritePlants().texture());
   EXPECT_TRUE(t->console().has_line("Loaded hydration:" + shortest(ripe->hydration)));
   EXPECT_TRUE(
@@ -555,7 +577,7 @@ TEST_F(PlantField, RestoredPlantsComeBackAsTheirRecordsSay) {
   const double water = ripe->hydration;
   t->clock().jump(5000.0);
   t->frames(2);
-  EXPECT_EQ(ripe->hydration, water) << "a mature plant keeps its water until the next entry";
+  EXPECT_NEAR(ripe->hydration, water - 5.0, 0.01) << "a ripe plant dries on screen too";
 
   // The plant at 50 died in its start step: it never showed, its cell and record are gone.
   EXPECT_EQ(plant_at({2, 2}), nullptr);
@@ -730,9 +752,14 @@ TEST_F(PlantField, ActionsWhoseWritesAreRefusedLeaveTheFieldAsItWas) {
     add_plant(seed, {2, 3}, 10'000.0, 100.0, 0.0).harvest();
     t->frames(2);
     const auto before = [&] {
-      std::vector<std::string> state{std::to_string(seed->quantity),
-                                     std::to_string(seed->harvested_item_scene->weight),
-                                     records().dump()};
+      std::vector<std::string> state{
+          std::to_string(seed->quantity), std::to_string(seed->harvested_item_scene->weight),
+          records().dump(), t->game().saveloadmanager().get_saved_pickup_data(farm).dump()};
+      // No crop dropped by a refused harvest, none gone by a refused pick-up.
+      for (const auto& child : placer().children())
+        if (auto* crop = dynamic_cast<CropsAbstract*>(child.get());
+            crop && !crop->is_queued_for_deletion())
+          state.push_back(std::string("crop ") + (crop->is_collected() ? "collected" : "lying"));
       for (const auto& child : placer().children())
         if (auto* p = dynamic_cast<PlantsAbstract*>(child.get()); p && !p->is_harvested())
           state.push_back(p->name() + " " + p->state_text() +
@@ -782,15 +809,40 @@ TEST_F(PlantField, ThePlantSlotPlantsSeedsAndSlashesInUseMode) {
   EXPECT_EQ(seed->quantity, 1) << "the slasher gives nothing back";
 }
 
+TEST_F(PlantField, ARipePlantDriesOnScreenAsItDoesWhileAway) {
+  // Ripe, full of water, the game running: at the thresholds it thirsts, turns dry and dies.
+  const auto seed = lettuce(1);
+  auto& ripe = add_plant(seed, {1, 2}, 10'000.0, 100.0, 0.0);
+  ASSERT_EQ(ripe.current_stage, GrowthStage::MATURE_PLANT);
+  const engine::NodeHandle<PlantsAbstract> handle(&ripe);
+  t->frames(1);
+  EXPECT_EQ(ripe.watering_button(), nullptr);
+  t->clock().jump(50'001.0);
+  t->frames(1);
+  EXPECT_NEAR(ripe.hydration, 50.0, 0.01);
+  EXPECT_NE(ripe.watering_button(), nullptr);
+  EXPECT_NE(ripe.harvest_button(), nullptr) << "still ripe";
+  t->clock().jump(40'000.0);
+  t->frames(1);
+  EXPECT_TRUE(ripe.is_dry);
+  t->clock().jump(10'000.0);
+  t->frames(2);
+  EXPECT_FALSE(handle) << "gone as it would be at the next entry";
+  EXPECT_FALSE(occupied({1, 2}));
+}
+
 TEST_F(PlantField, TheAwaySummarySaysWhatHappenedSinceThePlayerLeft) {
   // (1, 2) is watered to 100, (2, 2) left at 50; both ripen 690 s after planting, (2, 2) dries
   // out 40'000 s after it and dies 50'000 s after it.
+  // A pumpkin at (2, 2) instead, with 5 water, dies 5'000 s after planting, long before it
+  // would ripen (25'200 s).
   struct Case {
     const char* name;
     double on_farm;
     double away;
     std::vector<std::string> lines;
     bool shown;
+    bool pumpkin = false;
   };
   const std::vector<Case> cases{
       {"ripe, one dry",
@@ -798,10 +850,21 @@ TEST_F(PlantField, TheAwaySummarySaysWhatHappenedSinceThePlayerLeft) {
        45'000.0,
        {"2 crops ripened", "1 plant dried out", "2 ripe crops to harvest"},
        true},
-      {"ripe, one dead",
+      {"ripe, one withered",
        0.0,
        60'000.0,
+       {"1 crop ripened", "1 ripe crop withered", "1 ripe crop to harvest"},
+       true},
+      {"one died unripe",
+       0.0,
+       10'000.0,
        {"1 crop ripened", "1 plant died", "1 ripe crop to harvest"},
+       true,
+       true},
+      {"ripened in view, withered away",
+       700.0,
+       60'000.0,
+       {"1 ripe crop withered", "1 ripe crop to harvest"},
        true},
       // What only waits, as it did when the player left, is no news.
       {"ripened in view before leaving", 700.0, 120.0, {"2 ripe crops to harvest"}, false},
@@ -821,7 +884,16 @@ TEST_F(PlantField, TheAwaySummarySaysWhatHappenedSinceThePlayerLeft) {
     SetUp();
     const auto seed = lettuce(2);
     ASSERT_TRUE(plant(seed, {1, 2}));
-    ASSERT_TRUE(plant(seed, {2, 2}));
+    if (c.pumpkin) {
+      const auto pumpkin =
+          t->game().registry().load_as<PlacingPlants>("Catalog/Plants/PumpkinSeed.json");
+      grid().plants_add_item(pumpkin, 1);
+      ASSERT_TRUE(plant(pumpkin, {2, 2}));
+      plant_at({2, 2})->hydration = 5.0;
+      placer().save_crop_data({2, 2}, *plant_at({2, 2}));
+    } else {
+      ASSERT_TRUE(plant(seed, {2, 2}));
+    }
     plant_at({1, 2})->water_plant(100.0);
     t->clock().jump(c.on_farm);
     t->frames(1);

@@ -1,6 +1,7 @@
 // The player's actions interrupted by SIGKILL: after every kill the next start shows each action
 // whole or not at all (the coins, and for tiles, seeds, chickens, feed and fences the pieces held
-// and the things on the farm agreeing with the actions that happened) and every file readable.
+// and the things on the farm, for crops and eggs what was picked up and what lies on the ground,
+// agreeing with the actions that happened) and every file readable.
 // Kills come at random instants among random actions (SKYACRE_TRANSACTION_KILLS of them, 40 by
 // default), and at each file operation of each action kind in turn: the child is traced and
 // killed as its n-th write, fsync, link, rename or unlink begins (every
@@ -21,23 +22,34 @@
 #include <sstream>
 #include <thread>
 
+#include "CustomResourceScripts/PlacingPlants.h"
+#include "CustomResourceScripts/ResourcesProduce.h"
 #include "FarmActionTest.h"
+#include "GameLevel/map_level.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/Saveloadmanager.h"
+#include "OthersFunction/AnimalsPlacing.h"
+#include "OthersFunction/PickupRecord.h"
+#include "OthersFunction/PlantsPlacing.h"
+#include "Plants/CropsAbstract.h"
+#include "Plants/PlantsAbstract.h"
+#include "ResourcesProduce/ResourcesProduceAbstract.h"
 #include "engine/io/FileTransaction.h"
 
 namespace {
 
 using test::FarmActions;
 
-// The five kinds of item: the piece the harness holds of each and where the farm keeps them.
-enum Kind { tiles, seeds, chickens, feed, fences, kinds };
+// The five kinds of item, and the two pickups: the piece the harness holds of each and where the
+// farm keeps them (a pickup's in the "pickups" list, under its kind, while it lies).
+enum Kind { tiles, seeds, chickens, feed, fences, crops, eggs, kinds };
 struct KindFiles {
   const char* name;
   const char* item;
   std::vector<game::InventoryRecord> game::Inventorymanager::*held;
   const nlohmann::json& (game::Saveloadmanager::*placed)(const std::string&) const;
+  const char* pickup = nullptr;
 };
 const std::array<KindFiles, kinds> kind_files{{
     {"mud tiles", "Mud Tiles", &game::Inventorymanager::shared_tile_inventory,
@@ -50,6 +62,10 @@ const std::array<KindFiles, kinds> kind_files{{
      &game::Saveloadmanager::get_saved_feed_data},
     {"fences", "Wooden Fence", &game::Inventorymanager::shared_decoration_inventory,
      &game::Saveloadmanager::get_saved_decoration_data},
+    {"grams of lettuce", "Lettuce", &game::Inventorymanager::shared_plant_inventory,
+     &game::Saveloadmanager::get_saved_pickup_data, game::PickupRecord::crop},
+    {"eggs", "Egg", &game::Inventorymanager::shared_resource_inventory,
+     &game::Saveloadmanager::get_saved_pickup_data, game::PickupRecord::produce},
 }};
 
 // What the files say, after a start: the coins, and of each kind the pieces held and the
@@ -81,9 +97,11 @@ Tally tally_of(double coins, const game::Inventorymanager& inventories,
                const game::Saveloadmanager& store) {
   Tally t{static_cast<long>(coins), {}, {}};
   for (int k = 0; k < kinds; ++k) {
-    for (const auto& r : inventories.*kind_files[k].held)
-      if (r.name == kind_files[k].item) t.held[k] += r.quantity;
-    t.placed[k] = static_cast<long>((store.*kind_files[k].placed)(FarmActions::farm).size());
+    const KindFiles& files = kind_files[k];
+    for (const auto& r : inventories.*files.held)
+      if (r.name == files.item) t.held[k] += k == crops ? r.weight : r.quantity;
+    for (const auto& placed : (store.*files.placed)(FarmActions::farm))
+      t.placed[k] += files.pickup == nullptr || placed.value("kind", "") == files.pickup;
   }
   return t;
 }
@@ -99,13 +117,54 @@ Tally change(long coins, Kind kind, long held, long placed) {
 // One kind of action: what it changes when it happens, the actions that make it possible from a
 // new farm, whether it is possible now (kept in bounds so the small map never fills), and the
 // action itself.
+// A pick-up's amount is known only once something lies: `amount`, read before the action runs,
+// is added to what it holds of `change`'s kind.
 struct Action {
   const char* name;
   Tally change;
   std::vector<int> needs;
   std::function<bool(FarmActions&, const Tally&)> possible;
   std::function<void(FarmActions&)> run;
+  Kind measured = kinds;
+  std::function<long(FarmActions&)> amount = {};
 };
+
+// Drops a crop as a ripe lettuce's harvest does, or an egg as a collection does, over the map's
+// ground.
+game::FarmLevelContext level_of(FarmActions& farm) {
+  return game::map_level::of(*farm.game().tree().current_screen());
+}
+void drop_crop(FarmActions& farm) {
+  auto ripe = std::make_unique<game::PlantsAbstract>("Ripe");
+  ripe->statsplants =
+      farm.game().game().registry().load_as<game::PlacingPlants>("Catalog/Plants/LettuceSeed.json");
+  ripe->current_stage = game::GrowthStage::MATURE_PLANT;
+  ripe->hydration = 100.0;
+  ripe->set_position({80.0f, 64.0f});
+  static_cast<game::PlantsAbstract&>(level_of(farm).plants_placing().add_child(std::move(ripe)))
+      .harvest();
+}
+void drop_egg(FarmActions& farm) {
+  auto egg = std::make_unique<game::ResourcesProduceAbstract>();
+  egg->statsresources =
+      farm.game().game().registry().load_as<game::ResourcesProduce>("Catalog/Produce/Egg.json");
+  egg->set_position({112.0f, 48.0f});
+  level_of(farm).animals_placing().add_child(std::move(egg));
+}
+// The first crop or egg lying, not yet collected.
+game::CropsAbstract* lying_crop(FarmActions& farm) {
+  for (const auto& c : level_of(farm).plants_placing().children())
+    if (auto* crop = dynamic_cast<game::CropsAbstract*>(c.get()); crop && !crop->is_collected())
+      return crop;
+  return nullptr;
+}
+game::ResourcesProduceAbstract* lying_egg(FarmActions& farm) {
+  for (const auto& c : level_of(farm).animals_placing().children())
+    if (auto* egg = dynamic_cast<game::ResourcesProduceAbstract*>(c.get());
+        egg && !egg->collected())
+      return egg;
+  return nullptr;
+}
 
 const std::vector<Action>& actions() {
   static const std::vector<Action> all = {
@@ -185,6 +244,30 @@ const std::vector<Action>& actions() {
        {0, 2, 11, 12},
        [](FarmActions&, const Tally& t) { return t.placed[fences] > 0; },
        [](FarmActions& f) { f.hammer_fence(); }},
+      {"drop a crop",
+       change(0, crops, 0, 1),
+       {},
+       [](FarmActions&, const Tally& t) { return t.placed[crops] + t.placed[eggs] < 3; },
+       drop_crop},
+      {"pick up a crop",
+       change(0, crops, 0, -1),
+       {14},
+       [](FarmActions& f, const Tally&) { return lying_crop(f) != nullptr; },
+       [](FarmActions& f) { lying_crop(f)->add_to_inventory(); },
+       crops,
+       [](FarmActions& f) { return static_cast<long>(lying_crop(f)->weight); }},
+      {"drop an egg",
+       change(0, eggs, 0, 1),
+       {},
+       [](FarmActions&, const Tally& t) { return t.placed[crops] + t.placed[eggs] < 3; },
+       drop_egg},
+      {"pick up an egg",
+       change(0, eggs, 0, -1),
+       {16},
+       [](FarmActions& f, const Tally&) { return lying_egg(f) != nullptr; },
+       [](FarmActions& f) { lying_egg(f)->add_to_inventory(); },
+       eggs,
+       [](FarmActions& f) { return static_cast<long>(lying_egg(f)->quantity); }},
   };
   return all;
 }
@@ -200,21 +283,39 @@ Tally tally_of(FarmActions& farm) {
   return tally_of(g.get_global().coinscurrency, g.inventorymanager(), g.saveloadmanager());
 }
 
-// How an action ended: done ("E"), refused by the game's own rules, changing nothing ("N"), or
-// changing something else than it should ("X").
-std::string ending(FarmActions& farm, const Tally& before, int index) {
-  const Tally after = tally_of(farm);
-  return after == before                                                       ? "N"
-         : after == before + actions()[static_cast<std::size_t>(index)].change ? "E"
-                                                                               : "X";
+// What action `index` changes, with its measured amount.
+Tally change_of(int index, long amount) {
+  const Action& action = actions()[static_cast<std::size_t>(index)];
+  Tally t = action.change;
+  if (action.measured != kinds) t.held[action.measured] += amount;
+  return t;
 }
 
-// Runs one action, reporting it before it begins ("B" and its index) and how it ended.
+// Reads the amount of action `index` before it runs.
+long amount_of(FarmActions& farm, int index) {
+  const Action& action = actions()[static_cast<std::size_t>(index)];
+  return action.amount ? action.amount(farm) : 0;
+}
+
+// How an action ended: done ("E"), refused by the game's own rules, changing nothing ("N"), or
+// changing something else than it should ("X").
+std::string ending(FarmActions& farm, const Tally& before, int index, long amount) {
+  const Tally after = tally_of(farm);
+  return after == before ? "N" : after == before + change_of(index, amount) ? "E" : "X";
+}
+
+// The line that says an action begins: "B", its index and its amount.
+std::string begins(int index, long amount) {
+  return "B " + std::to_string(index) + " " + std::to_string(amount);
+}
+
+// Runs one action, reporting it before it begins and how it ended.
 void perform(FarmActions& farm, int fd, int index) {
   const Tally before = tally_of(farm);
-  report(fd, "B " + std::to_string(index));
+  const long amount = amount_of(farm, index);
+  report(fd, begins(index, amount));
   actions()[static_cast<std::size_t>(index)].run(farm);
-  report(fd, ending(farm, before, index));
+  report(fd, ending(farm, before, index, amount));
 }
 
 // The child of the random kills: starts a farm as the game does, reports "R", then runs
@@ -240,10 +341,11 @@ void perform(FarmActions& farm, int fd, int index) {
   for (const int need : actions()[static_cast<std::size_t>(index)].needs) perform(farm, fd, need);
   const Tally before = tally_of(farm);
   if (!actions()[static_cast<std::size_t>(index)].possible(farm, before)) ::_exit(5);
-  report(fd, "B " + std::to_string(index));
+  const long amount = amount_of(farm, index);
+  report(fd, begins(index, amount));
   ::raise(SIGSTOP);
   actions()[static_cast<std::size_t>(index)].run(farm);
-  report(fd, ending(farm, before, index));
+  report(fd, ending(farm, before, index, amount));
   ::raise(SIGSTOP);
   ::_exit(0);
 }
@@ -353,7 +455,11 @@ Outcome check_after_kill(const std::filesystem::path& dir, int report_fd, Tally&
   std::istringstream in(reports);
   for (std::string line; std::getline(in, line);) {
     if (line.rfind("B ", 0) == 0) {
-      begun = done + actions()[static_cast<std::size_t>(std::stoi(line.substr(2)))].change;
+      std::istringstream words(line.substr(2));
+      int index = 0;
+      long amount = 0;
+      words >> index >> amount;
+      begun = done + change_of(index, amount);
       continue;
     }
     EXPECT_NE(line, "X") << what << ": an action changed what it should not";
@@ -476,6 +582,8 @@ TEST(TransactionCrash, KillsAtEachFileOperationOfEveryActionLeaveItWholeOrAbsent
       ::close(fds[1]);
       int status = 0;
       ASSERT_EQ(::waitpid(child, &status, 0), child);
+      if (WIFEXITED(status) && WEXITSTATUS(status) == 4)
+        GTEST_SKIP() << "this machine does not let a process be traced";
       ASSERT_TRUE(WIFSTOPPED(status)) << action.name << ": the child could not make it possible";
       const Traced traced = trace_until(child, kill_at == 0 ? -1 : kill_at, fds[1]);
       if (kill_at == 0) {

@@ -104,17 +104,18 @@ class Weather : public ::testing::Test {
     made->set_position(at);
     return static_cast<PlantsAbstract&>(level().plants_placing().add_child(std::move(made)));
   }
-  int splashes_now() {
-    int n = 0;
+  std::vector<const RainDropSplash*> splashes() {
+    std::vector<const RainDropSplash*> out;
     std::vector<const engine::Node*> todo{t->tree().current_screen()};
     while (!todo.empty()) {
       const engine::Node* at = todo.back();
       todo.pop_back();
-      if (dynamic_cast<const RainDropSplash*>(at) != nullptr) ++n;
+      if (const auto* s = dynamic_cast<const RainDropSplash*>(at)) out.push_back(s);
       for (const auto& c : at->children()) todo.push_back(c.get());
     }
-    return n;
+    return out;
   }
+  int splashes_now() { return static_cast<int>(splashes().size()); }
 
   test::TempDir dir;
   std::unique_ptr<test::TestGame> t;
@@ -309,34 +310,61 @@ TEST_F(Weather, ADropWatersEveryPlantWithinTwentyWhenItStartsToOverlapTheTiles) 
   EXPECT_NEAR(near.hydration, 55.0, 1e-3);
 }
 
-TEST_F(Weather, AStormsWateringsAreWrittenOnceASecond) {
-  enter({"clear"});
-  const float y0 = ground_top - 16.0f;
-  const float y1 = y0 + static_cast<float>(RainDrop::fall_speed * (1.0 / 60.0));
-  PlantsAbstract& a = plant_at({64.0f, y1}, 20.0);
-  PlantsAbstract& b = plant_at({128.0f, y1}, 20.0);
-  t->frames(1);
-  const auto saves = [this] {
-    const auto& lines = t->console().captured();
-    return std::count(lines.begin(), lines.end(), "Game saved successfully.");
+TEST_F(Weather, AStormsWateringsAreWrittenOnceInTenSecondsAndLeavingLosesNone) {
+  // A quit within the wait once lost the rain shown: 95.01 on screen, 85.007 saved.
+  const std::vector<std::pair<const char*, std::function<void()>>> leavings{
+      {"the farm left",
+       [&] {
+         t->tree().change_screen(std::make_unique<engine::Node>("Elsewhere"));
+         t->frames(1);
+       }},
+      {"the focus lost", [&] { t->tree().notify_focus(false); }},
+      {"the game quit", [&] { t.reset(); }},
   };
-  const auto before = saves();
-  // Five drops on each plant, a few frames apart: ten waterings within the second.
-  for (int i = 0; i < 5; ++i) {
+  for (const auto& [leaving, leave] : leavings) {
+    SCOPED_TRACE(leaving);
+    SetUp();
+    const std::string farm = std::string("farm-") + leaving;
+    t->game().get_global().farm_id = farm;
+    enter({"clear"});
+    const float y0 = ground_top - 16.0f;
+    const float y1 = y0 + static_cast<float>(RainDrop::fall_speed * (1.0 / 60.0));
+    PlantsAbstract& a = plant_at({64.0f, y1}, 20.0);
+    PlantsAbstract& b = plant_at({128.0f, y1}, 20.0);
+    t->frames(1);
+    const auto saves = [this] {
+      const auto& lines = t->console().captured();
+      return std::count(lines.begin(), lines.end(), "Game saved successfully.");
+    };
+    const auto before = saves();
+    // Five drops on each plant, a few frames apart: ten waterings, one write ten seconds on.
+    for (int i = 0; i < 5; ++i) {
+      drop_at({64.0f, y0});
+      drop_at({128.0f, y0});
+      t->frames(6);
+    }
+    EXPECT_NEAR(a.hydration, 70.0, 1e-2);
+    EXPECT_NEAR(b.hydration, 70.0, 1e-2);
+    t->seconds(9.0);
+    EXPECT_EQ(saves(), before);
+    t->seconds(1.0);
+    EXPECT_EQ(saves(), before + 1);
+    const auto crops = t->game().saveloadmanager().get_saved_crop_data(farm);
+    ASSERT_EQ(crops.size(), 2u);
+    for (const auto& record : crops) EXPECT_NEAR(record.at("hydration").get<double>(), 70.0, 1e-2);
+
+    // One more each, then the player goes within the wait: the file holds what was shown.
     drop_at({64.0f, y0});
     drop_at({128.0f, y0});
-    t->frames(6);
+    t->frames(2);
+    const double shown = a.hydration;
+    EXPECT_NEAR(shown, 80.0, 0.05);
+    leave();
+    test::TestGame reader(dir.path());
+    const auto saved = reader.game().saveloadmanager().get_saved_crop_data(farm);
+    ASSERT_EQ(saved.size(), 2u);
+    for (const auto& record : saved) EXPECT_NEAR(record.at("hydration").get<double>(), shown, 1e-3);
   }
-  EXPECT_NEAR(a.hydration, 70.0, 1e-2);
-  EXPECT_NEAR(b.hydration, 70.0, 1e-2);
-  EXPECT_EQ(saves(), before);
-  t->seconds(1.0);
-  EXPECT_EQ(saves(), before + 1);
-  // The record written holds the last watering.
-  const auto crops =
-      t->game().saveloadmanager().get_saved_crop_data(t->game().get_global().farm_id);
-  ASSERT_EQ(crops.size(), 2u);
-  for (const auto& record : crops) EXPECT_NEAR(record.at("hydration").get<double>(), 70.0, 1e-2);
 }
 
 TEST_F(Weather, ADropSplashesAgainOnlyWhenItLeavesTheTilesAndEntersThemAnew) {
@@ -366,11 +394,17 @@ TEST_F(Weather, ADropThatMeetsNoTileLeavesBelowTheScreenWithoutASplash) {
   EXPECT_EQ(splashes_now(), 0);
 }
 
-TEST_F(Weather, ASplashIsGoneItsLifetimePlusOneAndAHalfSecondsAfterItsBurst) {
+TEST_F(Weather, ASplashBurstsWhereTheDropMeetsTheTileAndIsGoneItsLifetimePlusOneAndAHalfSeconds) {
   enter({"clear"});
   drop_at({64.0f, ground_top - 16.0f});
   t->frames(1);
   ASSERT_EQ(splashes_now(), 1);
+  // Its particles, a frame into their flight of at most 4 units, around the point on the ground.
+  const auto& particles = splashes()[0]->particles();
+  ASSERT_FALSE(particles.empty());
+  for (const auto& p : particles)
+    EXPECT_LT(p.position.distance_to({64.0f, ground_top}), 4.0f)
+        << p.position.x << ", " << p.position.y;
   t->seconds(1.5);
   EXPECT_EQ(splashes_now(), 1);
   t->seconds(1.0);

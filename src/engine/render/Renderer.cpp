@@ -490,6 +490,8 @@ const Renderer::Glow* Renderer::glow(int radius, Color color) {
       px[3] = 0;
     }
   }
+  for (std::size_t i = 0; i < g.added.size(); ++i)
+    g.peak[i % 4] = std::max(g.peak[i % 4], g.added[i]);
   // Each row's run of pixels that add anything: the square's corners add nothing.
   g.rows.resize(static_cast<std::size_t>(side));
   for (int y = 0; y < side; ++y) {
@@ -580,6 +582,7 @@ void Renderer::end_lights() {
     y1 = std::max(y1, y0);
     light_sum_.assign(static_cast<std::size_t>(x1 - x0) * (y1 - y0) * 4, 0);
     add_glows(light_batch_, light_sum_.data(), (x1 - x0) * 4, x0, y0, x1, y1);
+    cap_light_sum();
     light_sum_bounds_ = {static_cast<float>(x0), static_cast<float>(y0),
                          static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
     // Most of the bounds between scattered lights adds nothing: each row keeps only the columns
@@ -624,6 +627,14 @@ void Renderer::end_lights() {
         &light_sum_[(static_cast<std::size_t>(y) * w + from) * 4],
         static_cast<std::size_t>(to - from) * 4);
   }
+}
+
+void Renderer::cap_light_sum() {
+  std::array<std::uint8_t, 4> cap{};
+  for (const auto& placed : light_batch_)
+    for (std::size_t c = 0; c < cap.size(); ++c) cap[c] = std::max(cap[c], placed.glow->peak[c]);
+  for (std::size_t i = 0; i < light_sum_.size(); i += 4)
+    for (std::size_t c = 0; c < 3; ++c) light_sum_[i + c] = std::min(light_sum_[i + c], cap[c]);
 }
 
 std::unique_ptr<Texture> Renderer::light_picture() {

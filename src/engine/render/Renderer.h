@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -116,7 +117,9 @@ class Renderer final {
   void draw_light(Vec2 center, float radius, Color color);
   // The lights drawn between these two are added as one: where they are the same as the last
   // time, their sum is reused and added in one pass (headless) or one additive copy of it (in a
-  // window); a saturating sum of additions equals the additions made one by one.
+  // window). The sum adds nowhere more than the brightest of them at its centre, so a crowd of
+  // lights lights what they stand on without washing it out to white; where it stays below
+  // that, it equals the additions made one by one.
   void begin_lights();
   void end_lights();
   void fill_rect(Rect r, Color c);
@@ -218,8 +221,12 @@ class Renderer final {
     // anything.
     std::vector<std::uint8_t> added;
     std::vector<std::pair<int, int>> rows;
+    // The most it adds anywhere, byte by byte (at its centre).
+    std::array<std::uint8_t, 4> peak{};
   };
   const Glow* glow(int radius, Color color);
+  // Lowers the batch's sum, byte by byte, to the highest peak of its glows.
+  void cap_light_sum();
   // In a window: the sum as a picture to add, the last one's texture used again at the same size.
   std::unique_ptr<Texture> light_picture();
   // One light of a batch: where its glow's top-left corner falls.
