@@ -3,6 +3,7 @@
 #include "GUI/AwaySummary.h"
 #include "GUI/FarmMenus.h"
 #include "GUI/FarmTopBar.h"
+#include "GUI/FirstLoopGuide.h"
 #include "GUI/FloatingButton.h"
 #include "GUI/InventoryLayer.h"
 #include "GUI/ItemCollectedMSGLayer.h"
@@ -39,6 +40,7 @@ void FarmInterface::build(engine::Node& level, FarmLevelContext& parts) {
   level.add<FarmTopBar>(parts.floating_button.set(buttons.add<FloatingButton>()));
   parts.add_item_function.set(level.add<AddItemFunction>());
   parts.away_summary.set(level.add<AwaySummary>());
+  level.add<FirstLoopGuide>();
 }
 
 }  // namespace game

@@ -57,6 +57,8 @@ InventoryLayer::InventoryLayer() : CanvasLayer("InventoryLayer", 15) {
   tab(decorations_grid_, "DecorationsTab", "Decor");
   tab_pressed_ = tabs_->tab_pressed.connect(
       [this](int) { map_level::of(*this).sound_fx().Play_Button_Pressed2(); });
+  // The tips told of a slot of the tab left.
+  tab_changed_ = tabs_->tab_changed.connect([this](int) { tips_board_->clear(); });
 
   tips_board_ = &add<ItemInfoTipsBoard>(
       engine::Vec2{(640.0f - ItemInfoTipsBoard::board_size.x) * 0.5f, panel_y + panel_h + 18.0f});
@@ -91,6 +93,8 @@ void InventoryLayer::ready() {
   wallet.add_label(*coin_label_);
   wallet.update_coin_label();
 }
+
+bool InventoryLayer::panels_shown() const { return panel_->visible(); }
 
 void InventoryLayer::show_panels(bool on) {
   backdrop_->set_visible(on);

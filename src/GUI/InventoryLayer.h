@@ -49,6 +49,8 @@ class InventoryLayer final : public engine::CanvasLayer {
   // Shows or hides the panel, its shade, the wallet and the tips board: use mode puts them away
   // so the farm can be tapped, and brings them back when it ends.
   void show_panels(bool on);
+  // False in use mode, while the farm takes the taps.
+  bool panels_shown() const;
 
   // Loads the pictures and hands the wallet label to the level's coin wallet.
   void ready() override;
@@ -74,6 +76,7 @@ class InventoryLayer final : public engine::CanvasLayer {
   SellingPopDialog* selling_dialog_;
   engine::Connection tab_pressed_;
   std::vector<engine::Connection> grid_ties_;
+  engine::Connection tab_changed_;
 };
 
 }  // namespace game
