@@ -11,7 +11,7 @@
 
 namespace game {
 
-class FarmLevelContext;
+struct FarmLevelContext;
 
 // The guided first loop of a new player: a hand ("GuideHand") that points at what to tap and one
 // short line ("GuideText") for each step: buy mud tiles and a seed, lay the mud, plant, water,
