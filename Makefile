@@ -1,10 +1,11 @@
 # Thin wrapper over CMake: make run | make test | make bench | make fuzz | make format | make kills
+#   | make web | make web-serve | make web-test
 JOBS ?= $(shell nproc)
 ARGS ?=
 # ON makes warnings errors in the Release builds too (make test always does).
 WERROR ?= OFF
 
-.PHONY: run test kills bench bench-window fuzz format clean
+.PHONY: run test kills bench bench-window fuzz format clean web web-serve web-test
 
 run:
 	@bash scripts/bootstrap run
@@ -57,6 +58,28 @@ fuzz:
 # Applies .clang-format to the sources; the test build checks it (ctest format_check).
 format:
 	@bash scripts/format
+
+# The game in the browser, into build/web: libraries from Debian's sources (scripts/web-deps, built
+# once into a cache outside the checkout), the game through emscripten's CMake.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+web:
+	@bash scripts/bootstrap web
+	@set -e; prefix=$$(JOBS=$(JOBS) bash scripts/web-deps); \
+	  $(WEB_ENV) PKG_CONFIG_LIBDIR=$$prefix/lib/pkgconfig:$$prefix/share/pkgconfig \
+	  emcmake cmake -S . -B build/web-obj -DCMAKE_BUILD_TYPE=Release -DSKYACRE_TESTS=OFF \
+	    -DCMAKE_FIND_ROOT_PATH=$$prefix -DCMAKE_PREFIX_PATH=$$prefix \
+	    -DSKYACRE_WEB_DIR=$(CURDIR)/build/web >/dev/null
+	$(WEB_ENV) cmake --build build/web-obj -j$(JOBS) --target skyacre
+
+# Serves build/web on localhost with the headers its threads need; PORT=8080 by default.
+PORT ?= 8080
+web-serve: web
+	python3 scripts/web-serve --port $(PORT) build/web
+
+# The browser test: Debian's Chromium through playwright-core, a phone's screen, taps.
+web-test: web
+	@cd tests/web && npm ci --no-audit --no-fund --silent
+	node tests/web/farm.test.mjs build/web
 
 clean:
 	rm -rf build

@@ -3,8 +3,13 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "BuildSettings.h"
 #include "CustomResourceScripts/CatalogSheet.h"
@@ -16,6 +21,19 @@
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
 #include "engine/io/DataDir.h"
+
+#ifdef __EMSCRIPTEN__
+// For the browser tests: the save as --dump-save prints it, in Module.dumped (apart from the
+// console, where the game's threads print too).
+extern "C" EMSCRIPTEN_KEEPALIVE int skyacre_dump_save() {
+  std::ostringstream text;
+  engine::Console console(&text);
+  const auto data_dir = engine::default_data_dir();
+  const int status = data_dir ? game::dump_save(*data_dir, console) : 1;
+  EM_ASM(Module.dumped = UTF8ToString($0);, text.str().c_str());
+  return status;
+}
+#endif
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -29,8 +47,8 @@ int main(int argc, char** argv) {
     std::cout << engine::CommandLine::usage();
     return 0;
   }
-  if (cl->weather && std::ranges::find(game::WeatherSystem::default_weather_types, *cl->weather) ==
-                         game::WeatherSystem::default_weather_types.end()) {
+  const auto& weathers = game::WeatherSystem::default_weather_types;
+  if (cl->weather && std::find(weathers.begin(), weathers.end(), *cl->weather) == weathers.end()) {
     std::cerr << "skyacre: --weather takes clear, windy, raining or thunderstorm, not "
               << *cl->weather << '\n';
     return 2;
@@ -71,6 +89,7 @@ int main(int argc, char** argv) {
   options.assets_dir = build::assets_dir;
   options.seed = cl->seed.value_or(std::random_device{}());
   if (cl->weather) options.weather = *cl->weather;
+  options.guide = !cl->no_guide;
   options.farm_zoom = cl->zoom;
   // A headless run has no sound device: the silent dummy driver keeps every sound rule running.
   options.audio_device = headless ? engine::AudioDevice::Dummy : engine::AudioDevice::System;

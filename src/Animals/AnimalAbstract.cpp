@@ -9,13 +9,9 @@
 #include "Animals/PettingPopUp.h"
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "GUI/AnimalPopUpBoard.h"
-#include "GUI/AnimalsInventoryGrid.h"
-#include "GUI/DecorationsInventoryGrid.h"
 #include "GUI/DeleteAnimalPop.h"
-#include "GUI/PlantsInventoryGrid.h"
-#include "GUI/ResourcesInventoryGrid.h"
+#include "GUI/InventoryLayer.h"
 #include "GUI/Theme.h"
-#include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/PhysicsLayers.h"
 #include "GameLevel/WallBody.h"
@@ -141,17 +137,10 @@ void AnimalAbstract::ready() {
   level_ties_.push_back(tree()->pointer_pressed.connect([this](engine::Vec2 p) {
     if (!is_own_press(p)) close_pop_up_board();
   }));
-  if (const FarmLevelContext* level = map_level::find_context(*this)) {
-    const auto close_on_use = [this](InventoryGrid* grid) {
-      if (grid != nullptr)
-        level_ties_.push_back(grid->use_mode_started.connect([this] { close_pop_up_board(); }));
-    };
-    close_on_use(level->tiles_grid.get());
-    close_on_use(level->plants_grid.get());
-    close_on_use(level->resources_grid.get());
-    close_on_use(level->animals_grid.get());
-    close_on_use(level->decorations_grid.get());
-  }
+  const FarmLevelContext* level = map_level::find_context(*this);
+  if (level != nullptr && level->inventory_layer)
+    level_ties_.push_back(
+        level->inventory_layer().use_mode_started.connect([this] { close_pop_up_board(); }));
 
   // Found once: the rays ask for it twice a step.
   world_ = map_level::world_of(*this);
@@ -520,9 +509,7 @@ bool AnimalAbstract::is_own_press(engine::Vec2 p) const {
 bool AnimalAbstract::input_blocked() const {
   const FarmLevelContext* level = map_level::find_context(*this);
   if (level == nullptr) return false;
-  auto on = [](const auto& part) { return part && part().use_mode_active; };
-  return on(level->tiles_grid) || on(level->plants_grid) || on(level->resources_grid) ||
-         on(level->animals_grid);
+  return level->inventory_layer && level->inventory_layer().use_mode_holds_animals();
 }
 
 bool AnimalAbstract::on_pointer(const engine::PointerEvent& p) {

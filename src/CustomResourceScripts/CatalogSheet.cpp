@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "CustomResourceScripts/ItemVisitor.h"
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "CustomResourceScripts/PlacingDecoration.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
@@ -93,42 +94,48 @@ void CatalogSheet::collect() {
     ++entries_;
     Card card{d->name, {}};
     SectionIndex section = Tools;
-    if (const auto* t = dynamic_cast<const PlacingObjectTiles*>(d.get())) {
-      card.groups.push_back(icon_group(t->icon, t->tilestexture));
-      section = Tools;
-    } else if (const auto* p = dynamic_cast<const PlacingPlants*>(d.get())) {
-      card.groups.push_back(icon_group(p->icon, p->planttexture));
-      if (p->type == "HarvestCrops") {
-        section = Crops;
-        card.groups.push_back(world_group("pickup", {p->harvested_item_texture}));
-        if (p->path != p->icon) card.groups.push_back(world_group("message", {p->path}));
-      } else if (p->type != "Plant Slasher") {
-        section = Seeds;
-        card.groups.push_back(world_group(
-            "stages", {p->sprout_texture, p->semi_sprout_texture, p->leaf_sprout_texture,
-                       p->small_plant_texture, p->medium_plant_texture, p->mature_plant_texture}));
-        card.groups.push_back(world_group("button", {p->harvested_item_texture}));
-      }
-    } else if (const auto* a = dynamic_cast<const PlacingAnimal*>(d.get())) {
-      section = Animals;
-      card.groups.push_back(icon_group(a->icon, a->animaltexture));
-      animations(card, a->AnimatedSpriteIcon);
-      card.groups.push_back(world_group("button", {a->producing_item_texture}));
-    } else if (const auto* r = dynamic_cast<const ResourcesProduce*>(d.get())) {
-      section = Produce;
-      const bool feed = r->type == "Feed Resourced";
-      card.groups.push_back(icon_group(r->icon, ""));
-      card.groups.push_back(
-          world_group(feed ? "slot, placed" : "slot, pickup", {r->producing_item_texture}));
-      if (!r->path.empty() && r->path != r->icon)
-        card.groups.push_back(world_group("message", {r->path}));
-    } else if (const auto* c = dynamic_cast<const PlacingDecoration*>(d.get())) {
-      card.groups.push_back(icon_group(c->icon, c->decotexture));
-      if (c->type != "HammerRemove") {
-        section = Decorations;
-        animations(card, c->AnimatedSpriteIcon);
-      }
-    }
+    visit_item(
+        *d,
+        [&](const PlacingObjectTiles& t) {
+          card.groups.push_back(icon_group(t.icon, t.tilestexture));
+          section = Tools;
+        },
+        [&](const PlacingPlants& p) {
+          card.groups.push_back(icon_group(p.icon, p.planttexture));
+          if (p.type == "HarvestCrops") {
+            section = Crops;
+            card.groups.push_back(world_group("pickup", {p.harvested_item_texture}));
+            if (p.path != p.icon) card.groups.push_back(world_group("message", {p.path}));
+          } else if (p.type != "Plant Slasher") {
+            section = Seeds;
+            card.groups.push_back(world_group(
+                "stages", {p.sprout_texture, p.semi_sprout_texture, p.leaf_sprout_texture,
+                           p.small_plant_texture, p.medium_plant_texture, p.mature_plant_texture}));
+            card.groups.push_back(world_group("button", {p.harvested_item_texture}));
+          }
+        },
+        [&](const PlacingAnimal& a) {
+          section = Animals;
+          card.groups.push_back(icon_group(a.icon, a.animaltexture));
+          animations(card, a.AnimatedSpriteIcon);
+          card.groups.push_back(world_group("button", {a.producing_item_texture}));
+        },
+        [&](const ResourcesProduce& r) {
+          section = Produce;
+          const bool feed = r.type == "Feed Resourced";
+          card.groups.push_back(icon_group(r.icon, ""));
+          card.groups.push_back(
+              world_group(feed ? "slot, placed" : "slot, pickup", {r.producing_item_texture}));
+          if (!r.path.empty() && r.path != r.icon)
+            card.groups.push_back(world_group("message", {r.path}));
+        },
+        [&](const PlacingDecoration& c) {
+          card.groups.push_back(icon_group(c.icon, c.decotexture));
+          if (c.type != "HammerRemove") {
+            section = Decorations;
+            animations(card, c.AnimatedSpriteIcon);
+          }
+        });
     sections_[section].cards.push_back(std::move(card));
   }
   std::erase_if(sections_, [](const Section& s) { return s.cards.empty(); });

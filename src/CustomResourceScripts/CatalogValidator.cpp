@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "CustomResourceScripts/ItemVisitor.h"
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "CustomResourceScripts/PlacingDecoration.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
@@ -121,19 +122,18 @@ void CatalogValidator::check_catalog() {
     if (d->type.empty()) problem(path, "type is empty");
     picture(path, "icon", d->icon);
 
-    if (const auto* t = dynamic_cast<const PlacingObjectTiles*>(d.get())) {
-      check(path, *t);
-    } else if (const auto* p = dynamic_cast<const PlacingPlants*>(d.get())) {
-      check(path, *p);
-    } else if (const auto* a = dynamic_cast<const PlacingAnimal*>(d.get())) {
-      check(path, *a);
-      animal_types.insert(a->type);
-    } else if (const auto* r = dynamic_cast<const ResourcesProduce*>(d.get())) {
-      check(path, *r);
-      if (r->type == "Feed Resourced") feeds.emplace_back(path, r->feedtype);
-    } else if (const auto* c = dynamic_cast<const PlacingDecoration*>(d.get())) {
-      check(path, *c);
-    }
+    visit_item(
+        *d, [&](const PlacingObjectTiles& t) { check(path, t); },
+        [&](const PlacingPlants& p) { check(path, p); },
+        [&](const PlacingAnimal& a) {
+          check(path, a);
+          animal_types.insert(a.type);
+        },
+        [&](const ResourcesProduce& r) {
+          check(path, r);
+          if (r.type == "Feed Resourced") feeds.emplace_back(path, r.feedtype);
+        },
+        [&](const PlacingDecoration& c) { check(path, c); });
   }
   for (const auto& line : registry_console_.captured()) problems_.push_back(line);
   registry_console_.clear_captured();

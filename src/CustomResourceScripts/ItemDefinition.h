@@ -5,9 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "GlobalAccess/ItemKind.h"
+
 namespace game {
 
 class CatalogFields;
+class ItemVisitor;
 
 // An item the player can buy, hold, place or pick up: one of the five kinds below it. One shared
 // instance per load path (ResourceRegistry); its catalog values never change at run time except
@@ -34,6 +37,22 @@ class ItemDefinition {
   virtual std::string_view kind() const = 0;
   // Raises the kind's notification when `type` is one of its usable types.
   virtual void used_block() = 0;
+  // Hands the item to the visitor's member for its kind.
+  virtual void accept(ItemVisitor& visitor) const = 0;
+
+  // What the inventory asks of a stack, whatever its kind.
+  // The inventory that holds it.
+  virtual ItemKind inventory_kind() const = 0;
+  // Grams; 0 for a kind without weight (tiles).
+  virtual std::int64_t stack_weight() const { return 0; }
+  // Ignored for a kind without weight.
+  virtual void set_stack_weight(std::int64_t /*grams*/) {}
+  // Coins per piece, or per gram for a stack held by weight.
+  virtual double selling_price() const = 0;
+  // The picture of the inventory slot (the kind's own field), an asset path.
+  virtual const std::string& slot_texture() const = 0;
+  // The picture shown inline in a pickup message; empty for a kind without one.
+  virtual std::string message_picture() const { return {}; }
 
   static constexpr std::string_view rarities[] = {"Common", "Rare", "Epic", "Legendary"};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CustomResourceScripts/CatalogFields.h"
+#include "CustomResourceScripts/ItemVisitor.h"
 
 namespace game {
 
@@ -22,5 +23,7 @@ std::shared_ptr<PlacingAnimal> PlacingAnimal::from_catalog(CatalogFields& f) {
   d->producing_item_texture = f.picture("producing_item_texture");
   return f.finish() ? d : nullptr;
 }
+
+void PlacingAnimal::accept(ItemVisitor& visitor) const { visitor.visit(*this); }
 
 }  // namespace game

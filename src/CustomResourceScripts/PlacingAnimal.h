@@ -31,6 +31,12 @@ class PlacingAnimal final : public ItemDefinition {
 
   std::string_view kind() const override { return kind_name; }
   void used_block() override;
+  void accept(ItemVisitor& visitor) const override;
+  ItemKind inventory_kind() const override { return ItemKind::animals; }
+  std::int64_t stack_weight() const override { return weight; }
+  void set_stack_weight(std::int64_t grams) override { weight = grams; }
+  double selling_price() const override { return static_cast<double>(sellingprice); }
+  const std::string& slot_texture() const override { return animaltexture; }
 
   // Null when a field is missing or mistyped (the reader keeps the problem).
   static std::shared_ptr<PlacingAnimal> from_catalog(CatalogFields& fields);

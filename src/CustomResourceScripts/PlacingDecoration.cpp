@@ -1,6 +1,7 @@
 #include "CustomResourceScripts/PlacingDecoration.h"
 
 #include "CustomResourceScripts/CatalogFields.h"
+#include "CustomResourceScripts/ItemVisitor.h"
 
 namespace game {
 
@@ -21,5 +22,7 @@ std::shared_ptr<PlacingDecoration> PlacingDecoration::from_catalog(CatalogFields
   d->subtype = f.choice("subtype", subtypes);
   return f.finish() ? d : nullptr;
 }
+
+void PlacingDecoration::accept(ItemVisitor& visitor) const { visitor.visit(*this); }
 
 }  // namespace game

@@ -31,6 +31,13 @@ class PlacingDecoration final : public ItemDefinition {
   std::string_view kind() const override { return kind_name; }
   // Raises `used_planting` for the placeable types (not "HammerRemove").
   void used_block() override;
+  void accept(ItemVisitor& visitor) const override;
+  ItemKind inventory_kind() const override { return ItemKind::decorations; }
+  std::int64_t stack_weight() const override { return weight; }
+  void set_stack_weight(std::int64_t grams) override { weight = grams; }
+  double selling_price() const override { return static_cast<double>(sellingprice); }
+  const std::string& slot_texture() const override { return decotexture; }
+  std::string message_picture() const override { return path; }
 
   static std::shared_ptr<PlacingDecoration> from_catalog(CatalogFields& fields);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CustomResourceScripts/CatalogFields.h"
+#include "CustomResourceScripts/ItemVisitor.h"
 
 namespace game {
 
@@ -22,5 +23,7 @@ std::shared_ptr<PlacingObjectTiles> PlacingObjectTiles::from_catalog(CatalogFiel
   d->fertboost = f.integer("fertboost");
   return f.finish() ? d : nullptr;
 }
+
+void PlacingObjectTiles::accept(ItemVisitor& visitor) const { visitor.visit(*this); }
 
 }  // namespace game

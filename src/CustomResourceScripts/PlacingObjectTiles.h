@@ -29,6 +29,10 @@ class PlacingObjectTiles final : public ItemDefinition {
 
   std::string_view kind() const override { return kind_name; }
   void used_block() override;
+  void accept(ItemVisitor& visitor) const override;
+  ItemKind inventory_kind() const override { return ItemKind::tiles; }
+  double selling_price() const override { return static_cast<double>(sellingprice); }
+  const std::string& slot_texture() const override { return tilestexture; }
 
   static std::shared_ptr<PlacingObjectTiles> from_catalog(CatalogFields& fields);
 };

@@ -1,6 +1,7 @@
 #include "CustomResourceScripts/PlacingPlants.h"
 
 #include "CustomResourceScripts/CatalogFields.h"
+#include "CustomResourceScripts/ItemVisitor.h"
 
 namespace game {
 
@@ -38,5 +39,7 @@ std::shared_ptr<PlacingPlants> PlacingPlants::from_catalog(CatalogFields& f) {
   d->harvested_item_texture = f.picture("harvested_item_texture");
   return f.finish() ? d : nullptr;
 }
+
+void PlacingPlants::accept(ItemVisitor& visitor) const { visitor.visit(*this); }
 
 }  // namespace game

@@ -58,6 +58,13 @@ class PlacingPlants final : public ItemDefinition {
   std::string_view kind() const override { return kind_name; }
   // Raises `used_planting` for seeds ("Vegetables", "Fruits", "Flowers").
   void used_block() override;
+  void accept(ItemVisitor& visitor) const override;
+  ItemKind inventory_kind() const override { return ItemKind::plants; }
+  std::int64_t stack_weight() const override { return weight; }
+  void set_stack_weight(std::int64_t grams) override { weight = grams; }
+  double selling_price() const override { return sellingprice; }
+  const std::string& slot_texture() const override { return planttexture; }
+  std::string message_picture() const override { return path; }
 
   static std::shared_ptr<PlacingPlants> from_catalog(CatalogFields& fields);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CustomResourceScripts/CatalogFields.h"
+#include "CustomResourceScripts/ItemVisitor.h"
 
 namespace game {
 
@@ -25,5 +26,7 @@ std::shared_ptr<ResourcesProduce> ResourcesProduce::from_catalog(CatalogFields& 
   d->sizetype = f.choice("sizetype", sizetypes);
   return f.finish() ? d : nullptr;
 }
+
+void ResourcesProduce::accept(ItemVisitor& visitor) const { visitor.visit(*this); }
 
 }  // namespace game

@@ -42,6 +42,13 @@ class ResourcesProduce final : public ItemDefinition {
 
   std::string_view kind() const override { return kind_name; }
   void used_block() override;
+  void accept(ItemVisitor& visitor) const override;
+  ItemKind inventory_kind() const override { return ItemKind::resources; }
+  std::int64_t stack_weight() const override { return weight; }
+  void set_stack_weight(std::int64_t grams) override { weight = grams; }
+  double selling_price() const override { return static_cast<double>(sellingprice); }
+  const std::string& slot_texture() const override { return producing_item_texture; }
+  std::string message_picture() const override { return path; }
 
   static std::shared_ptr<ResourcesProduce> from_catalog(CatalogFields& fields);
 };

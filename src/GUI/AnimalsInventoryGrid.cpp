@@ -7,11 +7,12 @@
 namespace game {
 
 AnimalsInventoryGrid::AnimalsInventoryGrid()
-    : InventoryGrid("AnimalsInventoryGrid",
-                    GridRules{"animals", {}, "", {}, false, false, false, true, true},
-                    GridStore{&Inventorymanager::shared_animal_inventory,
-                              &Inventorymanager::save_shared_animal_inventory,
-                              "Error: Resource path for PlacingAnimal not found: "}) {
+    : InventoryGrid("AnimalsInventoryGrid", ItemKind::animals,
+                    GridRules{.kind_text = "animals",
+                              .refused_use = {},
+                              .sell_by_weight_too = false,
+                              .add_announces = true,
+                              .empty_sale_sets_text = true}) {
   animals_inventory_slots = build_slots<animals_drag_and_drop>();
 }
 

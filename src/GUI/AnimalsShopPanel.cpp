@@ -1,7 +1,8 @@
 #include "GUI/AnimalsShopPanel.h"
 
-#include "GUI/AnimalsInventoryGrid.h"
-#include "GameLevel/map_level.h"
+#include "Animals/AnimalNeeds.h"
+#include "CustomResourceScripts/ResourcesProduce.h"
+#include "GUI/DurationText.h"
 #include "OthersFunction/AddItemFunction.h"
 
 namespace game {
@@ -10,8 +11,13 @@ AnimalsShopPanel::AnimalsShopPanel(std::string name, std::shared_ptr<PlacingAnim
                                    std::int64_t quantity)
     : ShopCard(std::move(name), quantity, false, true), animalspurchase(std::move(stats)) {}
 
-InventoryGrid& AnimalsShopPanel::receiving_grid() const {
-  return map_level::of(*this).animals_grid();
+std::string AnimalsShopPanel::facts() const {
+  // An animal: what it gives, how often, and from what age.
+  if (!animalspurchase || !animalspurchase->producing_normal_scene) return ShopCard::facts();
+  const AnimalNeeds needs;
+  return animalspurchase->producing_normal_scene->name + " every " +
+         duration_text(needs.production_interval) + "\nfrom day " +
+         std::to_string(AnimalNeeds::production_day_age);
 }
 
 void AnimalsShopPanel::router_add(AddItemFunction& router) {

@@ -92,9 +92,10 @@ std::vector<std::string> AwaySummary::lines() const {
 
 void AwaySummary::open() {
   const std::vector<std::string> shown = lines();
-  const bool news = std::ranges::any_of(happenings_, [since = away_since()](const auto& h) {
-    return h.first != Happening::CropWaiting && h.second >= since;
-  });
+  const bool news =
+      std::any_of(happenings_.begin(), happenings_.end(), [since = away_since()](const auto& h) {
+        return h.first != Happening::CropWaiting && h.second >= since;
+      });
   if (!news || absence() <= min_absence) return;
   std::string text;
   for (const std::string& line : shown) text += (text.empty() ? "" : "\n") + line;

@@ -1,7 +1,5 @@
 #include "GUI/BlockTilesPanel.h"
 
-#include "GUI/TilesInventoryGrid.h"
-#include "GameLevel/map_level.h"
 #include "OthersFunction/AddItemFunction.h"
 
 namespace game {
@@ -9,8 +7,6 @@ namespace game {
 BlockTilesPanel::BlockTilesPanel(std::string name, std::shared_ptr<PlacingObjectTiles> stats,
                                  std::int64_t quantity)
     : ShopCard(std::move(name), quantity, true, false), blocktilespurchase(std::move(stats)) {}
-
-InventoryGrid& BlockTilesPanel::receiving_grid() const { return map_level::of(*this).tiles_grid(); }
 
 void BlockTilesPanel::router_add(AddItemFunction& router) {
   router.block_tiles_add_item(blocktilespurchase, quantity);

@@ -22,7 +22,7 @@ class BlockTilesPanel final : public ShopCard {
   std::string class_name() const override { return "BlockTilesPanel"; }
 
  protected:
-  InventoryGrid& receiving_grid() const override;
+  ItemKind receiving_kind() const override { return ItemKind::tiles; }
   void router_add(AddItemFunction& router) override;
 };
 

@@ -7,11 +7,12 @@
 namespace game {
 
 DecorationsInventoryGrid::DecorationsInventoryGrid()
-    : InventoryGrid("DecorationsInventoryGrid",
-                    GridRules{"decorations", {}, "", {}, false, false, false, true, true},
-                    GridStore{&Inventorymanager::shared_decoration_inventory,
-                              &Inventorymanager::save_shared_decoration_inventory,
-                              "Error: Resource path for PlacingDecoration not found: "}) {
+    : InventoryGrid("DecorationsInventoryGrid", ItemKind::decorations,
+                    GridRules{.kind_text = "decorations",
+                              .refused_use = {},
+                              .sell_by_weight_too = false,
+                              .add_announces = true,
+                              .empty_sale_sets_text = true}) {
   decorations_inventory_slots = build_slots<decorations_drag_and_drop>();
 }
 

@@ -1,7 +1,5 @@
 #include "GUI/DecorationsShopPanel.h"
 
-#include "GUI/DecorationsInventoryGrid.h"
-#include "GameLevel/map_level.h"
 #include "OthersFunction/AddItemFunction.h"
 
 namespace game {
@@ -10,10 +8,6 @@ DecorationsShopPanel::DecorationsShopPanel(std::string name,
                                            std::shared_ptr<PlacingDecoration> stats,
                                            std::int64_t quantity)
     : ShopCard(std::move(name), quantity, false, true), decorationspurchase(std::move(stats)) {}
-
-InventoryGrid& DecorationsShopPanel::receiving_grid() const {
-  return map_level::of(*this).decorations_grid();
-}
 
 void DecorationsShopPanel::router_add(AddItemFunction& router) {
   router.decorations_add_item(decorationspurchase, quantity);

@@ -21,7 +21,7 @@ class DecorationsShopPanel final : public ShopCard {
   std::string class_name() const override { return "DecorationsShopPanel"; }
 
  protected:
-  InventoryGrid& receiving_grid() const override;
+  ItemKind receiving_kind() const override { return ItemKind::decorations; }
   void router_add(AddItemFunction& router) override;
 };
 

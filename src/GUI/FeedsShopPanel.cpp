@@ -1,7 +1,5 @@
 #include "GUI/FeedsShopPanel.h"
 
-#include "GUI/ResourcesInventoryGrid.h"
-#include "GameLevel/map_level.h"
 #include "OthersFunction/AddItemFunction.h"
 
 namespace game {
@@ -9,10 +7,6 @@ namespace game {
 FeedsShopPanel::FeedsShopPanel(std::string name, std::shared_ptr<ResourcesProduce> stats,
                                std::int64_t quantity)
     : ShopCard(std::move(name), quantity, true, true), foodspurchase(std::move(stats)) {}
-
-InventoryGrid& FeedsShopPanel::receiving_grid() const {
-  return map_level::of(*this).resources_grid();
-}
 
 void FeedsShopPanel::router_add(AddItemFunction& router) {
   router.resources_add_item(foodspurchase, quantity);

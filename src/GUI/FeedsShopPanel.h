@@ -20,7 +20,7 @@ class FeedsShopPanel final : public ShopCard {
   std::string class_name() const override { return "FeedsShopPanel"; }
 
  protected:
-  InventoryGrid& receiving_grid() const override;
+  ItemKind receiving_kind() const override { return ItemKind::resources; }
   void router_add(AddItemFunction& router) override;
 };
 

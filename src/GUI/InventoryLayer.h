@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Node.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TabContainer.h"
@@ -12,6 +15,7 @@ class AnimalsInventoryGrid;
 class CancleFunctionContainer;
 class DecorationsInventoryGrid;
 class ItemInfoTipsBoard;
+class MenuShade;
 class PlantsInventoryGrid;
 class ResourcesInventoryGrid;
 class SellingPopDialog;
@@ -31,13 +35,22 @@ class InventoryLayer final : public engine::CanvasLayer {
   AnimalsInventoryGrid& animals_grid() const { return *animals_grid_; }
   ResourcesInventoryGrid& resources_grid() const { return *resources_grid_; }
   DecorationsInventoryGrid& decorations_grid() const { return *decorations_grid_; }
+  // True while the tiles, plants, resources or animals grid is in use mode: a tap on an animal
+  // then belongs to the placer.
+  bool use_mode_holds_animals() const;
+  // Any of the five grids switched use mode on.
+  engine::Signal<> use_mode_started;
   ItemInfoTipsBoard& tips_board() const { return *tips_board_; }
   CancleFunctionContainer& cancel_control() const { return *cancel_control_; }
   SellingPopDialog& selling_dialog() const { return *selling_dialog_; }
+  // The shade around the panel; hidden with the panels in use mode, when the farm shows.
+  const MenuShade& backdrop() const { return *backdrop_; }
 
   // Shows or hides the panel, its shade, the wallet and the tips board: use mode puts them away
   // so the farm can be tapped, and brings them back when it ends.
   void show_panels(bool on);
+  // False in use mode, while the farm takes the taps.
+  bool panels_shown() const;
 
   // Loads the pictures and hands the wallet label to the level's coin wallet.
   void ready() override;
@@ -47,7 +60,7 @@ class InventoryLayer final : public engine::CanvasLayer {
   std::string class_name() const override { return "InventoryLayer"; }
 
  private:
-  engine::Panel* backdrop_;
+  MenuShade* backdrop_;
   engine::Panel* wallet_;
   engine::TextureRect* coin_icon_;
   engine::Panel* panel_;
@@ -62,6 +75,8 @@ class InventoryLayer final : public engine::CanvasLayer {
   CancleFunctionContainer* cancel_control_;
   SellingPopDialog* selling_dialog_;
   engine::Connection tab_pressed_;
+  std::vector<engine::Connection> grid_ties_;
+  engine::Connection tab_changed_;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "GUI/CancleFunctionContainer.h"
 #include "GUI/InventoryGrid.h"
 #include "GUI/ItemInfoTipsBoard.h"
-#include "GUI/ItemStack.h"
+#include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
@@ -37,10 +37,17 @@ void InventorySlot::ready() {
   const int side = static_cast<int>(slot_size);
   frame_ = renderer.texture_sized("GUI/Assets/Slot.svg", side, side);
   frame_focused_ = renderer.texture_sized("GUI/Assets/SlotFocused.svg", side, side);
-  set_stats(stats_);
+  show(stats_);
 }
 
 void InventorySlot::set_stats(std::shared_ptr<ItemDefinition> item) {
+  if (InventoryGrid* g = grid(); g != nullptr && g->shows_inventory())
+    g->inventory().set(index_, std::move(item));
+  else
+    show(std::move(item));
+}
+
+void InventorySlot::show(std::shared_ptr<ItemDefinition> item) {
   stats_ = std::move(item);
   const bool tool = holds_tool();
   if (!stats_ || (!tool && !shows_text(stats_->type))) {
@@ -50,7 +57,7 @@ void InventorySlot::set_stats(std::shared_ptr<ItemDefinition> item) {
     return;
   }
   if (is_inside_tree()) {
-    const std::string picture = item_stack::slot_texture(*stats_);
+    const std::string picture = stats_->slot_texture();
     icon->set_texture(picture.empty() ? nullptr : Game::of(*this).renderer().texture(picture));
   }
   // A tool is not used up: its slot shows the picture alone.
@@ -64,19 +71,14 @@ void InventorySlot::set_stats(std::shared_ptr<ItemDefinition> item) {
 void InventorySlot::show_amount_text() {
   if (!stats_) return;
   if (is_weighed(stats_->type))
-    quantity_label->set_text(std::to_string(item_stack::weight(*stats_)) + "g");
+    quantity_label->set_text(std::to_string(stats_->stack_weight()) + "g");
   else
     quantity_label->set_text(std::to_string(stats_->quantity));
   // A removal tool's count is kept but never shown, however the slot got it.
   quantity_label->set_visible(!holds_tool());
 }
 
-void InventorySlot::clear_slot() {
-  stats_.reset();
-  icon->set_texture(nullptr);
-  quantity_label->set_text("0");
-  quantity_label->hide();
-}
+void InventorySlot::clear_slot() { set_stats(nullptr); }
 
 bool InventorySlot::is_current() const {
   const InventoryGrid* g = grid();
@@ -127,6 +129,8 @@ bool InventorySlot::unhandled_input(const engine::InputEvent& event) {
   if (event.pointer.type == engine::PointerEvent::Type::Press) {
     mouse_button_pressed = true;
     is_placing = true;
+    placed_in_press_ = false;
+    if (!stats_ && is_current()) Game::of(*this).toast().refuse("No item left in this slot");
   } else {
     mouse_button_pressed = false;
     is_placing = false;
@@ -182,7 +186,12 @@ void InventorySlot::use_object() {
   play_use_sound(sound());
   // The placer may empty this slot (set_stats(nullptr)) when the stack runs out.
   const std::shared_ptr<ItemDefinition> item = stats_;
+  const std::int64_t before = item->quantity;
+  Toast& toast = Game::of(*this).toast();
+  toast.set_refusals_quiet(placed_in_press_);
   place(*item);
+  toast.set_refusals_quiet(false);
+  if (item->quantity < before) placed_in_press_ = true;
   if (stats_ && stats_->quantity > 0) {
     show_amount_text();
   } else {
@@ -225,9 +234,13 @@ bool InventorySlot::accepts_slot(const engine::DragData& data) const {
 void InventorySlot::exchange_with(const engine::DragData& data) {
   auto* other = dynamic_cast<InventorySlot*>(data.source.get());
   if (other == nullptr || other == this) return;
+  if (InventoryGrid* g = grid(); g != nullptr && g->shows_inventory()) {
+    g->inventory().exchange(index_, other->index_);
+    return;
+  }
   std::shared_ptr<ItemDefinition> mine = stats_;
-  set_stats(other->stats_);
-  other->set_stats(std::move(mine));
+  show(other->stats_);
+  other->show(std::move(mine));
 }
 
 void InventorySlot::draw(engine::Renderer& renderer) {

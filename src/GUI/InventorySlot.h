@@ -32,9 +32,12 @@ class InventorySlot : public engine::DragButton {
 
   int index() const { return index_; }
   InventoryGrid* grid() const;
-  // The item held, or null. Assigning redraws the slot by the display rule.
+  // The item shown, or null. Assigning puts it into the grid's inventory, which has the slot
+  // redraw (a slot outside a shown inventory redraws at once).
   const std::shared_ptr<ItemDefinition>& stats() const { return stats_; }
   void set_stats(std::shared_ptr<ItemDefinition> item);
+  // Shows `item` by the display rule; the grid's view of its inventory calls it.
+  void show(std::shared_ptr<ItemDefinition> item);
   // The slot's count or weight text; grids and placers also set it directly.
   engine::Label* quantity_label = nullptr;
   // The slot's picture.
@@ -48,7 +51,7 @@ class InventorySlot : public engine::DragButton {
 
   // The count (or, for a weighed item, the weight with "g") as the visible text.
   void show_amount_text();
-  // No item, no picture, text "0", hidden.
+  // No item, no picture, text "0", hidden (in the inventory too).
   void clear_slot();
   bool is_current() const;
   bool holds_placeable() const;
@@ -108,6 +111,8 @@ class InventorySlot : public engine::DragButton {
   std::shared_ptr<ItemDefinition> stats_;
   bool just_placed_ = false;
   bool just_removed_ = false;
+  // This press has placed something: the cells a held press goes on over refuse quietly.
+  bool placed_in_press_ = false;
   std::shared_ptr<engine::Texture> frame_;
   std::shared_ptr<engine::Texture> frame_focused_;
   engine::Connection pressed_connection_;

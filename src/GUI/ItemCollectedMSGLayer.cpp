@@ -1,6 +1,5 @@
 #include "GUI/ItemCollectedMSGLayer.h"
 
-#include "GUI/ItemStack.h"
 #include "Game.h"
 
 namespace game {
@@ -17,7 +16,7 @@ void ItemCollectedMSGLayer::send_message(const ItemDefinition& item,
                                          std::optional<std::int64_t> quantity) {
   label_->clear();
   if (weight || quantity) {
-    const std::string picture = item_stack::message_picture(item);
+    const std::string picture = item.message_picture();
     label_->add_image(picture.empty() ? nullptr : Game::of(*this).renderer().texture(picture),
                       {picture_size, picture_size});
     label_->append_text(" " + item.name);

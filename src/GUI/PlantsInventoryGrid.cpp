@@ -7,19 +7,10 @@
 namespace game {
 
 PlantsInventoryGrid::PlantsInventoryGrid()
-    : InventoryGrid("PlantsInventoryGrid",
-                    GridRules{"plants",
-                              {"HarvestCrops"},
-                              "HarvestCrops",
-                              {"HarvestCrops"},
-                              true,
-                              true,
-                              true,
-                              true,
-                              false},
-                    GridStore{&Inventorymanager::shared_plant_inventory,
-                              &Inventorymanager::save_shared_plant_inventory,
-                              "Error: Resource path for PlacingPlants not found: "}) {
+    : InventoryGrid(
+          "PlantsInventoryGrid", ItemKind::plants,
+          GridRules{
+              .kind_text = "plants", .refused_use = {"HarvestCrops"}, .sell_by_weight_too = true}) {
   plants_inventory_slots = build_slots<plants_drag_and_drop>();
 }
 

@@ -1,8 +1,10 @@
 #include "GUI/PlantsShopPanel.h"
 
-#include "GUI/PlantsInventoryGrid.h"
-#include "GameLevel/map_level.h"
+#include <numeric>
+
+#include "GUI/DurationText.h"
 #include "OthersFunction/AddItemFunction.h"
+#include "Plants/PlantsAbstract.h"
 
 namespace game {
 
@@ -10,8 +12,14 @@ PlantsShopPanel::PlantsShopPanel(std::string name, std::shared_ptr<PlacingPlants
                                  std::int64_t quantity)
     : ShopCard(std::move(name), quantity, false, true), plantspurchase(std::move(stats)) {}
 
-InventoryGrid& PlantsShopPanel::receiving_grid() const {
-  return map_level::of(*this).plants_grid();
+std::string PlantsShopPanel::facts() const {
+  // A seed: how long it takes to ripen and what its crop weighs.
+  if (!plantspurchase || !plantspurchase->harvested_item_scene) return ShopCard::facts();
+  const PlacingPlants& crop = *plantspurchase->harvested_item_scene;
+  const auto times = PlantsAbstract::stage_times(*plantspurchase);
+  const std::int64_t ripens = std::accumulate(times.begin(), times.end() - 1, std::int64_t{0});
+  return "Ripe in " + duration_text(static_cast<double>(ripens)) + ",\n" +
+         std::to_string(crop.min_weight) + "-" + std::to_string(crop.max_weight) + " g";
 }
 
 void PlantsShopPanel::router_add(AddItemFunction& router) {

@@ -7,18 +7,11 @@
 namespace game {
 
 ResourcesInventoryGrid::ResourcesInventoryGrid()
-    : InventoryGrid("ResourcesInventoryGrid",
-                    GridRules{"resources",
-                              {"Resources Food", "Some Other"},
-                              "",
-                              {"Resources Food"},
-                              true,
-                              true,
-                              true,
-                              false,
-                              false},
-                    GridStore{&Inventorymanager::shared_resource_inventory,
-                              &Inventorymanager::save_shared_resource_inventory, ""}) {
+    : InventoryGrid("ResourcesInventoryGrid", ItemKind::resources,
+                    GridRules{.kind_text = "resources",
+                              .refused_use = {"Resources Food"},
+                              .sell_by_weight_too = true,
+                              .add_announces = false}) {
   resources_inventory_slots = build_slots<resources_inventory_drag_and_drop>();
 }
 

@@ -42,7 +42,7 @@ void FileTransaction::hold_save() {
     held_.push_back({true, Inventorymanager::count});
 }
 
-void FileTransaction::hold_inventory(Inventorymanager::Inventory which) {
+void FileTransaction::hold_inventory(Inventorymanager::Which which) {
   if (std::find(held_.begin(), held_.end(), Held{false, which}) == held_.end())
     held_.push_back({false, which});
 }

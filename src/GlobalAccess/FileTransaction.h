@@ -58,13 +58,13 @@ class FileTransaction final {
 
   // Called by the stores instead of writing.
   void hold_save();
-  void hold_inventory(Inventorymanager::Inventory which);
+  void hold_inventory(Inventorymanager::Which which);
   void release();
   void refuse(const std::string& why, bool save_held);
 
   struct Held {
     bool save;
-    Inventorymanager::Inventory inventory;
+    Inventorymanager::Which inventory;
     bool operator==(const Held&) const = default;
   };
 

@@ -1,6 +1,5 @@
 #include "GlobalAccess/Inventorymanager.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -44,6 +43,37 @@ std::string text_of(const nlohmann::json& record, const char* key) {
   return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+// The stacking rules of each kind, in ItemKind's order.
+InventoryRules rules_of(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::plants:
+      return {.weight_capped = {"HarvestCrops"},
+              .weighed = "HarvestCrops",
+              .stack_into_empty_slot = true,
+              .sale_needs_no_weight = true,
+              .missing_prefix = "Error: Resource path for PlacingPlants not found: "};
+    case ItemKind::resources:
+      return {.weight_capped = {"Resources Food", "Some Other"},
+              .weighed = "",
+              .stack_into_empty_slot = true,
+              .sale_needs_no_weight = true,
+              .missing_prefix = ""};
+    case ItemKind::animals:
+    case ItemKind::decorations:
+    case ItemKind::tiles:
+      break;
+  }
+  const std::string_view missing =
+      kind == ItemKind::animals       ? "Error: Resource path for PlacingAnimal not found: "
+      : kind == ItemKind::decorations ? "Error: Resource path for PlacingDecoration not found: "
+                                      : "";
+  return {.weight_capped = {},
+          .weighed = "",
+          .stack_into_empty_slot = false,
+          .sale_needs_no_weight = false,
+          .missing_prefix = missing};
+}
+
 }  // namespace
 
 const std::array<Inventorymanager::Store, Inventorymanager::count> Inventorymanager::stores = {{
@@ -61,6 +91,22 @@ Inventorymanager::Inventorymanager(std::filesystem::path data_dir, engine::Conso
                                    const engine::Clock& clock)
     : data_dir_(std::move(data_dir)), console_(console), clock_(clock) {
   for (const Store& store : stores) engine::remove_stale_temporaries(data_dir_ / store.file);
+  for (std::size_t i = 0; i < inventories_.size(); ++i) {
+    const auto kind = static_cast<ItemKind>(i);
+    inventories_[i] = std::make_unique<Inventory>(kind, rules_of(kind), *this);
+  }
+}
+
+Inventorymanager::~Inventorymanager() = default;
+
+const std::vector<InventoryRecord>& Inventorymanager::records(ItemKind kind) const {
+  return this->*stores[static_cast<std::size_t>(kind)].list;
+}
+
+void Inventorymanager::write(ItemKind kind, std::vector<InventoryRecord> records) {
+  const auto which = static_cast<Which>(kind);
+  this->*stores[which].list = std::move(records);
+  save(which);
 }
 
 void Inventorymanager::save_shared_tile_inventory() { save(tiles); }
@@ -117,13 +163,11 @@ std::optional<std::vector<InventoryRecord>> Inventorymanager::read_records(
   return records;
 }
 
-void Inventorymanager::keep_unrestored_copy(std::vector<InventoryRecord> Inventorymanager::*list,
+void Inventorymanager::keep_unrestored_copy(ItemKind kind,
                                             const std::vector<InventoryRecord>& records,
                                             std::size_t left_out) {
-  const auto store =
-      std::find_if(stores.begin(), stores.end(), [&](const Store& s) { return s.list == list; });
-  if (store == stores.end()) return;
-  keep_copy(*store, file_text(records, store->with_weight), left_out);
+  const Store& store = stores[static_cast<std::size_t>(kind)];
+  keep_copy(store, file_text(records, store.with_weight), left_out);
 }
 
 void Inventorymanager::keep_copy(const Store& store, std::string_view text, std::size_t left_out) {
@@ -159,7 +203,7 @@ void Inventorymanager::set_aside_unread_files() {
   }
 }
 
-bool Inventorymanager::set_aside_if_pending(Inventory which) {
+bool Inventorymanager::set_aside_if_pending(Which which) {
   if (!unreadable_in_place_[which]) return true;
   const auto file = data_dir_ / stores[which].file;
   const auto moved =
@@ -177,7 +221,7 @@ std::vector<std::string_view> Inventorymanager::file_names() {
   return names;
 }
 
-std::optional<engine::FileWrite> Inventorymanager::file_write(Inventory which, std::string* why) {
+std::optional<engine::FileWrite> Inventorymanager::file_write(Which which, std::string* why) {
   const Store& store = stores[which];
   if (!set_aside_if_pending(which)) {
     if (why != nullptr) *why = std::string("cannot set aside the unreadable ") + store.file;
@@ -186,13 +230,13 @@ std::optional<engine::FileWrite> Inventorymanager::file_write(Inventory which, s
   return engine::FileWrite{store.file, file_text(this->*store.list, store.with_weight), {}};
 }
 
-void Inventorymanager::saved(Inventory which) {
+void Inventorymanager::saved(Which which) {
   const Store& store = stores[which];
   console_.print(std::string("Saved ") + store.file + ": " +
                  std::to_string((this->*store.list).size()) + " records.");
 }
 
-void Inventorymanager::save(Inventory which) {
+void Inventorymanager::save(Which which) {
   if (holder_ != nullptr) {
     holder_->hold_inventory(which);
     return;
@@ -202,7 +246,7 @@ void Inventorymanager::save(Inventory which) {
   saved(which);
 }
 
-void Inventorymanager::load(Inventory which) {
+void Inventorymanager::load(Which which) {
   const Store& store = stores[which];
   const auto file = data_dir_ / store.file;
   std::error_code ec;

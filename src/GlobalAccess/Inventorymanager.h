@@ -3,12 +3,16 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "GlobalAccess/Inventory.h"
+#include "GlobalAccess/InventoryRecord.h"
+#include "GlobalAccess/ItemKind.h"
 #include "engine/io/FileTransaction.h"
 
 namespace engine {
@@ -20,33 +24,30 @@ namespace game {
 
 class FileTransaction;
 
-// One stack of a shared inventory, as its file keeps it.
-struct InventoryRecord {
-  // Asset path of the stack's icon.
-  std::string icon;
-  // Written for reference, never read back by the grids.
-  std::string name;
-  std::int64_t quantity = 0;
-  // Load path of the item definition; it identifies the item.
-  std::string resource_path;
-  // Grams; kept in the plant and resource files only.
-  std::int64_t weight = 0;
-
-  bool operator==(const InventoryRecord&) const = default;
-};
-
-// The persistent form of the five shared inventories: one list of records each, written to and
-// read from one plain JSON file each in the data folder. A writer replaces a list whole, then
-// calls its save. Every write is atomic; an unreadable file is set aside before it could be
-// replaced. While a FileTransaction is open, saves are held for it.
+// The five shared inventories: the live ones (Inventory, one per ItemKind, with its slots and
+// rules) and their persistent form: one list of records each, written to and read from one plain
+// JSON file each in the data folder. A writer replaces a list whole, then calls its save. Every
+// write is atomic; an unreadable file is set aside before it could be replaced. While a
+// FileTransaction is open, saves are held for it.
 class Inventorymanager final {
  public:
   // `console` and `clock` (the time that names set-aside files) must outlive this. Removes the
   // temporary files that killed writes left (no other process writes these files).
   Inventorymanager(std::filesystem::path data_dir, engine::Console& console,
                    const engine::Clock& clock);
+  ~Inventorymanager();
   Inventorymanager(const Inventorymanager&) = delete;
   Inventorymanager& operator=(const Inventorymanager&) = delete;
+
+  // The live inventory of a kind.
+  Inventory& inventory(ItemKind kind) { return *inventories_[static_cast<std::size_t>(kind)]; }
+  const Inventory& inventory(ItemKind kind) const {
+    return *inventories_[static_cast<std::size_t>(kind)];
+  }
+  // The persistent list of a kind, and its write: the list becomes `records`, then its save runs.
+  const std::vector<InventoryRecord>& records(ItemKind kind) const;
+  void write(ItemKind kind, std::vector<InventoryRecord> records);
+  engine::Console& console() const { return console_; }
 
   std::vector<InventoryRecord> shared_tile_inventory;
   std::vector<InventoryRecord> shared_plant_inventory;
@@ -70,11 +71,11 @@ class Inventorymanager final {
   void load_shared_resource_inventory();
   void load_shared_decoration_inventory();
 
-  // Writes `records` (the list as the grid fill found it) beside the file of `list`, as
+  // Writes `records` (the list as the fill found it) beside the file of `kind`, as
   // "<file>.unrestored-<unix seconds>", and says so: `left_out` of them found no definition or no
   // slot, and the next write of the list will leave them out.
-  void keep_unrestored_copy(std::vector<InventoryRecord> Inventorymanager::*list,
-                            const std::vector<InventoryRecord>& records, std::size_t left_out);
+  void keep_unrestored_copy(ItemKind kind, const std::vector<InventoryRecord>& records,
+                            std::size_t left_out);
 
   // At a true first start (no save, no backup) the inventory files belong to no save this game
   // can read: each one present is renamed to "<file>.unread-<unix seconds>", with a line, before
@@ -103,7 +104,8 @@ class Inventorymanager final {
  private:
   friend class FileTransaction;
 
-  enum Inventory { tiles, plants, animals, resources, decorations, count };
+  // In ItemKind's order.
+  enum Which { tiles, plants, animals, resources, decorations, count };
   struct Store {
     std::vector<InventoryRecord> Inventorymanager::*list;
     const char* file;
@@ -113,24 +115,25 @@ class Inventorymanager final {
   };
   static const std::array<Store, count> stores;
 
-  void save(Inventory which);
-  void load(Inventory which);
+  void save(Which which);
+  void load(Which which);
   // The file's new contents, or none (`why` set) when an unreadable file there cannot be set
   // aside.
-  std::optional<engine::FileWrite> file_write(Inventory which, std::string* why);
+  std::optional<engine::FileWrite> file_write(Which which, std::string* why);
   // Prints the line of a written file.
-  void saved(Inventory which);
+  void saved(Which which);
   // Writes `text` beside the store's file as "<file>.unrestored-<unix seconds>", and says that
   // `left_out` records could not be restored.
   void keep_copy(const Store& store, std::string_view text, std::size_t left_out);
   // True when no unreadable file of that inventory waits to be set aside.
-  bool set_aside_if_pending(Inventory which);
+  bool set_aside_if_pending(Which which);
 
   std::filesystem::path data_dir_;
   engine::Console& console_;
   const engine::Clock& clock_;
   std::array<bool, count> unreadable_in_place_{};
   FileTransaction* holder_ = nullptr;
+  std::array<std::unique_ptr<Inventory>, count> inventories_;
 };
 
 }  // namespace game

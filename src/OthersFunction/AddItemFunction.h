@@ -4,19 +4,17 @@
 #include <memory>
 
 #include "CustomResourceScripts/ItemDefinition.h"
+#include "GlobalAccess/ItemKind.h"
 #include "engine/core/Node.h"
 
 namespace game {
 
-class AnimalsInventoryGrid;
-class DecorationsInventoryGrid;
-class PlantsInventoryGrid;
-class ResourcesInventoryGrid;
-class TilesInventoryGrid;
+class Inventory;
 
-// The level's router for taking a new item into a grid: each add passes on to its grid only
-// while that grid has an empty slot. Callers try the grid's stack operation first and come here
-// when it answers no. It reaches the five grids through the level's context.
+// The level's router for taking a new item into an inventory: each add passes on to its
+// inventory only while that one has an empty slot. Callers try the inventory's stack operation
+// first and come here when it answers no. It reaches the five inventories through the game's
+// store.
 class AddItemFunction final : public engine::Node {
  public:
   AddItemFunction() : Node("AddItemFunction") {}
@@ -26,12 +24,12 @@ class AddItemFunction final : public engine::Node {
                        std::int64_t quantity_or_weight, bool is_crop = false);
   void animals_add_item(const std::shared_ptr<ItemDefinition>& stats,
                         std::int64_t quantity_or_weight);
-  // The third argument is not passed on: the resources grid counts every stack.
+  // The third argument is not passed on: the resources inventory counts every stack.
   void resources_add_item(const std::shared_ptr<ItemDefinition>& stats,
                           std::int64_t quantity_or_weight, bool is_resource = false);
   void decorations_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity);
 
-  // True when the grid is not full.
+  // True when the inventory is not full.
   bool block_tiles_inventory_has_empty_slot() const;
   bool plants_inventory_has_empty_slot() const;
   bool animals_inventory_has_empty_slot() const;
@@ -39,6 +37,9 @@ class AddItemFunction final : public engine::Node {
   bool decorations_inventory_has_empty_slot() const;
 
   std::string class_name() const override { return "AddItemFunction"; }
+
+ private:
+  Inventory& inventory(ItemKind kind) const;
 };
 
 }  // namespace game

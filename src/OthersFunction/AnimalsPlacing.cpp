@@ -7,8 +7,8 @@
 #include "Animals/AnimalRecord.h"
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "GUI/AnimalPopUpBoard.h"
-#include "GUI/AnimalsInventoryGrid.h"
 #include "GUI/AwaySummary.h"
+#include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/WallBody.h"
 #include "GameLevel/map_level.h"
@@ -83,6 +83,7 @@ void AnimalsPlacing::place_animals(const std::shared_ptr<PlacingAnimal>& animals
   BlockTilesPlacing& blocks = level.block_tiles_placing();
   if (holds(blocks.occupied_cells, cell) || holds(blocks.environment_cells, cell)) {
     game.console().print("Tile is occupied. Cannot place an animal here.");
+    game.toast().refuse("This cell is already taken");
     return;
   }
   if (animalstats->resource_path.empty()) {
@@ -91,7 +92,7 @@ void AnimalsPlacing::place_animals(const std::shared_ptr<PlacingAnimal>& animals
   }
   // The inventory file and the save take the animal together or not at all.
   FileTransaction transaction(game);
-  if (level.animals_grid) level.animals_grid().keep_in(transaction);
+  game.inventorymanager().inventory(ItemKind::animals).keep_in(transaction);
   transaction.on_refused([this, &blocks, occupied = blocks.occupied_cells] {
     blocks.occupied_cells = occupied;
     animal_just_placed = false;
@@ -112,8 +113,7 @@ void AnimalsPlacing::place_animals(const std::shared_ptr<PlacingAnimal>& animals
 }
 
 void AnimalsPlacing::reduce_animal_inventory_quantity(const PlacingAnimal& animalstats) {
-  if (AnimalsInventoryGrid* grid = map_level::of(*this).animals_grid.get())
-    grid->take_one(animalstats.name);
+  Game::of(*this).inventorymanager().inventory(ItemKind::animals).take_one(animalstats.name);
 }
 
 AnimalRecord AnimalsPlacing::record_of(const AnimalAbstract& animal) const {

@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "CustomResourceScripts/PlacingDecoration.h"
-#include "GUI/DecorationsInventoryGrid.h"
+#include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/DamagedRecord.h"
 #include "GlobalAccess/FileTransaction.h"
+#include "GlobalAccess/Inventorymanager.h"
 #include "OtherObject/DecorationAbstract.h"
 #include "engine/core/SceneTree.h"
 #include "engine/render/AnimatedSprite.h"
@@ -65,17 +66,22 @@ bool DecorationPlacing::place_decorations(
   if (!decorationstats || decorationstats->quantity <= 0) return false;
   if (decorations_just_placed) return false;
   const CellPos cell = cell_under_pointer();
-  if (holds(occupied_cells, cell)) return false;
+  if (holds(occupied_cells, cell)) {
+    Game::of(*this).toast().refuse("A decoration already stands here");
+    return false;
+  }
   const engine::TileMap& map = map_level::of(*this).tile_map();
   const int layer = static_cast<int>(decorationstats->tile_layer_index);
   // Decorations stand only where seeds could be planted.
   if (!map.has_tile(layer, {cell.x, cell.y}) ||
-      !map.tile_bool(layer, {cell.x, cell.y}, "can_place_plants"))
+      !map.tile_bool(layer, {cell.x, cell.y}, "can_place_plants")) {
+    Game::of(*this).toast().refuse("Decorations stand on mud tiles");
     return false;
+  }
 
   // The inventory and the save take the decoration together or not at all.
   FileTransaction transaction(Game::of(*this));
-  map_level::of(*this).decorations_grid().keep_in(transaction);
+  Game::of(*this).inventorymanager().inventory(ItemKind::decorations).keep_in(transaction);
   transaction.on_refused([this, occupied = occupied_cells, placed = decorations_just_placed] {
     occupied_cells = occupied;
     decorations_just_placed = placed;
@@ -123,7 +129,7 @@ bool DecorationPlacing::remove_decorations() {
 }
 
 void DecorationPlacing::reduce_decoration_inventory_quantity(const PlacingDecoration& stats) {
-  map_level::of(*this).decorations_grid().take_one(stats.name);
+  Game::of(*this).inventorymanager().inventory(ItemKind::decorations).take_one(stats.name);
 }
 
 void DecorationPlacing::save_decoration_data(const CellPos& position,

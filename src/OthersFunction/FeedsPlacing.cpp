@@ -7,7 +7,7 @@
 
 #include "CustomResourceScripts/ResourcesProduce.h"
 #include "GUI/AwaySummary.h"
-#include "GUI/ResourcesInventoryGrid.h"
+#include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/DamagedRecord.h"
@@ -56,11 +56,14 @@ void FeedsPlacing::place_foods(const std::shared_ptr<ResourcesProduce>& statsfee
   const engine::Cell at = level.tile_map().cell_at(pointer);
   const CellPos cell{at.x, at.y};
   BlockTilesPlacing& blocks = level.block_tiles_placing();
-  if (holds(blocks.occupied_cells, cell) || holds(blocks.environment_cells, cell)) return;
+  if (holds(blocks.occupied_cells, cell) || holds(blocks.environment_cells, cell)) {
+    Game::of(*this).toast().refuse("This spot is taken: put the feed on free ground");
+    return;
+  }
 
   // The inventory file and the save take the feed together or not at all.
   FileTransaction transaction(Game::of(*this));
-  if (level.resources_grid) level.resources_grid().keep_in(transaction);
+  Game::of(*this).inventorymanager().inventory(ItemKind::resources).keep_in(transaction);
   transaction.on_refused([this, &blocks, occupied = blocks.occupied_cells] {
     blocks.occupied_cells = occupied;
     food_just_placed = false;
@@ -83,8 +86,7 @@ void FeedsPlacing::place_foods(const std::shared_ptr<ResourcesProduce>& statsfee
 }
 
 void FeedsPlacing::reduce_feed_inventory_quantity(const ResourcesProduce& statsfeed) {
-  if (ResourcesInventoryGrid* grid = map_level::of(*this).resources_grid.get())
-    grid->take_one(statsfeed.name);
+  Game::of(*this).inventorymanager().inventory(ItemKind::resources).take_one(statsfeed.name);
 }
 
 FeedRecord FeedsPlacing::record_of(const FoodFedAbstract& feed) const {

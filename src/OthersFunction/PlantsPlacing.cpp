@@ -1,12 +1,11 @@
 #include "OthersFunction/PlantsPlacing.h"
 
 #include <algorithm>
-#include <charconv>
 #include <vector>
 
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "GUI/AwaySummary.h"
-#include "GUI/PlantsInventoryGrid.h"
+#include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/DamagedRecord.h"
@@ -16,6 +15,7 @@
 #include "GlobalAccess/Saveloadmanager.h"
 #include "OthersFunction/CropRecord.h"
 #include "Plants/PlantsAbstract.h"
+#include "engine/core/RealText.h"
 #include "engine/core/SceneTree.h"
 #include "engine/tilemap/TileMap.h"
 
@@ -30,11 +30,7 @@ bool holds(const std::vector<CellPos>& cells, const CellPos& c) {
 }
 
 // The shortest text that reads back as the same number: 45.5, 100, 1780315200.25.
-std::string number_text(double value) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  return {buffer, end};
-}
+std::string number_text(double value) { return engine::write_real(value); }
 
 // The Unix second at which the recorded plant ripened or will ripen.
 double ripe_at(const CropRecord& record, const PlantsAbstract& plant) {
@@ -104,14 +100,19 @@ bool PlantsPlacing::place_plants(const std::shared_ptr<PlacingPlants>& plantstat
   if (map == nullptr || !plantstats || plantstats->quantity <= 0 || plant_just_planted)
     return false;
   const CellPos cell = cell_at(from_frame(tree()->pointer_position()));
-  if (holds(occupied_cells, cell)) return false;
+  if (holds(occupied_cells, cell)) {
+    Game::of(*this).toast().refuse("A plant already grows here");
+    return false;
+  }
   const int layer = static_cast<int>(plantstats->tile_layer_index);
-  if (!map->tile_bool(layer, {cell.x, cell.y}, plant_property)) return false;
+  if (!map->tile_bool(layer, {cell.x, cell.y}, plant_property)) {
+    Game::of(*this).toast().refuse("Seeds grow on mud tiles");
+    return false;
+  }
 
   // The inventory and the save take the seed together or not at all.
   FileTransaction transaction(Game::of(*this));
-  if (PlantsInventoryGrid* grid = map_level::of(*this).plants_grid.get())
-    grid->keep_in(transaction);
+  Game::of(*this).inventorymanager().inventory(ItemKind::plants).keep_in(transaction);
   // Its start step runs as it is added: the record written below holds its first update.
   auto& plant = static_cast<PlantsAbstract&>(add_child(create_plant(plantstats, cell)));
   transaction.on_refused([this, planted = engine::NodeHandle<PlantsAbstract>(&plant),
@@ -238,8 +239,7 @@ void PlantsPlacing::restore(const CropRecord& record) {
 }
 
 void PlantsPlacing::reduce_plant_inventory_quantity(PlacingPlants& plantstats) {
-  if (PlantsInventoryGrid* grid = map_level::of(*this).plants_grid.get())
-    grid->take_one(plantstats.name);
+  Game::of(*this).inventorymanager().inventory(ItemKind::plants).take_one(plantstats.name);
 }
 
 }  // namespace game

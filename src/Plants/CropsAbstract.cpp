@@ -7,12 +7,12 @@
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "GUI/FloatingButton.h"
 #include "GUI/ItemCollectedMSGLayer.h"
-#include "GUI/PlantsInventoryGrid.h"
 #include "GUI/Theme.h"
 #include "Game.h"
 #include "GameLevel/PhysicsLayers.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
+#include "GlobalAccess/Inventorymanager.h"
 #include "Music/SoundAssets.h"
 #include "Music/SoundPlayer.h"
 #include "engine/core/SceneTree.h"
@@ -122,11 +122,11 @@ void CropsAbstract::add_to_inventory() {
     return;
   }
   ItemCollectedMSGLayer* message = parts->item_collected_msg_layer.get();
-  PlantsInventoryGrid& grid = parts->plants_grid();
+  Inventory& plants = game.inventorymanager().inventory(ItemKind::plants);
   FileTransaction transaction(game);
-  grid.keep_in(transaction, statscrops);
+  plants.keep_in(transaction, statscrops);
   // A crop the inventory refuses stays where it lies, to be picked up once there is room.
-  if (!grid.stack_plants_purchase(statscrops, weight, true)) {
+  if (!plants.stack(statscrops, weight, true)) {
     const std::string note = "No room for " + statscrops->name + " in the plants inventory";
     game.console().print(note);
     if (message != nullptr) message->send_note(note);

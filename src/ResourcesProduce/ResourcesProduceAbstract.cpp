@@ -5,12 +5,12 @@
 #include "CustomResourceScripts/ResourcesProduce.h"
 #include "GUI/FloatingButton.h"
 #include "GUI/ItemCollectedMSGLayer.h"
-#include "GUI/ResourcesInventoryGrid.h"
 #include "GUI/Theme.h"
 #include "Game.h"
 #include "GameLevel/PhysicsLayers.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
+#include "GlobalAccess/Inventorymanager.h"
 #include "Music/SoundAssets.h"
 #include "Music/SoundPlayer.h"
 #include "engine/core/SceneTree.h"
@@ -83,9 +83,9 @@ void ResourcesProduceAbstract::add_to_inventory() {
   ItemCollectedMSGLayer* message = level->item_collected_msg_layer.get();
   // A write the disk refuses takes the pieces back out, and the pickup stays to be tapped again.
   FileTransaction transaction(game);
-  ResourcesInventoryGrid& grid = level->resources_grid();
-  grid.keep_in(transaction, statsresources);
-  const bool taken = grid.stack_resources_purchase(statsresources, quantity, false);
+  Inventory& resources = game.inventorymanager().inventory(ItemKind::resources);
+  resources.keep_in(transaction, statsresources);
+  const bool taken = resources.stack(statsresources, quantity, false);
   if (taken) keeper_.forget(*this);
   if (!transaction.commit()) return;
   if (!taken) {

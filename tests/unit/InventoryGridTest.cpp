@@ -6,7 +6,6 @@
 #include "GUI/InventoryLayer.h"
 #include "GUI/InventorySlot.h"
 #include "GUI/ItemInfoTipsBoard.h"
-#include "GUI/ItemStack.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "GUI/ResourcesInventoryGrid.h"
 #include "GUI/TilesInventoryGrid.h"
@@ -20,7 +19,6 @@
 using game::InventoryGrid;
 using game::PlacingObjectTiles;
 using game::PlacingPlants;
-using game::ResourcesProduce;
 
 namespace {
 
@@ -97,23 +95,6 @@ TEST_F(InventoryGridTest, TheWeightCapAllowsExactly99999AndCountsSeedsAsPieces) 
   plants().plants_add_item(seeds, 5);
   EXPECT_EQ(seeds->quantity, 5);
   EXPECT_EQ(plants().slots()[3]->quantity_label->text(), "5");
-}
-
-TEST_F(InventoryGridTest, ItemsStackByNameAndEveryAddWritesTheFile) {
-  auto first = item<ResourcesProduce>("Egg", "Resources Food");
-  auto second = item<ResourcesProduce>("Egg", "Resources Food");  // another definition, same name
-  resources().resources_add_item(first, 2);
-  EXPECT_TRUE(resources().stack_resources_purchase(second, 3));
-  EXPECT_EQ(first->quantity, 5);
-  EXPECT_EQ(resources().slots()[1]->stats(), nullptr);
-  first->resource_path = "Catalog/Produce/Egg.json";
-  first->icon = "Produce/Egg.svg";
-  first->weight = 60;
-  resources().resources_add_item(first, 1, true);  // the resources grid counts every stack
-  EXPECT_EQ(first->quantity, 6);
-  EXPECT_EQ(
-      file("shared_resource_inventory.json"),
-      R"([{"icon":"Produce/Egg.svg","name":"Egg","quantity":6,"resource_path":"Catalog/Produce/Egg.json","weight":60}])");
 }
 
 TEST_F(InventoryGridTest, SellingPaysThroughTheWalletAndEmptiesASoldOutSlot) {
@@ -279,56 +260,6 @@ TEST_F(FileFillTest, RecordsPastTheWeightCapAreRestoredWholeAndAnUnchangedFileIs
   EXPECT_FALSE(plants().stack_plants_purchase(plants().slots()[1]->stats(), 1));
   EXPECT_EQ(plants().slots()[1]->stats()->quantity, 12345);
   EXPECT_EQ(plant_file(), records);
-}
-
-TEST_F(FileFillTest, MergedRecordsKeepEachStackWithinTheLimitAndTheFileIsWrittenOnce) {
-  struct Case {
-    const char* name;
-    std::vector<game::InventoryRecord> records;
-    std::vector<std::int64_t> stacks;  // the amounts of the slots, in order
-    int writes;
-  };
-  const std::vector<Case> cases{
-      {"two counted records",
-       {{"", "", 99998, seed, 0}, {"", "", 70000, seed, 0}},
-       {99999, 69999},
-       1},
-      {"two crop records",
-       {{"", "", 0, lettuce, 60000}, {"", "", 0, lettuce, 50000}},
-       {99999, 10001},
-       1},
-      {"a record over the limit is passed over",
-       {{"", "", 150000, seed, 0}, {"", "", 5, seed, 0}},
-       {5},
-       0},
-      {"a record below nothing is passed over",
-       {{"", "", 99999, seed, 0}, {"", "", -5, seed, 0}},
-       {99999},
-       0},
-      {"25 records of one item",
-       std::vector<game::InventoryRecord>(25, {"", "", 7, seed, 0}),
-       {175},
-       1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    put_plant_file(c.records);
-    t.console().clear_captured();
-    enter();
-    std::vector<std::int64_t> stacks;
-    for (const auto* slot : plants().slots())
-      if (slot->stats())
-        stacks.push_back(slot->stats()->type == "HarvestCrops"
-                             ? game::item_stack::weight(*slot->stats())
-                             : slot->stats()->quantity);
-    EXPECT_EQ(stacks, c.stacks);
-    EXPECT_EQ(plant_writes(), c.writes);
-    EXPECT_EQ(plant_file().size(), c.stacks.size());
-    // Entering again finds the file as it left it: nothing to write.
-    t.console().clear_captured();
-    enter();
-    EXPECT_EQ(plant_writes(), 0);
-  }
 }
 
 TEST_F(FileFillTest, RecordsBeyondEverySlotAreKeptInACopyAndTheRestLoaded) {

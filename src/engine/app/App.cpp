@@ -10,9 +10,15 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 #endif
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "engine/io/AssetPath.h"
 #include "engine/ui/Control.h"
+#ifdef __EMSCRIPTEN__
+#include <nlohmann/json.hpp>
+#endif
 
 namespace engine {
 namespace {
@@ -39,8 +45,14 @@ int x_error(Display* /*display*/, XErrorEvent* event) {
 }
 #endif
 
-// The largest window of the frame's proportions that fits the display's usable area.
+// The largest window of the frame's proportions that fits the display's usable area. In the
+// browser the canvas is the frame itself, and the page letterboxes it to the screen.
 void window_size_for_display(int& w, int& h) {
+#ifdef __EMSCRIPTEN__
+  w = Renderer::logical_width;
+  h = Renderer::logical_height;
+  return;
+#endif
   SDL_Rect usable{0, 0, Renderer::logical_width, Renderer::logical_height};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
   const double scale = std::min(
@@ -85,9 +97,11 @@ std::unique_ptr<App> App::open(bool headless, const std::filesystem::path& asset
     return std::unique_ptr<App>(new App(nullptr, std::move(renderer)));
   }
   // Without a Wayland session, probing Wayland only prints noise before our one-line message.
+#ifndef __EMSCRIPTEN__
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
   if ((wayland == nullptr || *wayland == '\0') && SDL_getenv("SDL_VIDEODRIVER") == nullptr)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
 #ifdef SKYACRE_HAVE_X11
   // Before SDL opens the display: SDL keeps the handler it finds and puts it back when it closes
   // the display, where the last requests about a window destroyed from outside fail too.
@@ -238,7 +252,9 @@ void App::on_finger(std::uint32_t type, long id, Vec2 at) {
       second_at_ = at;
       pinching_ = true;
       held_ = false;
-      tree_->push_input(InputEvent::make_pointer(PointerEvent::Type::Release, finger_at_, false));
+      InputEvent ended = InputEvent::make_pointer(PointerEvent::Type::Release, finger_at_, false);
+      ended.pointer.cancelled = true;
+      tree_->push_input(ended);
     }
     return;
   }
@@ -308,6 +324,10 @@ void App::frame() {
       } else {
         SDL_StopTextInput();
       }
+#ifdef __EMSCRIPTEN__
+      // A phone shows its keyboard only for a text field of the page's own (skyacre_text).
+      EM_ASM(if (Module.textInput) Module.textInput($0);, wants_text);
+#endif
     }
     const std::uint64_t now = SDL_GetTicks64();
     dt = last_ticks_ == 0 ? headless_frame_time
@@ -324,6 +344,13 @@ void App::frame() {
     tree_->quit();
     return;
   }
+#endif
+#ifdef __EMSCRIPTEN__
+  // The browser paces the frames (one an animation frame) and stops them in a hidden tab.
+  draw();
+  renderer_->present();
+  if (frames_run_ == 1) EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
+  return;
 #endif
   if (!window_shown()) {
     // Nothing to draw: sleep until the platform has news (the window shown again, a quit).
@@ -364,7 +391,22 @@ int App::run(SceneTree& tree, Console& console, const RunOptions& options) {
     if (options.frames) {
       run_frames(std::max(0L, *options.frames - frames_run_));
     } else if (!options.script) {
+#ifdef __EMSCRIPTEN__
+      // The browser owns the loop: run() does not return, and the tree lives on with main's frame.
+      EM_ASM(Module.skyacreApp = $0;, this);
+      emscripten_set_main_loop_arg(
+          [](void* app) {
+            auto& self = *static_cast<App*>(app);
+            if (self.tree_->quit_requested()) {
+              emscripten_cancel_main_loop();
+              return;
+            }
+            self.frame();
+          },
+          this, 0, true);
+#else
       while (!tree.quit_requested()) frame();
+#endif
     }
   }
   if (options.screenshot && !screenshot(*options.screenshot)) {
@@ -375,3 +417,33 @@ int App::run(SceneTree& tree, Console& console, const RunOptions& options) {
 }
 
 }  // namespace engine
+
+#ifdef __EMSCRIPTEN__
+// For the page and its browser tests, which wait on the game's own state: whether the first visible
+// node of that name or path has the focus, what it shows and where it can be tapped (logical
+// pixels, when it covers an area), as JSON in Module.probed; null when there is no such node.
+extern "C" EMSCRIPTEN_KEEPALIVE void skyacre_probe(engine::App* app, const char* path) {
+  engine::ScriptRunner finder(*app);
+  std::string why;
+  nlohmann::json out;
+  if (engine::Node* node = finder.find_visible(path)) {
+    out = {{"focused", node == app->tree().focused()}};
+    if (const auto text = node->shown_text()) out["text"] = *text;
+    if (const auto r = finder.tap_area(path, why)) {
+      out.update({{"x", r->x}, {"y", r->y}, {"w", r->w}, {"h", r->h}});
+    }
+  }
+  EM_ASM(Module.probed = JSON.parse(UTF8ToString($0));, out.dump().c_str());
+}
+
+// What a phone's on-screen keyboard typed into the page's text field, as the keys' text.
+extern "C" EMSCRIPTEN_KEEPALIVE void skyacre_text(engine::App* app, const char* text) {
+  app->tree().push_input(engine::InputEvent::make_text(text));
+}
+
+// A key the on-screen keyboard pressed ("Backspace", "Return"), down and up.
+extern "C" EMSCRIPTEN_KEEPALIVE void skyacre_key(engine::App* app, const char* name) {
+  app->tree().push_input(engine::InputEvent::make_key(name, true));
+  app->tree().push_input(engine::InputEvent::make_key(name, false));
+}
+#endif

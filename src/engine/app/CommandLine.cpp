@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/core/RealText.h"
+
 namespace engine {
 namespace {
 
@@ -30,6 +32,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       cl.headless = true;
     } else if (a == "--dump-save") {
       cl.dump_save = true;
+    } else if (a == "--no-guide") {
+      cl.no_guide = true;
     } else if (a == "--validate") {
       cl.validate = true;
     } else if (a == "--help" || a == "-h") {
@@ -54,22 +58,22 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       cl.seed = n;
     } else if (a == "--fake-clock") {
       auto v = value("a Unix time");
-      double t = 0;
       if (!v) return std::nullopt;
-      if (!parse_number(*v, t)) {
+      const auto t = read_real(*v);
+      if (!t) {
         error = "--fake-clock needs a Unix time in seconds, not " + *v;
         return std::nullopt;
       }
-      cl.fake_clock = t;
+      cl.fake_clock = *t;
     } else if (a == "--zoom") {
       auto v = value("a zoom from 1 to 3");
-      float z = 0;
       if (!v) return std::nullopt;
-      if (!parse_number(*v, z) || !(z >= 1.0f && z <= 3.0f)) {
+      const auto z = read_real(*v);
+      if (!z || !(*z >= 1.0 && *z <= 3.0)) {
         error = "--zoom needs a number from 1 to 3, not " + *v;
         return std::nullopt;
       }
-      cl.zoom = z;
+      cl.zoom = static_cast<float>(*z);
     } else if (a == "--script" || a == "--screenshot" || a == "--data-dir" || a == "--cache-dir" ||
                a == "--level" || a == "--catalog-sheet" || a == "--weather") {
       const bool folder = a == "--data-dir" || a == "--cache-dir";
@@ -103,6 +107,7 @@ std::string CommandLine::usage() {
          "  --fake-clock UNIX      start a clock at that Unix time that advances with the frames\n"
          "  --level PATH           open a level straight away for a throwaway farm\n"
          "  --dump-save            print the save file of the data folder as JSON\n"
+         "  --no-guide             leave the guided first loop out of this run\n"
          "  --validate             check the item catalog and every asset the game names\n"
          "  --catalog-sheet FILE   draw every catalog entry into one picture\n"
          "  --weather NAME         every weather draw gives NAME (clear, windy, raining,\n"

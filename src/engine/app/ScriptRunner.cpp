@@ -1,23 +1,22 @@
 #include "engine/app/ScriptRunner.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string_view>
 
+#include "engine/core/RealText.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
 
 bool number(const std::string& text, double& out) {
-  const char* begin = text.data();
-  if (!text.empty() && text[0] == '+') ++begin;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(begin, end, out);
-  return ec == std::errc() && ptr == end && std::isfinite(out);
+  const auto value = read_real(text.starts_with('+') ? std::string_view(text).substr(1) : text);
+  if (!value || !std::isfinite(*value)) return false;
+  out = *value;
+  return true;
 }
 
 // Depth-first in tree order; a path "A/B" is a node B below a node A.
@@ -243,15 +242,25 @@ bool ScriptRunner::run_tap_node(const Words& w, std::string& why) {
   }
   Vec2 d;
   if (w.size() == 4 && !point(w, 2, d, why)) return false;
-  Node* n = find_visible(w[1]);
+  const auto r = tap_area(w[1], why);
+  if (!r) return false;
+  if (w[0] == "tap-node")
+    tap_at(r->center() + d);
+  else
+    pointer(PointerEvent::Type::Press, r->center() + d);
+  return true;
+}
+
+std::optional<Rect> ScriptRunner::tap_area(const std::string& path, std::string& why) const {
+  Node* n = find_visible(path);
   if (n == nullptr) {
-    why = "no visible node " + w[1];
-    return false;
+    why = "no visible node " + path;
+    return std::nullopt;
   }
   auto r = n->screen_rect();
   if (!r) {
-    why = "node " + w[1] + " covers no area";
-    return false;
+    why = "node " + path + " covers no area";
+    return std::nullopt;
   }
   // A row partly scrolled out of its list is tapped on the part that shows.
   if (const auto clip = n->clip_in_tree()) r = r->intersection(*clip);
@@ -259,14 +268,10 @@ bool ScriptRunner::run_tap_node(const Words& w, std::string& why) {
   r = n->to_frame(*r).intersection({0.0f, 0.0f, static_cast<float>(Renderer::logical_width),
                                     static_cast<float>(Renderer::logical_height)});
   if (r->empty()) {
-    why = "node " + w[1] + " is scrolled out of view";
-    return false;
+    why = "node " + path + " is scrolled out of view";
+    return std::nullopt;
   }
-  if (w[0] == "tap-node")
-    tap_at(r->center() + d);
-  else
-    pointer(PointerEvent::Type::Press, r->center() + d);
-  return true;
+  return r;
 }
 
 bool ScriptRunner::run_zoom(const Words& w, std::string& why) {

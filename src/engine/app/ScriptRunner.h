@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ class ScriptRunner final {
   // Splits a line into words; double quotes group words, a backslash escapes a quote.
   static std::vector<std::string> tokenize(const std::string& line, bool& ok);
 
+  // The first visible node of that name or path, in tree order.
+  Node* find_visible(const std::string& path) const;
+  // Where a tap on that node lands: the part of it that shows; none, with `why` set, when no
+  // part of it shows.
+  std::optional<Rect> tap_area(const std::string& path, std::string& why) const;
+
  private:
   // Runs one command through the table of commands; false, with `why` set, when it fails.
   bool run_command(const std::vector<std::string>& words, std::string& why);
@@ -61,8 +68,6 @@ class ScriptRunner final {
   bool run_clock(const std::vector<std::string>& w, std::string& why);
   bool run_screenshot(const std::vector<std::string>& w, std::string& why);
   bool run_dump_tree(const std::vector<std::string>& w, std::string& why);
-  // The first visible node of that name or path, in tree order.
-  Node* find_visible(const std::string& path) const;
   void tap_at(Vec2 p);
   void pointer(PointerEvent::Type type, Vec2 p);
 

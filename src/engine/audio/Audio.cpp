@@ -105,8 +105,14 @@ std::unique_ptr<Sound> Audio::decode_file(const std::filesystem::path& file,
 Audio::Audio(std::filesystem::path assets_dir, AudioDevice device)
     : assets_dir_(std::move(assets_dir)) {
   // Without a sound card SDL's fallback to its dummy driver waits up to 100 ms for its device
-  // watch to end: the platform's device opens beside the window's first frame.
-  if (device == AudioDevice::System)
+  // watch to end: the platform's device opens beside the window's first frame. In the browser
+  // the device is the page's Web Audio, which only the page's own thread may open.
+#ifdef __EMSCRIPTEN__
+  const bool on_a_thread = false;
+#else
+  const bool on_a_thread = device == AudioDevice::System;
+#endif
+  if (on_a_thread)
     opening_ = std::async(std::launch::async, [device] {
       const AudioDevice opened = open_device(device);
       // SDL keeps its error text per thread, and frees it itself only on threads it made.

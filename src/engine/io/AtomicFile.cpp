@@ -2,14 +2,18 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <thread>
 #include <vector>
+
+#include "engine/core/JoiningThread.h"
 
 namespace engine {
 namespace {
@@ -26,6 +30,11 @@ void fsync_dir(const std::filesystem::path& dir) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+#ifdef __EMSCRIPTEN__
+  // In the browser the files live in memory; what a folder's fsync makes last is copied into
+  // IndexedDB, all of it in one of its transactions (the page coalesces these requests).
+  MAIN_THREAD_ASYNC_EM_ASM(if (Module.persistData) Module.persistData(););
+#endif
 }
 
 std::filesystem::path unique_name(const std::filesystem::path& file, std::string_view tag) {
@@ -77,7 +86,10 @@ int write_unflushed(const std::filesystem::path& tmp, std::string_view bytes, st
     done += static_cast<std::size_t>(n);
   }
   // The disk starts on it while the caller prepares the next: the fsync then waits for less.
+  // (The browser's files are in memory, with no disk to start.)
+#ifndef __EMSCRIPTEN__
   ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
   return fd;
 }
 
@@ -86,7 +98,7 @@ bool flush_files(std::span<const int> files) {
   // Flushes waiting at the same time are taken by the disk (and the journal) together.
   std::vector<int> results(files.size(), 0);
   {
-    std::vector<std::jthread> others;
+    std::vector<JoiningThread> others;
     others.reserve(files.size() - 1);
     for (std::size_t i = 0; i + 1 < files.size(); ++i)
       others.emplace_back(

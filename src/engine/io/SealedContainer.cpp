@@ -7,7 +7,8 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <thread>
+
+#include "engine/core/JoiningThread.h"
 
 namespace engine {
 namespace {
@@ -75,7 +76,7 @@ bool xchacha20poly1305_in_place(unsigned char* text, std::size_t size, const uns
     crypto_onetimeauth_poly1305_update(&mac, text, size);
   } else {
     std::atomic<std::size_t> ciphered{0};
-    std::jthread authenticator([&] {
+    JoiningThread authenticator([&] {
       for (std::size_t done = 0; done < size;) {
         std::size_t ready = ciphered.load(std::memory_order_acquire);
         for (; ready == done; ready = ciphered.load(std::memory_order_acquire))

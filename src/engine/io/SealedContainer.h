@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace engine {
 
@@ -79,10 +80,9 @@ class SealedContainer final {
   struct CacheKey {
     Salt salt;
     Argon2Cost cost;
-    auto operator<=>(const CacheKey& o) const {
-      if (auto c = salt <=> o.salt; c != 0) return c;
-      if (auto c = cost.opslimit <=> o.cost.opslimit; c != 0) return c;
-      return cost.memlimit <=> o.cost.memlimit;
+    bool operator<(const CacheKey& o) const {
+      return std::tie(salt, cost.opslimit, cost.memlimit) <
+             std::tie(o.salt, o.cost.opslimit, o.cost.memlimit);
     }
     bool operator==(const CacheKey&) const = default;
   };

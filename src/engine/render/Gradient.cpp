@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/RealText.h"
+
 namespace engine {
 namespace {
 
@@ -44,9 +46,9 @@ std::optional<Gradient> Gradient::parse(std::string_view text, std::string& erro
       error = "gradient stop \"" + std::string(word) + "\" is not OFFSET:#RRGGBB";
       return std::nullopt;
     }
-    float offset = 0.0f;
-    const auto [ptr, ec] = std::from_chars(word.data(), word.data() + colon, offset);
-    if (ec != std::errc() || ptr != word.data() + colon || !(offset >= 0.0f && offset <= 1.0f)) {
+    const auto read = read_real(word.substr(0, colon));
+    const float offset = read ? static_cast<float>(*read) : -1.0f;
+    if (!(offset >= 0.0f && offset <= 1.0f)) {
       error = "gradient stop \"" + std::string(word) + "\" has no offset from 0 to 1";
       return std::nullopt;
     }

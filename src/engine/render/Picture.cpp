@@ -87,7 +87,7 @@ std::vector<Rect> shown_parts(const std::uint8_t* rgba, int width, int height, i
       const float left = static_cast<float>(first * tile);
       const float w = static_cast<float>(std::min(width, tx * tile)) - left;
       shown += static_cast<long>(w * h);
-      const auto above = std::ranges::find_if(open, [&](std::size_t i) {
+      const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
         return parts[i].x == left && parts[i].w == w && parts[i].y + parts[i].h == top;
       });
       if (above != open.end()) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -15,7 +15,10 @@ struct PictureKey {
   std::string path;
   int width = 0;
   int height = 0;
-  auto operator<=>(const PictureKey&) const = default;
+  bool operator==(const PictureKey&) const = default;
+  bool operator<(const PictureKey& o) const {
+    return std::tie(path, width, height) < std::tie(o.path, o.width, o.height);
+  }
 };
 
 // A rasterised picture as plain data, made on any thread: RGBA bytes, row after row with no

@@ -222,7 +222,8 @@ std::shared_ptr<Texture> Renderer::texture_from_pixels(int width, int height,
   if (tex == nullptr) return nullptr;
   SDL_UpdateTexture(tex, nullptr, pixels.data(), width * 4);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  const bool covered = std::ranges::all_of(pixels, [](Color c) { return c.a == 255; });
+  const bool covered =
+      std::all_of(pixels.begin(), pixels.end(), [](Color c) { return c.a == 255; });
   auto out = std::make_shared<Texture>(tex, width, height, std::string{}, covered);
   const auto* rgba = reinterpret_cast<const std::uint8_t*>(pixels.data());
   out->keep_for_blending(blended_for(rgba, width, height, width * 4, covered));
@@ -321,7 +322,7 @@ const Texture* Renderer::derived(const Texture& tex, const std::optional<Rect>& 
                                static_cast<int>(dst.h),
                                flip_h ? 1 : 0};
   auto& kept = tex.derived();
-  auto it = std::ranges::find(kept, key, &Texture::Derived::key);
+  auto it = std::find_if(kept.begin(), kept.end(), [&](const auto& d) { return d.key == key; });
   if (it == kept.end()) {
     // Asked once: noted. A size that changes each frame (a tween) is never made. Preparing, it
     // is made now: the next draw is the screen's first.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -261,7 +262,10 @@ class Renderer final {
     std::string text;
     int size;
     bool bold;
-    auto operator<=>(const TextKey&) const = default;
+    bool operator==(const TextKey&) const = default;
+    bool operator<(const TextKey& o) const {
+      return std::tie(text, size, bold) < std::tie(o.text, o.size, o.bold);
+    }
   };
 
   SDL_Renderer* renderer_;
@@ -278,7 +282,10 @@ class Renderer final {
   struct GlowKey {
     int radius;
     std::uint8_t r, g, b, a;
-    auto operator<=>(const GlowKey&) const = default;
+    bool operator==(const GlowKey&) const = default;
+    bool operator<(const GlowKey& o) const {
+      return std::tie(radius, r, g, b, a) < std::tie(o.radius, o.r, o.g, o.b, o.a);
+    }
   };
   std::map<GlowKey, Glow> glows_;
   // The lights of the batch being drawn, and the last batch's sum over its bounds (in a window,

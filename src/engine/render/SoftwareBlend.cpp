@@ -36,8 +36,8 @@ BlendedPicture::BlendedPicture(const std::uint8_t* rgba, int width, int height, 
     : width_(width), height_(height) {
   const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   // Every byte is written below.
-  added_ = std::make_unique_for_overwrite<std::uint8_t[]>(pixels * 4);
-  kept_ = std::make_unique_for_overwrite<std::uint8_t[]>(pixels * 4);
+  added_.reset(new std::uint8_t[pixels * 4]);
+  kept_.reset(new std::uint8_t[pixels * 4]);
   row_runs_.reserve(static_cast<std::size_t>(height) + 1);
   for (int y = 0; y < height; ++y) {
     const std::uint8_t* from = rgba + static_cast<std::ptrdiff_t>(y) * pitch;
