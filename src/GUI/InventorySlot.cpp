@@ -183,7 +183,7 @@ void InventorySlot::use_object() {
   play_use_sound(sound());
   // The placer may empty this slot (set_stats(nullptr)) when the stack runs out.
   const std::shared_ptr<ItemDefinition> item = stats_;
-  place(*item);
+  if (FarmLevelContext* level = map_level::find_context(*this)) item->place_with(*level);
   if (stats_ && stats_->quantity > 0) {
     show_amount_text();
   } else {
