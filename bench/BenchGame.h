@@ -140,6 +140,7 @@ class BenchGame final {
     options.audio_device = engine::AudioDevice::Dummy;
     options.save_cost = setup.save_cost;
     options.fixed_frames = setup.fixed_frames;
+    options.guide = false;
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
   }
   BenchGame(const BenchGame&) = delete;

@@ -33,6 +33,7 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
       clock_(options.clock ? std::move(options.clock) : std::make_unique<engine::RealClock>()),
       open_url_(options.open_url ? std::move(options.open_url) : engine::open_url),
       fixed_frames_(options.fixed_frames),
+      guide_(options.guide),
       forced_weather_(std::move(options.weather)),
       farm_zoom_(options.farm_zoom),
       random_(options.seed),

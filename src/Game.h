@@ -48,6 +48,9 @@ struct GameOptions {
   bool fixed_frames = false;
   // Empty: the weather is drawn. Else the weather every draw gives (scripts and tests).
   std::string weather;
+  // False: the guided first loop is left out of the run, whatever the settings say (scripts,
+  // tests and benchmarks that do not test it).
+  bool guide = true;
   // The zoom a farm opens at (1: the whole level); none: the farm's own framing, close to the
   // ground. Scripts and tests that tap cells by position use 1.
   std::optional<float> farm_zoom;
@@ -120,6 +123,8 @@ class Game final : public engine::TreeContext {
   void fly(std::shared_ptr<engine::Texture> picture, engine::Rect from, engine::Vec2 to);
   // See GameOptions::fixed_frames.
   bool fixed_frames() const { return fixed_frames_; }
+  // See GameOptions::guide.
+  bool guide_allowed() const { return guide_; }
 
   // The weather every draw of the farm's weather gives, or empty when it is drawn.
   const std::string& forced_weather() const { return forced_weather_; }
@@ -138,6 +143,7 @@ class Game final : public engine::TreeContext {
   std::unique_ptr<engine::Clock> clock_;
   std::function<bool(const std::string&)> open_url_;
   bool fixed_frames_;
+  bool guide_;
   std::string forced_weather_;
   std::optional<float> farm_zoom_;
   engine::Random random_;

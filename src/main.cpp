@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
   options.assets_dir = build::assets_dir;
   options.seed = cl->seed.value_or(std::random_device{}());
   if (cl->weather) options.weather = *cl->weather;
+  options.guide = !cl->no_guide;
   options.farm_zoom = cl->zoom;
   // A headless run has no sound device: the silent dummy driver keeps every sound rule running.
   options.audio_device = headless ? engine::AudioDevice::Dummy : engine::AudioDevice::System;

@@ -1,5 +1,8 @@
 #include "GUI/AnimalsShopPanel.h"
 
+#include "Animals/AnimalNeeds.h"
+#include "CustomResourceScripts/ResourcesProduce.h"
+#include "GUI/DurationText.h"
 #include "OthersFunction/AddItemFunction.h"
 
 namespace game {
@@ -7,6 +10,15 @@ namespace game {
 AnimalsShopPanel::AnimalsShopPanel(std::string name, std::shared_ptr<PlacingAnimal> stats,
                                    std::int64_t quantity)
     : ShopCard(std::move(name), quantity, false, true), animalspurchase(std::move(stats)) {}
+
+std::string AnimalsShopPanel::facts() const {
+  // An animal: what it gives, how often, and from what age.
+  if (!animalspurchase || !animalspurchase->producing_normal_scene) return ShopCard::facts();
+  const AnimalNeeds needs;
+  return animalspurchase->producing_normal_scene->name + " every " +
+         duration_text(needs.production_interval) + "\nfrom day " +
+         std::to_string(AnimalNeeds::production_day_age);
+}
 
 void AnimalsShopPanel::router_add(AddItemFunction& router) {
   router.animals_add_item(animalspurchase, quantity);

@@ -22,6 +22,7 @@ class AnimalsShopPanel final : public ShopCard {
  protected:
   ItemKind receiving_kind() const override { return ItemKind::animals; }
   void router_add(AddItemFunction& router) override;
+  std::string facts() const override;
 };
 
 }  // namespace game

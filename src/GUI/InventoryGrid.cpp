@@ -12,6 +12,7 @@
 #include "GUI/SelectionOptionLayer.h"
 #include "GUI/SellingPopDialog.h"
 #include "GUI/Theme.h"
+#include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
@@ -162,11 +163,17 @@ void InventoryGrid::use_pressed() {
   FarmLevelContext& parts = map_level::of(*this);
   parts.sound_fx().Play_Button_Pressed2();
   InventorySlot& slot = *slots_[static_cast<std::size_t>(current_inventory_index_)];
-  if (!slot.stats()) return;
+  Toast& toast = Game::of(*this).toast();
+  if (!slot.stats()) {
+    toast.refuse("No item left in this slot");
+    return;
+  }
   const std::string& type = slot.stats()->type;
   if (std::find(rules_.refused_use.begin(), rules_.refused_use.end(), type) !=
-      rules_.refused_use.end())
+      rules_.refused_use.end()) {
+    toast.refuse("This is for selling, not for the farm");
     return;
+  }
   use_mode_active = true;
   // A press on the farm places now, so a drag must not move the camera.
   if (parts.camera) parts.camera().set_drag_pans(false);

@@ -58,6 +58,9 @@ class InventoryGrid : public engine::Control {
   bool shows_inventory() const { return shown_.connected(); }
   const std::vector<InventorySlot*>& slots() const { return slots_; }
 
+  engine::Button& use_button() const { return *buttons_[0].first; }
+  engine::Button& close_button() const { return *buttons_[2].first; }
+
   int current_inventory_index() const { return current_inventory_index_; }
   // Takes the value modulo the number of slots; that slot shows its focus; announces the index.
   void set_current_inventory_index(int index);

@@ -4,6 +4,7 @@
 #include "GUI/CancleFunctionContainer.h"
 #include "GUI/DecorationsInventoryGrid.h"
 #include "GUI/ItemInfoTipsBoard.h"
+#include "GUI/MenuShade.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "GUI/ResourcesInventoryGrid.h"
 #include "GUI/SellingPopDialog.h"
@@ -28,8 +29,7 @@ constexpr const char* tab_icons[] = {
 }  // namespace
 
 InventoryLayer::InventoryLayer() : CanvasLayer("InventoryLayer", 15) {
-  backdrop_ = &add<engine::Panel>("InventoryBackdrop", engine::Rect{0.0f, 0.0f, 640.0f, 1424.0f},
-                                  theme::shade);
+  backdrop_ = &add<MenuShade>("InventoryBackdrop");
 
   wallet_ = &add<engine::Panel>("InventoryWallet", engine::Rect{panel_x, 70.0f, 300.0f, 80.0f},
                                 theme::cream, 22.0f);
@@ -57,6 +57,8 @@ InventoryLayer::InventoryLayer() : CanvasLayer("InventoryLayer", 15) {
   tab(decorations_grid_, "DecorationsTab", "Decor");
   tab_pressed_ = tabs_->tab_pressed.connect(
       [this](int) { map_level::of(*this).sound_fx().Play_Button_Pressed2(); });
+  // The tips told of a slot of the tab left.
+  tab_changed_ = tabs_->tab_changed.connect([this](int) { tips_board_->clear(); });
 
   tips_board_ = &add<ItemInfoTipsBoard>(
       engine::Vec2{(640.0f - ItemInfoTipsBoard::board_size.x) * 0.5f, panel_y + panel_h + 18.0f});
@@ -91,6 +93,8 @@ void InventoryLayer::ready() {
   wallet.add_label(*coin_label_);
   wallet.update_coin_label();
 }
+
+bool InventoryLayer::panels_shown() const { return panel_->visible(); }
 
 void InventoryLayer::show_panels(bool on) {
   backdrop_->set_visible(on);

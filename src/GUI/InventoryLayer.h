@@ -15,6 +15,7 @@ class AnimalsInventoryGrid;
 class CancleFunctionContainer;
 class DecorationsInventoryGrid;
 class ItemInfoTipsBoard;
+class MenuShade;
 class PlantsInventoryGrid;
 class ResourcesInventoryGrid;
 class SellingPopDialog;
@@ -42,10 +43,14 @@ class InventoryLayer final : public engine::CanvasLayer {
   ItemInfoTipsBoard& tips_board() const { return *tips_board_; }
   CancleFunctionContainer& cancel_control() const { return *cancel_control_; }
   SellingPopDialog& selling_dialog() const { return *selling_dialog_; }
+  // The shade around the panel; hidden with the panels in use mode, when the farm shows.
+  const MenuShade& backdrop() const { return *backdrop_; }
 
   // Shows or hides the panel, its shade, the wallet and the tips board: use mode puts them away
   // so the farm can be tapped, and brings them back when it ends.
   void show_panels(bool on);
+  // False in use mode, while the farm takes the taps.
+  bool panels_shown() const;
 
   // Loads the pictures and hands the wallet label to the level's coin wallet.
   void ready() override;
@@ -55,7 +60,7 @@ class InventoryLayer final : public engine::CanvasLayer {
   std::string class_name() const override { return "InventoryLayer"; }
 
  private:
-  engine::Panel* backdrop_;
+  MenuShade* backdrop_;
   engine::Panel* wallet_;
   engine::TextureRect* coin_icon_;
   engine::Panel* panel_;
@@ -71,6 +76,7 @@ class InventoryLayer final : public engine::CanvasLayer {
   SellingPopDialog* selling_dialog_;
   engine::Connection tab_pressed_;
   std::vector<engine::Connection> grid_ties_;
+  engine::Connection tab_changed_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "GUI/CancleFunctionContainer.h"
 #include "GUI/InventoryGrid.h"
 #include "GUI/ItemInfoTipsBoard.h"
+#include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
@@ -128,6 +129,8 @@ bool InventorySlot::unhandled_input(const engine::InputEvent& event) {
   if (event.pointer.type == engine::PointerEvent::Type::Press) {
     mouse_button_pressed = true;
     is_placing = true;
+    placed_in_press_ = false;
+    if (!stats_ && is_current()) Game::of(*this).toast().refuse("No item left in this slot");
   } else {
     mouse_button_pressed = false;
     is_placing = false;
@@ -183,7 +186,12 @@ void InventorySlot::use_object() {
   play_use_sound(sound());
   // The placer may empty this slot (set_stats(nullptr)) when the stack runs out.
   const std::shared_ptr<ItemDefinition> item = stats_;
+  const std::int64_t before = item->quantity;
+  Toast& toast = Game::of(*this).toast();
+  toast.set_refusals_quiet(placed_in_press_);
   if (FarmLevelContext* level = map_level::find_context(*this)) item->place_with(*level);
+  toast.set_refusals_quiet(false);
+  if (item->quantity < before) placed_in_press_ = true;
   if (stats_ && stats_->quantity > 0) {
     show_amount_text();
   } else {

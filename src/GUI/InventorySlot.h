@@ -109,6 +109,8 @@ class InventorySlot : public engine::DragButton {
   std::shared_ptr<ItemDefinition> stats_;
   bool just_placed_ = false;
   bool just_removed_ = false;
+  // This press has placed something: the cells a held press goes on over refuse quietly.
+  bool placed_in_press_ = false;
   std::shared_ptr<engine::Texture> frame_;
   std::shared_ptr<engine::Texture> frame_focused_;
   engine::Connection pressed_connection_;

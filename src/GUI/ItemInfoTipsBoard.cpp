@@ -55,11 +55,20 @@ void ItemInfoTipsBoard::set_item_value(const ItemDefinition* item) {
     hide_tips_board();
     return;
   }
+  cleared_ = false;
   show_tips_board();
   name_->set_text(item->name);
   price_->set_text(CoinWalletBase::coin_text(item->selling_price()));
   description_->set_text(item->description);
   lay_out_title_row(Game::of(*this).renderer());
+}
+
+void ItemInfoTipsBoard::clear() {
+  cleared_ = true;
+  name_->set_text({});
+  price_->set_text({});
+  description_->set_text({});
+  hide_tips_board();
 }
 
 void ItemInfoTipsBoard::lay_out_title_row(engine::Renderer& renderer) {

@@ -19,8 +19,11 @@ class ItemInfoTipsBoard final : public engine::Panel {
 
   // Shows the item's details; with no item, hides the board.
   void set_item_value(const ItemDefinition* item);
-  void show_tips_board() { show(); }
+  // Shows the details last set; a cleared board stays hidden until an item is set again.
+  void show_tips_board() { set_visible(!cleared_); }
   void hide_tips_board() { hide(); }
+  // Forgets the details and hides: their item was sold out, or another tab shows.
+  void clear();
 
   engine::Label& name_label() const { return *name_; }
   engine::Label& price_label() const { return *price_; }
@@ -37,6 +40,7 @@ class ItemInfoTipsBoard final : public engine::Panel {
   engine::TextureRect* coin_;
   engine::Label* price_;
   engine::Label* description_;
+  bool cleared_ = false;
 };
 
 }  // namespace game

@@ -24,6 +24,10 @@ class OptionBoard final : public engine::Panel {
   void _on_setting_button_pressed();
   void _on_close_button_pressed();
 
+  engine::Button& shop_button() const { return *buttons_[0]; }
+  engine::Button& inventory_button() const { return *buttons_[1]; }
+  engine::Button& close_button() const { return *buttons_[3]; }
+
   void ready() override;
   std::string class_name() const override { return "OptionBoard"; }
 

@@ -22,6 +22,7 @@ class PlantsShopPanel final : public ShopCard {
  protected:
   ItemKind receiving_kind() const override { return ItemKind::plants; }
   void router_add(AddItemFunction& router) override;
+  std::string facts() const override;
 };
 
 }  // namespace game

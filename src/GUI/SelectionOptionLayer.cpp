@@ -2,18 +2,17 @@
 
 #include "GUI/FloatingButton.h"
 #include "GUI/InventoryLayer.h"
+#include "GUI/MenuShade.h"
 #include "GUI/SettingInGame.h"
 #include "GUI/ShopLayer.h"
-#include "GUI/Theme.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
-#include "engine/ui/Panel.h"
 
 namespace game {
 
 SelectionOptionLayer::SelectionOptionLayer() : CanvasLayer("SelectionOptionLayer", 30) {
-  add<engine::Panel>("SelectionShade", engine::Rect{0.0f, 0.0f, 640.0f, 1424.0f}, theme::shade);
+  add<MenuShade>("SelectionShade");
   wheel_ = &add<SelectionWheel>("SelectionWheel", wheel_center, wheel_outer_radius);
   wheel_->inner_radius = 70;
   wheel_->line_width = 5;
@@ -56,12 +55,8 @@ void SelectionOptionLayer::open() {
 void SelectionOptionLayer::run_action(const std::string& name) {
   FarmLevelContext& parts = map_level::of(*this);
   if (name == "Exit") {
-    hide();
     wheel_->hide();
-    parts.floating_button().show();
-    parts.inventory_layer().hide();
-    parts.shop_layer().hide();
-    parts.settings_layer().hide();
+    close_menus();
     return;
   }
   engine::Node* target = nullptr;
@@ -76,6 +71,15 @@ void SelectionOptionLayer::run_action(const std::string& name) {
   hide();
   wheel_->hide();
   parts.floating_button().hide();
+}
+
+void SelectionOptionLayer::close_menus() {
+  FarmLevelContext& parts = map_level::of(*this);
+  hide();
+  parts.floating_button().show();
+  parts.inventory_layer().hide();
+  parts.shop_layer().hide();
+  parts.settings_layer().hide();
 }
 
 }  // namespace game

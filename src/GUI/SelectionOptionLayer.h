@@ -26,6 +26,9 @@ class SelectionOptionLayer final : public engine::CanvasLayer {
   void show_option_board() { open(); }
   // The action of an option name; names without one do nothing.
   void run_action(const std::string& name);
+  // Back to the farm: this layer, the inventory, shop and settings layers put away and the
+  // floating button shown (a tap on a menu's shade; "Exit" hides the wheel as well).
+  void close_menus();
 
   void ready() override;
   // Esc closes the layer, as its Close button does.

@@ -1,10 +1,12 @@
 #include "GUI/SellingPopDialog.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "GUI/AnimalsInventoryGrid.h"
 #include "GUI/DecorationsInventoryGrid.h"
 #include "GUI/InventorySlot.h"
+#include "GUI/ItemInfoTipsBoard.h"
 #include "GUI/PlantsInventoryGrid.h"
 #include "GUI/ResourcesInventoryGrid.h"
 #include "GUI/Theme.h"
@@ -43,9 +45,19 @@ SellingPopDialog::SellingPopDialog()
                                            theme::text_dark);
   title.set_bold(true);
   title.set_align(engine::HAlign::Center);
-  entry_ = &board_->add<engine::LineEdit>("QuantityEntry",
-                                          engine::Rect{80.0f, 80.0f, board_w - 160.0f, 72.0f});
+  // The amount and its steps in one row: - [entry] + All.
+  minus_button_ =
+      &board_->add<engine::Button>("MinusButton", "-", engine::Rect{30.0f, 80.0f, 72.0f, 72.0f});
+  minus_button_->set_style(theme::wood_button(40));
+  entry_ =
+      &board_->add<engine::LineEdit>("QuantityEntry", engine::Rect{112.0f, 80.0f, 270.0f, 72.0f});
   entry_->set_max_length(9);
+  plus_button_ =
+      &board_->add<engine::Button>("PlusButton", "+", engine::Rect{392.0f, 80.0f, 72.0f, 72.0f});
+  plus_button_->set_style(theme::wood_button(40));
+  all_button_ =
+      &board_->add<engine::Button>("AllButton", "All", engine::Rect{474.0f, 80.0f, 96.0f, 72.0f});
+  all_button_->set_style(theme::wood_button(28));
   total_ = &board_->add<engine::Label>(
       "TotalLabel", "", engine::Rect{30.0f, 166.0f, board_w - 60.0f, 36.0f}, 26, theme::wood_dark);
   total_->set_align(engine::HAlign::Center);
@@ -58,6 +70,9 @@ SellingPopDialog::SellingPopDialog()
   entry_changed_ = entry_->text_changed.connect([this](const std::string&) { update_total(); });
   yes_ = yes_button_->pressed.connect([this] { yes_pressed(); });
   no_ = no_button_->pressed.connect([this] { no_pressed(); });
+  all_ = all_button_->pressed.connect([this] { all_pressed(); });
+  plus_ = plus_button_->pressed.connect([this] { step_pressed(1); });
+  minus_ = minus_button_->pressed.connect([this] { step_pressed(-1); });
   set_process_unhandled_input(true);
   hide();
 }
@@ -117,29 +132,56 @@ void SellingPopDialog::show_selling_dialog(std::string_view kind, int index) {
   entry_->grab_focus();
 }
 
-void SellingPopDialog::update_total() {
+std::optional<std::int64_t> SellingPopDialog::most_sellable() {
   InventoryGrid* grid = grid_of_kind();
-  if (grid == nullptr) return;
+  if (grid == nullptr) return std::nullopt;
   const int index = *slot_index_field(current_grid_type);
-  if (index < 0 || index >= static_cast<int>(grid->slots().size())) return;
+  if (index < 0 || index >= static_cast<int>(grid->slots().size())) return std::nullopt;
   const auto& item = grid->slots()[static_cast<std::size_t>(index)]->stats();
-  if (!item) return;
-  const std::int64_t most =
-      grid->inventory().is_weighed(*item) ? item->stack_weight() : item->quantity;
+  if (!item) return std::nullopt;
+  return grid->inventory().is_weighed(*item) ? item->stack_weight() : item->quantity;
+}
+
+void SellingPopDialog::update_total() {
+  const std::optional<std::int64_t> most = most_sellable();
+  if (!most) return;
+  InventoryGrid* grid = grid_of_kind();
+  const auto& item =
+      grid->slots()[static_cast<std::size_t>(*slot_index_field(current_grid_type))]->stats();
   std::int64_t n = read_whole_number(entry_->text());
-  if (n > most) {
-    n = most;
+  if (n > *most) {
+    n = *most;
     entry_->set_text(std::to_string(n));
   }
   const double total = item->selling_price() * static_cast<double>(n);
   total_->set_text("Total Selling Price: " + CoinWalletBase::coin_text(total) + " coins");
 }
 
+void SellingPopDialog::step_pressed(int step) {
+  map_level::of(*this).sound_fx().Play_Button_Pressed2();
+  const std::optional<std::int64_t> most = most_sellable();
+  if (!most) return;
+  const std::int64_t n = read_whole_number(entry_->text()) + step;
+  // The text's change updates the total.
+  entry_->set_text(
+      std::to_string(std::clamp<std::int64_t>(n, 1, std::max<std::int64_t>(*most, 1))));
+}
+
+void SellingPopDialog::all_pressed() {
+  map_level::of(*this).sound_fx().Play_Button_Pressed2();
+  if (const std::optional<std::int64_t> most = most_sellable())
+    entry_->set_text(std::to_string(*most));
+}
+
 void SellingPopDialog::yes_pressed() {
   map_level::of(*this).sound_fx().Play_Sold_Success();
   const std::int64_t n = read_whole_number(entry_->text());
   InventoryGrid* grid = grid_of_kind();
-  if (n > 0 && grid != nullptr) grid->selling_item_confirm(*slot_index_field(current_grid_type), n);
+  if (n > 0 && grid != nullptr) {
+    grid->selling_item_confirm(*slot_index_field(current_grid_type), n);
+    // The tips must not go on telling of a stack that is gone.
+    if (!most_sellable()) map_level::of(*this).item_info_tips_board().clear();
+  }
   entry_->release_focus();
   hide();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,9 @@ namespace game {
 class InventoryGrid;
 
 // The inventory layer's dialog that asks how much of a slot's stack to sell, shows the total
-// as the player types and, on yes, has the grid sell it. Created hidden; it covers the screen
-// with a shade so the inventory behind it takes no press while it is open.
+// as the player types or steps the amount (MinusButton, PlusButton, AllButton: the whole stack)
+// and, on yes, has the grid sell it. Created hidden; it covers the screen with a shade so the
+// inventory behind it takes no press while it is open.
 class SellingPopDialog final : public engine::Panel {
  public:
   SellingPopDialog();
@@ -41,6 +43,9 @@ class SellingPopDialog final : public engine::Panel {
 
   engine::LineEdit& quantity_entry() const { return *entry_; }
   engine::Label& total_label() const { return *total_; }
+  engine::Button& all_button() const { return *all_button_; }
+  engine::Button& plus_button() const { return *plus_button_; }
+  engine::Button& minus_button() const { return *minus_button_; }
 
   void ready() override;
   // Esc is the No button while the dialog shows.
@@ -50,17 +55,29 @@ class SellingPopDialog final : public engine::Panel {
  private:
   InventoryGrid* grid_of_kind() const;
   int* slot_index_field(std::string_view kind);
+  // What the slot offers: its weight in grams for a weighed crop, else its count; none when the
+  // kind names no grid or the slot is empty.
+  std::optional<std::int64_t> most_sellable();
   void yes_pressed();
   void no_pressed();
+  // One more or one less, never below 1 nor above the stack; All: the whole stack.
+  void step_pressed(int step);
+  void all_pressed();
 
   engine::Panel* board_;
   engine::Button* yes_button_;
   engine::Button* no_button_;
+  engine::Button* all_button_;
+  engine::Button* plus_button_;
+  engine::Button* minus_button_;
   engine::LineEdit* entry_;
   engine::Label* total_;
   engine::Connection entry_changed_;
   engine::Connection yes_;
   engine::Connection no_;
+  engine::Connection all_;
+  engine::Connection plus_;
+  engine::Connection minus_;
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@ SettingInGame::SettingInGame() : engine::CanvasLayer("SettingsLayer", 17) {
       VolumeSettingsBoard::Names{"SettingsShade", "SettingsBoard", "SettingsTitle"});
   buttons_ = theme::add_buttons(*this, leave_buttons());
   ties_[0] = board.apply_button().pressed.connect([this] { _on_apply_button_pressed(); });
+  ties_[3] = board.guide_button().pressed.connect([this] { play_tap(); });
   ties_[1] = buttons_[0]->pressed.connect([this] { _on_farm_list_button_pressed(); });
   ties_[2] = buttons_[1]->pressed.connect([this] { _on_exit_button_pressed(); });
   // Back to the option board, as Apply and Esc.

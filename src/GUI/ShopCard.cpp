@@ -17,25 +17,33 @@
 namespace game {
 namespace {
 
-// Whether `text` wrapped at the width of `label` by words fits in `max_lines` at `size`.
+// Whether `text` wrapped at the width of `label` by words, and at its line breaks, fits in
+// `max_lines` at `size`.
 bool fits(engine::Renderer& r, const engine::Label& label, int size, int max_lines) {
-  const std::string& text = label.text();
+  const std::string& all = label.text();
   const float width = label.size().x;
-  int lines = 1;
-  std::string line;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t space = std::min(text.find(' ', start), text.size());
-    const std::string word = text.substr(start, space - start);
-    if (r.measure_text(word, size, true).x > width) return false;
-    const std::string longer = line.empty() ? word : line + " " + word;
-    if (!line.empty() && r.measure_text(longer, size, true).x > width) {
-      ++lines;
-      line = word;
-    } else {
-      line = longer;
+  int lines = 0;
+  std::size_t from = 0;
+  while (from <= all.size()) {
+    const std::size_t end = std::min(all.find('\n', from), all.size());
+    const std::string text = all.substr(from, end - from);
+    from = end + 1;
+    ++lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      const std::size_t space = std::min(text.find(' ', start), text.size());
+      const std::string word = text.substr(start, space - start);
+      if (r.measure_text(word, size, true).x > width) return false;
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && r.measure_text(longer, size, true).x > width) {
+        ++lines;
+        line = word;
+      } else {
+        line = longer;
+      }
+      start = space + 1;
     }
-    start = space + 1;
   }
   return lines <= max_lines;
 }
@@ -67,12 +75,20 @@ ShopCard::ShopCard(std::string name, std::int64_t quantity, bool quantity_in_nam
   name_label_->set_align(engine::HAlign::Center);
   name_label_->set_vcenter(true);
   name_label_->set_autowrap(true);
+  facts_label_ =
+      &add<engine::Label>("FactsLabel", "", engine::Rect{12, 182, 156, 42}, 16, theme::wood_dark);
+  facts_label_->set_align(engine::HAlign::Center);
+  facts_label_->set_autowrap(true);
+  held_label_ =
+      &add<engine::Label>("HeldLabel", "", engine::Rect{12, 222, 156, 22}, 16, theme::text_dark);
+  held_label_->set_bold(true);
+  held_label_->set_align(engine::HAlign::Center);
   cost_label_ =
-      &add<engine::Label>("CostLabel", "$:-", engine::Rect{16, 184, 78, 44}, 21, theme::text_dark);
+      &add<engine::Label>("CostLabel", "$:-", engine::Rect{16, 246, 78, 44}, 21, theme::text_dark);
   cost_label_->set_bold(true);
   cost_label_->set_vcenter(true);
   // Wide enough for its word inside the face's margin.
-  buy_button_ = &add<engine::Button>("BuyButton", "Buy", engine::Rect{98, 188, 66, 36});
+  buy_button_ = &add<engine::Button>("BuyButton", "Buy", engine::Rect{98, 250, 66, 36});
   engine::ButtonStyle style = theme::green_button(19);
   style.radius = 10.0f;
   style.lip = 3.0f;
@@ -102,10 +118,32 @@ void ShopCard::ready() {
   name_label_->set_text(quantity_in_name_ ? item->name + " X " + std::to_string(quantity)
                                           : item->name);
   cost_label_->set_text("$:" + std::to_string(item->cost));
+  facts_label_->set_text(facts());
+  held_shown_ = -1;
+  process(0.0);
   // Long texts take a smaller size: names fit in the two lines above the price strip, prices
   // beside the buy button.
   fit_font(r, *name_label_, {20, 18, 16}, 2);
   fit_font(r, *cost_label_, {21, 19, 17}, 1);
+  fit_font(r, *facts_label_, {16, 15, 14, 13}, 2);
+}
+
+std::string ShopCard::facts() const {
+  const std::shared_ptr<ItemDefinition> item = stats();
+  if (!item) return {};
+  return item->description.substr(0, item->description.find('\n'));
+}
+
+void ShopCard::process(double /*dt*/) {
+  const std::shared_ptr<ItemDefinition> item = stats();
+  if (!item || !is_visible_in_tree()) return;
+  std::int64_t held = 0;
+  for (const Inventory::Item& held_item :
+       Game::of(*this).inventorymanager().inventory(receiving_kind()).slots())
+    if (held_item && held_item->name == item->name) held += held_item->quantity;
+  if (held == held_shown_) return;
+  held_shown_ = held;
+  held_label_->set_text(held > 0 ? "You have " + std::to_string(held) : "You have none");
 }
 
 bool ShopCard::gui_input(const engine::InputEvent& event) {

@@ -11,6 +11,7 @@
 #include "GUI/BlockTilesPanel.h"
 #include "GUI/DecorationsShopPanel.h"
 #include "GUI/FeedsShopPanel.h"
+#include "GUI/MenuShade.h"
 #include "GUI/PlantsShopPanel.h"
 #include "GUI/SelectionOptionLayer.h"
 #include "GUI/ShopCard.h"
@@ -92,7 +93,7 @@ const std::array<ShopLayer::Offer, 25> ShopLayer::offers = {{
 }};
 
 ShopLayer::ShopLayer() : CanvasLayer("ShopLayer", 16) {
-  add<engine::Panel>("ShopShade", engine::Rect{0, 0, 640, 1424}, theme::shade);
+  add<MenuShade>("ShopShade");
   board_ = &add<engine::Panel>("ShopBoard", engine::Rect{10, 110, 620, 1200});
   auto& title =
       add<engine::Label>("ShopTitle", "Shop", engine::Rect{60, 140, 220, 70}, 50, theme::text_dark);

@@ -39,6 +39,7 @@ class ShopLayer final : public engine::CanvasLayer {
 
   engine::TabContainer& tabs() const { return *tabs_; }
   engine::Label& coin_label() const { return *coin_label_; }
+  engine::Button& close_button() const { return *close_; }
   // The card named `name` ("MudTilesCard"), or null; the cards are built first if need be.
   ShopCard* card(std::string_view name);
 

@@ -32,6 +32,15 @@ void Toast::show_message(std::string text) {
   if (current_.empty()) start_next();
 }
 
+void Toast::refuse(std::string text) {
+  if (refusals_quiet_ || text.empty()) return;
+  const double now = Game::of(*this).clock().unix_time();
+  const bool same_burst = text == last_refusal_ && std::abs(now - last_refusal_at_) < burst_gap;
+  last_refusal_ = text;
+  last_refusal_at_ = now;
+  if (!same_burst) show_message(std::move(text));
+}
+
 void Toast::start_next() {
   current_.clear();
   if (queue_.empty()) {

@@ -22,8 +22,16 @@ class Toast final : public engine::CanvasLayer {
 
   Toast();
 
+  // Asked again within this many seconds of its last asking, a refusal is the same burst.
+  static constexpr double burst_gap = 1.0;
+
   // Queues `text`; one equal to the message showing or to the last one waiting is not repeated.
   void show_message(std::string text);
+  // Why an action was refused: shown as a message, once for a burst of the same refusal (a held
+  // press retrying every other frame), and not at all while refusals are quiet.
+  void refuse(std::string text);
+  // A held press that has placed something goes on over cells it cannot use: no refusal then.
+  void set_refusals_quiet(bool quiet) { refusals_quiet_ = quiet; }
   // The message showing now, empty when none.
   const std::string& current() const { return current_; }
   std::size_t waiting() const { return queue_.size(); }
@@ -42,6 +50,9 @@ class Toast final : public engine::CanvasLayer {
   double shown_for_ = 0.0;
   engine::Motion motion_;
   engine::Vec2 box_size_;
+  std::string last_refusal_;
+  double last_refusal_at_ = 0.0;
+  bool refusals_quiet_ = false;
 };
 
 }  // namespace game

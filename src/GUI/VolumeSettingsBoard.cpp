@@ -22,8 +22,11 @@ VolumeSettingsBoard::VolumeSettingsBoard(const Names& names)
     add<VolumeSlider>(bus, engine::Rect{90, y, 460, 100});
     y += 120;
   }
-  apply_ = &add<engine::Button>("ApplyButton", "Apply", engine::Rect{170, 810, 300, 96});
+  guide_ = &add<engine::Button>("GuideButton", "", engine::Rect{60, 810, 250, 96});
+  guide_->set_style(theme::wood_button(30));
+  apply_ = &add<engine::Button>("ApplyButton", "Apply", engine::Rect{330, 810, 250, 96});
   apply_->set_style(theme::green_button());
+  guide_tie_ = guide_->pressed.connect([this] { toggle_guide(); });
   close_ = &add<engine::Button>("CloseButton", "", engine::Rect{540, 316, 64, 64});
 }
 
@@ -32,6 +35,21 @@ void VolumeSettingsBoard::ready() {
   board_->set_texture(r.texture("UI/Panels/Board.svg"));
   apply_->set_icon(r.texture("UI/Icons/Check.svg"));
   close_->set_textures(r.texture("GUI/Assets/Close.svg"));
+  show_guide_state();
+}
+
+void VolumeSettingsBoard::show_guide_state() {
+  const bool on =
+      Game::of(*this).setting_confiq_global().guide_step() != SettingConfiqGlobal::guide_off;
+  guide_->set_text(on ? "Guide: On" : "Guide: Off");
+}
+
+void VolumeSettingsBoard::toggle_guide() {
+  SettingConfiqGlobal& settings = Game::of(*this).setting_confiq_global();
+  // Switched on, it starts over; the steps already done on the farm pass by themselves.
+  settings.set_guide_step(
+      settings.guide_step() == SettingConfiqGlobal::guide_off ? 0 : SettingConfiqGlobal::guide_off);
+  show_guide_state();
 }
 
 }  // namespace game

@@ -7,10 +7,11 @@
 namespace game {
 
 // The board both settings screens show: a shade over the whole screen (so nothing behind it
-// takes a press), the wooden board, the title "Settings", a volume slider per bus, the Apply
-// button and a close button ("CloseButton", at the board's corner, that does what Apply does). Each
-// screen names the shade, board and title its own way and adds its own buttons below Apply; the
-// board itself takes no pointer events.
+// takes a press), the wooden board, the title "Settings", a volume slider per bus, the guide's
+// switch ("GuideButton": on starts the guided first loop again, off puts it away), the Apply
+// button and a close button ("CloseButton", at the board's corner, that does what Apply does).
+// Each screen names the shade, board and title its own way and adds its own buttons below Apply;
+// the board itself takes no pointer events.
 class VolumeSettingsBoard final : public engine::Control {
  public:
   struct Names {
@@ -24,15 +25,21 @@ class VolumeSettingsBoard final : public engine::Control {
   explicit VolumeSettingsBoard(const Names& names);
 
   engine::Button& apply_button() const { return *apply_; }
+  engine::Button& guide_button() const { return *guide_; }
   engine::Button& close_button() const { return *close_; }
 
-  // Loads the board's picture and the Apply icon.
+  // Loads the board's picture and the Apply icon; the guide's switch shows its state.
   void ready() override;
   std::string class_name() const override { return "VolumeSettingsBoard"; }
 
  private:
   engine::Panel* board_;
   engine::Button* apply_;
+  engine::Button* guide_;
+  engine::Connection guide_tie_;
+
+  void toggle_guide();
+  void show_guide_state();
   engine::Button* close_;
 };
 

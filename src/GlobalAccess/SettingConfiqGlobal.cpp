@@ -53,8 +53,11 @@ void SettingConfiqGlobal::load_audio_settings() {
     return;
   }
   const bool exists = std::filesystem::exists(settings_file_path_, ec);
+  // Only a first start shows the guide; a file it cannot read belongs to a player already here.
+  guide_step_ = exists ? guide_off : 0;
   if (exists) {
     if (const auto volumes = read_volumes()) {
+      read_guide_step();
       for (std::size_t i = 0; i < bus_names.size(); ++i) {
         bus_volumes_.insert_or_assign(std::string(bus_names[i]), (*volumes)[i]);
         audio_.set_bus_volume_db(bus_names[i], engine::linear_to_db((*volumes)[i]));
@@ -79,10 +82,26 @@ void SettingConfiqGlobal::load_audio_settings() {
   save_audio_settings();
 }
 
+void SettingConfiqGlobal::read_guide_step() {
+  const auto text = engine::read_file(settings_file_path_);
+  const auto file = text ? engine::IniFile::parse(*text) : std::nullopt;
+  const auto entry = file ? file->get(guide_section, guide_key) : std::nullopt;
+  const auto value = entry ? engine::IniFile::to_real(*entry) : std::nullopt;
+  guide_step_ = value && *value >= 0.0 && *value < 1000.0 && *value == std::floor(*value)
+                    ? static_cast<int>(*value)
+                    : guide_off;
+}
+
+void SettingConfiqGlobal::set_guide_step(int step) {
+  guide_step_ = step < 0 ? guide_off : step;
+  save_audio_settings();
+}
+
 bool SettingConfiqGlobal::save_audio_settings() {
   engine::IniFile file;
   for (const auto& [bus, value] : bus_volumes_)
     file.set(section, bus, engine::IniFile::from_real(value));
+  file.set(guide_section, guide_key, std::to_string(guide_step_));
   std::error_code ec;
   std::filesystem::create_directories(settings_file_path_.parent_path(), ec);
   std::string error;

@@ -3,6 +3,8 @@
 #include "BuildSettings.h"
 #include "GUI/VolumeSettingsBoard.h"
 #include "Game.h"
+#include "MainMenu/MainMenu.h"
+#include "Music/MenuSoundFX.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,9 @@ SettingsMenu::SettingsMenu() : engine::Control("SettingsMenu", {640, 1424}) {
   x_button_ = &add<engine::Button>("XButton", "", engine::Rect{350, 1100, link_size, link_size});
 
   apply_tie_ = apply_button_->pressed.connect([this] { apply(); });
+  guide_tie_ = board.guide_button().pressed.connect([this] {
+    if (auto* menu = ancestor<MainMenu>()) menu->menu_sound().Play_Button_Pressed2();
+  });
   // Back to the menu, as Apply and Esc.
   close_tie_ = board.close_button().pressed.connect([this] { apply(); });
   // The maker's pages open outside the game: each link wears a badge that says so, so that no

@@ -32,6 +32,7 @@ class SettingsMenu final : public engine::Control {
   engine::Button* tiktok_button_ = nullptr;
   engine::Button* x_button_ = nullptr;
   engine::Connection apply_tie_;
+  engine::Connection guide_tie_;
   engine::Connection tiktok_tie_;
   engine::Connection x_tie_;
   engine::Connection close_tie_;

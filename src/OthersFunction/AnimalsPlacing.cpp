@@ -8,6 +8,7 @@
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "GUI/AnimalPopUpBoard.h"
 #include "GUI/AwaySummary.h"
+#include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/WallBody.h"
 #include "GameLevel/map_level.h"
@@ -82,6 +83,7 @@ void AnimalsPlacing::place_animals(const std::shared_ptr<PlacingAnimal>& animals
   BlockTilesPlacing& blocks = level.block_tiles_placing();
   if (holds(blocks.occupied_cells, cell) || holds(blocks.environment_cells, cell)) {
     game.console().print("Tile is occupied. Cannot place an animal here.");
+    game.toast().refuse("This cell is already taken");
     return;
   }
   if (animalstats->resource_path.empty()) {

@@ -118,20 +118,23 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
     if (dynamic_cast<AnimalAbstract*>(member) == nullptr) continue;
     if (pointer.distance_to(member->global_position()) < animal_clearance) {
       game.console().print("Cannot place block too close to an animal.");
-      game.toast().show_message("Too close to an animal to place a block");
+      game.toast().refuse("Too close to an animal to place a block");
       return;
     }
   }
   if (too_close_to_decoration(pointer)) {
-    game.toast().show_message("Too close to a decoration to place a block");
+    game.toast().refuse("Too close to a decoration to place a block");
     return;
   }
   if (too_close_to_plant(pointer)) {
     game.console().print("Cannot place block too close to a plant.");
-    game.toast().show_message("Too close to a plant to place a block");
+    game.toast().refuse("Too close to a plant to place a block");
     return;
   }
-  if (holds(occupied_cells, cell) || holds(environment_cells, cell)) return;
+  if (holds(occupied_cells, cell) || holds(environment_cells, cell)) {
+    game.toast().refuse("This cell is already taken");
+    return;
+  }
   const int layer = fitted(stats.tile_layer_index);
   const int set = fitted(stats.terrain_set_index);
   const int terrain = fitted(stats.terrain_index);
@@ -142,7 +145,7 @@ void BlockTilesPlacing::place_block(PlacingObjectTiles& stats) {
                          std::to_string(stats.tile_layer_index) + " with terrain " +
                          std::to_string(stats.terrain_index) + " of set " +
                          std::to_string(stats.terrain_set_index) + ".");
-    game.toast().show_message("This block cannot be placed on this farm");
+    game.toast().refuse("This block cannot be placed on this farm");
     return;
   }
 

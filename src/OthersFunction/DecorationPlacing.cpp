@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CustomResourceScripts/PlacingDecoration.h"
+#include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/DamagedRecord.h"
@@ -65,13 +66,18 @@ bool DecorationPlacing::place_decorations(
   if (!decorationstats || decorationstats->quantity <= 0) return false;
   if (decorations_just_placed) return false;
   const CellPos cell = cell_under_pointer();
-  if (holds(occupied_cells, cell)) return false;
+  if (holds(occupied_cells, cell)) {
+    Game::of(*this).toast().refuse("A decoration already stands here");
+    return false;
+  }
   const engine::TileMap& map = map_level::of(*this).tile_map();
   const int layer = static_cast<int>(decorationstats->tile_layer_index);
   // Decorations stand only where seeds could be planted.
   if (!map.has_tile(layer, {cell.x, cell.y}) ||
-      !map.tile_bool(layer, {cell.x, cell.y}, "can_place_plants"))
+      !map.tile_bool(layer, {cell.x, cell.y}, "can_place_plants")) {
+    Game::of(*this).toast().refuse("Decorations stand on mud tiles");
     return false;
+  }
 
   // The inventory and the save take the decoration together or not at all.
   FileTransaction transaction(Game::of(*this));

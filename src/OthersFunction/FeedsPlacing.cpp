@@ -7,6 +7,7 @@
 
 #include "CustomResourceScripts/ResourcesProduce.h"
 #include "GUI/AwaySummary.h"
+#include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/DamagedRecord.h"
@@ -55,7 +56,10 @@ void FeedsPlacing::place_foods(const std::shared_ptr<ResourcesProduce>& statsfee
   const engine::Cell at = level.tile_map().cell_at(pointer);
   const CellPos cell{at.x, at.y};
   BlockTilesPlacing& blocks = level.block_tiles_placing();
-  if (holds(blocks.occupied_cells, cell) || holds(blocks.environment_cells, cell)) return;
+  if (holds(blocks.occupied_cells, cell) || holds(blocks.environment_cells, cell)) {
+    Game::of(*this).toast().refuse("This spot is taken: put the feed on free ground");
+    return;
+  }
 
   // The inventory file and the save take the feed together or not at all.
   FileTransaction transaction(Game::of(*this));

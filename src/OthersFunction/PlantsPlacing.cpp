@@ -5,6 +5,7 @@
 
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "GUI/AwaySummary.h"
+#include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/DamagedRecord.h"
@@ -99,9 +100,15 @@ bool PlantsPlacing::place_plants(const std::shared_ptr<PlacingPlants>& plantstat
   if (map == nullptr || !plantstats || plantstats->quantity <= 0 || plant_just_planted)
     return false;
   const CellPos cell = cell_at(from_frame(tree()->pointer_position()));
-  if (holds(occupied_cells, cell)) return false;
+  if (holds(occupied_cells, cell)) {
+    Game::of(*this).toast().refuse("A plant already grows here");
+    return false;
+  }
   const int layer = static_cast<int>(plantstats->tile_layer_index);
-  if (!map->tile_bool(layer, {cell.x, cell.y}, plant_property)) return false;
+  if (!map->tile_bool(layer, {cell.x, cell.y}, plant_property)) {
+    Game::of(*this).toast().refuse("Seeds grow on mud tiles");
+    return false;
+  }
 
   // The inventory and the save take the seed together or not at all.
   FileTransaction transaction(Game::of(*this));

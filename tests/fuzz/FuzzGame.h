@@ -30,6 +30,7 @@ class FuzzGame final {
     options.audio_device = engine::AudioDevice::None;
     options.save_cost = engine::Argon2Cost::minimum();
     options.fixed_frames = true;
+    options.guide = false;
     game_ = std::make_unique<game::Game>(std::move(options), *renderer_, console_);
   }
 

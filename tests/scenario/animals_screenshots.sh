@@ -36,7 +36,7 @@ xs=(60 150 250 350 440 560)
   echo "screenshot $shots/six_animals_walking.png"
   echo "dump-tree"
 } >"$work/six.script"
-"$skyacre" --headless --zoom 1 --script "$work/six.script" --data-dir "$work/data" --seed 5 \
+"$skyacre" --headless --no-guide --zoom 1 --script "$work/six.script" --data-dir "$work/data" --seed 5 \
   --fake-clock 1780315200 >"$work/six.log" || { tail -5 "$work/six.log"; exit 1; }
 for a in "${animals[@]}"; do
   grep -qE "^ *${a}_[0-9]+ \(AnimalAbstract\)" "$work/six.log" || { echo "no $a on the farm"; exit 1; }

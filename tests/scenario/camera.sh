@@ -53,7 +53,7 @@ pinch 220 1202 10
 dump-tree
 screenshot $shots/camera_3x.png
 SCRIPT
-"$skyacre" --headless --script "$work/camera.script" --data-dir "$work/data" --seed 3 \
+"$skyacre" --headless --no-guide --script "$work/camera.script" --data-dir "$work/data" --seed 3 \
   --fake-clock "$((start + 60))" --weather clear >"$work/camera.log" ||
   { tail -20 "$work/camera.log"; exit 1; }
 zooms=$(grep -o 'Camera (Camera) {zoom [0-9.]*' "$work/camera.log" | awk '{print $4}' | tr '\n' ' ')
@@ -70,11 +70,11 @@ sys.exit(0 if [(r['position'], r['hydration']) for r in crops] == [('(7, 34)', 1
 
 echo "frames 1" >"$work/one.script"
 echo "dump-tree" >>"$work/one.script"
-"$skyacre" --headless --zoom 1 --level GameLevel/Levels/NatureField.tmj --script "$work/one.script" \
+"$skyacre" --headless --no-guide --zoom 1 --level GameLevel/Levels/NatureField.tmj --script "$work/one.script" \
   --data-dir "$work/preview" --seed 1 --fake-clock "$start" >"$work/one.log"
 grep -q 'Camera (Camera) {zoom 1.00' "$work/one.log" ||
   { echo "--zoom 1 does not open on the whole level"; exit 1; }
-if "$skyacre" --headless --zoom 4 --frames 1 --data-dir "$work/preview" 2>"$work/refused.err"; then
+if "$skyacre" --headless --no-guide --zoom 4 --frames 1 --data-dir "$work/preview" 2>"$work/refused.err"; then
   echo "--zoom 4 was taken"; exit 1
 fi
 grep -q -- "--zoom needs a number from 1 to 3, not 4" "$work/refused.err" ||

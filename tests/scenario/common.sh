@@ -10,7 +10,7 @@ scenarios=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # A farm made through the menu in $work/data; further arguments go to the run.
 make_farm() {
-  "$skyacre" --headless --zoom 1 --script "$scenarios/farm_create.script" --data-dir "$work/data" --seed 1 \
+  "$skyacre" --headless --no-guide --zoom 1 --script "$scenarios/farm_create.script" --data-dir "$work/data" --seed 1 \
     --fake-clock "$start" "$@" >/dev/null
 }
 # Writes the shared inventory file of a kind (tile, plant, animal, ...) with a JSON list.

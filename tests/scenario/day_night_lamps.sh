@@ -11,7 +11,7 @@ here=$2
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 export TZ=Asia/Tokyo
 local_time() { date -d "2026-06-01 $1" +%s; }
-"$skyacre" --headless --zoom 1 --script "$here/farm_create.script" --data-dir "$work/data" --seed 1 \
+"$skyacre" --headless --no-guide --zoom 1 --script "$here/farm_create.script" --data-dir "$work/data" --seed 1 \
   --fake-clock "$(local_time 09:00:00)" >/dev/null
 give tile "[$mud_tiles]"
 printf '%s' '[{"icon":"Decorations/LampPost/Icon.svg","name":"Lamp Post","quantity":5,"resource_path":"Catalog/Decorations/LampPost.json"},{"icon":"Decorations/WoodenFence/Icon.svg","name":"Wooden Fence","quantity":4,"resource_path":"Catalog/Decorations/WoodenFence.json"},{"icon":"Tools/Hammer.svg","name":"Hammer","quantity":1,"resource_path":"Catalog/Decorations/HammerRemove.json"},{"icon":"Decorations/GardenBench/Icon.svg","name":"Garden Bench","quantity":1,"resource_path":"Catalog/Decorations/GardenBench.json"}]' \
@@ -116,7 +116,7 @@ expect-no-node "Decoration(7, 30)"
 expect-node "Decoration(8, 30)"
 tap-node CancleFunctionContainer
 SCRIPT
-"$skyacre" --headless --zoom 1 --script "$work/set.script" --data-dir "$work/data" --seed 2 \
+"$skyacre" --headless --no-guide --zoom 1 --script "$work/set.script" --data-dir "$work/data" --seed 2 \
   --fake-clock "$(local_time 17:59:05)" >"$work/set.log" || { grep failed "$work/set.log"; exit 1; }
 
 # The next visit, at 20:00: what was left stands again, lit.
@@ -129,7 +129,7 @@ expect-no-node "Decoration(4, 30)"
 expect-no-node "Decoration(7, 30)"
 dump-tree
 SCRIPT
-"$skyacre" --headless --zoom 1 --script "$work/visit.script" --data-dir "$work/data" --seed 3 \
+"$skyacre" --headless --no-guide --zoom 1 --script "$work/visit.script" --data-dir "$work/data" --seed 3 \
   --fake-clock "$(local_time 20:00:00)" >"$work/visit.log" || { grep failed "$work/visit.log"; exit 1; }
 
 # Each dump-tree, as {name: state}, and the cycle's line.

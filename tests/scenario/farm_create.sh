@@ -6,7 +6,7 @@ here=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 start=1780315200
-"$skyacre" --headless --zoom 1 --script "$here/farm_create.script" --data-dir "$work" --seed 1 \
+"$skyacre" --headless --no-guide --zoom 1 --script "$here/farm_create.script" --data-dir "$work" --seed 1 \
   --fake-clock "$start" >"$work/run.log"
 save=$("$skyacre" --dump-save --data-dir "$work")
 today=$(date -d "@$start" +%F)

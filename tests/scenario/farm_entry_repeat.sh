@@ -10,7 +10,7 @@ here=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for run in 1 2 3; do
-  "$skyacre" --headless --zoom 1 --script "$here/farm_entry_repeat.script" --data-dir "$work/data$run" \
+  "$skyacre" --headless --no-guide --zoom 1 --script "$here/farm_entry_repeat.script" --data-dir "$work/data$run" \
     --seed 7 --fake-clock 1780315200 --screenshot "$work/shot$run.png" --cache-dir "$work/cache" \
     >"$work/run$run.log"
   grep -o 'after [0-9]* frames of loading' "$work/run$run.log" >"$work/entry$run" ||

@@ -7,7 +7,7 @@ here=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 start=1780315200
-"$skyacre" --headless --zoom 1 --script "$here/farm_create.script" --data-dir "$work" --seed 1 \
+"$skyacre" --headless --no-guide --zoom 1 --script "$here/farm_create.script" --data-dir "$work" --seed 1 \
   --fake-clock "$start" >/dev/null
 today=$(date -d "@$start" +%F)
 cat >"$work/list.script" <<SCRIPT
@@ -28,7 +28,7 @@ frames 2
 expect-no-node EnterButton
 expect-node EmptyLabel
 SCRIPT
-"$skyacre" --headless --zoom 1 --script "$work/list.script" --data-dir "$work" --seed 2 \
+"$skyacre" --headless --no-guide --zoom 1 --script "$work/list.script" --data-dir "$work" --seed 2 \
   --fake-clock "$((start + 60))" >/dev/null
 save=$("$skyacre" --dump-save --data-dir "$work")
 python3 -c "import json,sys; d=json.loads(sys.argv[1]); sys.exit(0 if d['farms'] == [] and d['coinscurrency'] == 8015 else 1)" "$save" || {

@@ -17,7 +17,7 @@ tap-node CreateButton
 wait 8
 expect-node TileMapLevel
 SCRIPT
-  "$skyacre" --headless --zoom 1 --script "$work/create.script" --data-dir "$work/data" --seed 1 \
+  "$skyacre" --headless --no-guide --zoom 1 --script "$work/create.script" --data-dir "$work/data" --seed 1 \
     --fake-clock "$((start - $3 * day))" >/dev/null
 }
 add_farm "Sunny Acres" NatureFieldButton 7
@@ -42,7 +42,7 @@ wait 1.2
 expect-node LoadingPanel
 screenshot $shots/loading_panel.png
 SCRIPT
-"$skyacre" --headless --zoom 1 --script "$work/shots.script" --data-dir "$work/data" --seed 1 \
+"$skyacre" --headless --no-guide --zoom 1 --script "$work/shots.script" --data-dir "$work/data" --seed 1 \
   --fake-clock "$start" >/dev/null
 for f in farm_list create_view loading_panel; do
   read -r w0 w1 w2 w3 h0 h1 h2 h3 <<<"$(od -An -tu1 -j16 -N8 "$shots/$f.png" | tr -s ' ')"

@@ -13,7 +13,7 @@ skyacre=$1
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 fail() { echo "failed: $*"; exit 1; }
 run() {  # script, log, clock
-  "$skyacre" --headless --zoom 1 --script "$1" --data-dir "$work/data" --seed 7 --fake-clock "$3" >"$2" ||
+  "$skyacre" --headless --no-guide --zoom 1 --script "$1" --data-dir "$work/data" --seed 7 --fake-clock "$3" >"$2" ||
     { tail -20 "$2"; fail "$1"; }
 }
 save() { "$skyacre" --dump-save --data-dir "$work/data"; }

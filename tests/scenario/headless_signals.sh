@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 printf 'frames 1\nscreenshot %s\nwait 1000000\n' "$work/started.png" >"$work/long.script"
 for signal in TERM INT; do
   rm -f "$work/started.png" "$work/last.png"
-  "$skyacre" --headless --script "$work/long.script" --screenshot "$work/last.png" \
+  "$skyacre" --headless --no-guide --script "$work/long.script" --screenshot "$work/last.png" \
     --data-dir "$work/data" --seed 1 --fake-clock 1780315200 >/dev/null 2>&1 &
   game=$!
   # The first screenshot says the game runs, its signal handlers set.

@@ -15,7 +15,7 @@ give plant "[$lettuce_seeds]"
 printf '%s' '[{"icon":"Animals/Cow/Icon.svg","name":"Cow","quantity":1,"resource_path":"Catalog/Animals/Cow.json"}]' \
   >"$work/data/shared_animal_inventory.json"
 run() {  # script, clock start
-  "$skyacre" --headless --zoom 1 --script "$1" --data-dir "$work/data" --seed 1 --fake-clock "$2" \
+  "$skyacre" --headless --no-guide --zoom 1 --script "$1" --data-dir "$work/data" --seed 1 --fake-clock "$2" \
     >"$work/run.log" || { tail -20 "$work/run.log"; exit 1; }
 }
 {

@@ -38,7 +38,7 @@ tap-node CancleFunctionContainer
 expect-no-node CancleFunctionContainer
 expect-text TilesInventoryGrid/Slot0/QuantityLabel "7"
 SCRIPT
-"$skyacre" --headless --zoom 1 --script "$work/use.script" --data-dir "$work/data" --seed 2 \
+"$skyacre" --headless --no-guide --zoom 1 --script "$work/use.script" --data-dir "$work/data" --seed 2 \
   --fake-clock "$((start + 60))" >/dev/null
 check() {  # tiles left in the file, block records in the save, coins
   python3 - "$work/data/shared_tile_inventory.json" "$("$skyacre" --dump-save --data-dir "$work/data")" "$@" <<'PY'
@@ -95,6 +95,6 @@ screenshot $shots/inventory_resources.png
 tap-node DecorationsTab
 screenshot $shots/inventory_decorations.png
 SCRIPT
-"$skyacre" --headless --zoom 1 --script "$work/sweep.script" --data-dir "$work/data" --seed 3 \
+"$skyacre" --headless --no-guide --zoom 1 --script "$work/sweep.script" --data-dir "$work/data" --seed 3 \
   --fake-clock "$((start + 120))" >"$work/sweep.log" || { tail -20 "$work/sweep.log"; exit 1; }
 check 0 8 8019

@@ -4,7 +4,7 @@ set -euo pipefail
 skyacre=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$skyacre" --headless --zoom 1 --frames 300 --screenshot "$work/menu.png" --data-dir "$work/data" --seed 1 \
+"$skyacre" --headless --no-guide --zoom 1 --frames 300 --screenshot "$work/menu.png" --data-dir "$work/data" --seed 1 \
   --fake-clock 1780315200
 size=$(od -An -tu1 -j16 -N8 "$work/menu.png" | tr -s ' ')
 # PNG IHDR: width and height as big-endian 32-bit numbers.

@@ -12,7 +12,7 @@ give tile "[$mud_tiles]"
 give plant "[$lettuce_seeds]"
 run() {  # script, seed, clock start
   # A clear sky: rain would water the plants whose thirst these runs check.
-  "$skyacre" --headless --zoom 1 --script "$1" --data-dir "$work/data" --seed "$2" --fake-clock "$3" \
+  "$skyacre" --headless --no-guide --zoom 1 --script "$1" --data-dir "$work/data" --seed "$2" --fake-clock "$3" \
     --weather clear \
     >"$work/run.log" || { tail -20 "$work/run.log"; exit 1; }
 }

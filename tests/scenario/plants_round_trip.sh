@@ -11,7 +11,7 @@ skyacre=$1
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 run() {  # script, seed, clock start, log
   # A clear sky: rain would water the plants whose thirst these runs check.
-  "$skyacre" --headless --zoom 1 --script "$1" --data-dir "$work/data" --seed "$2" --fake-clock "$3" \
+  "$skyacre" --headless --no-guide --zoom 1 --script "$1" --data-dir "$work/data" --seed "$2" --fake-clock "$3" \
     --weather clear \
     >"$4" || { tail -20 "$4"; exit 1; }
 }

@@ -15,7 +15,7 @@ if ! mount -t tmpfs -o size=512k tmpfs "$data" 2>/dev/null; then
 fi
 trap 'umount -l "$data"; rm -rf "$work"' EXIT
 run() {
-  "$skyacre" --headless --zoom 1 --script "$1" --data-dir "$data" --seed 1 --fake-clock 1780315200 \
+  "$skyacre" --headless --no-guide --zoom 1 --script "$1" --data-dir "$data" --seed 1 --fake-clock 1780315200 \
     >"$work/run.log" || { tail -8 "$work/run.log"; exit 1; }
 }
 # A farm with one mud tile bought: 8500 - 485 - 5.

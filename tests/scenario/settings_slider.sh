@@ -5,7 +5,7 @@ skyacre=$1
 here=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$skyacre" --headless --zoom 1 --script "$here/settings_slider.script" --data-dir "$work" --seed 1 \
+"$skyacre" --headless --no-guide --zoom 1 --script "$here/settings_slider.script" --data-dir "$work" --seed 1 \
   --fake-clock 1780315200
 cfg="$work/audio_settings.cfg"
 awk '/^\[/{s=$0} s=="[Audio]" && /^Music *= *0(\.0*)? *$/{found=1} END{exit !found}' "$cfg" || {

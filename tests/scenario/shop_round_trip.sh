@@ -77,7 +77,7 @@ screenshot $shots/farm_again.png
 tap-node FloatingButton
 expect-text NavigationCoinLabel "7994.00"
 SCRIPT
-"$skyacre" --headless --zoom 1 --script "$work/play.script" --data-dir "$work/data" --seed 1 \
+"$skyacre" --headless --no-guide --zoom 1 --script "$work/play.script" --data-dir "$work/data" --seed 1 \
   --fake-clock 1780315200 >"$work/run.log" || { tail -5 "$work/run.log"; exit 1; }
 save=$("$skyacre" --dump-save --data-dir "$work/data")
 check() {

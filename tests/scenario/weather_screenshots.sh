@@ -9,7 +9,7 @@ skyacre=$1
 here=$2
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # A weather the game does not know is refused before anything starts.
-if "$skyacre" --headless --zoom 1 --frames 1 --data-dir "$work/refused" --weather hail 2>"$work/refused.err"; then
+if "$skyacre" --headless --no-guide --zoom 1 --frames 1 --data-dir "$work/refused" --weather hail 2>"$work/refused.err"; then
   echo "--weather hail was taken"; exit 1
 fi
 grep -q -- '--weather takes clear, windy, raining or thunderstorm, not hail' "$work/refused.err" ||
@@ -19,7 +19,7 @@ make_farm --weather clear
 give tile "[$mud_tiles]"
 give plant "[$lettuce_seeds]"
 run() {  # script, weather, clock start, log
-  "$skyacre" --headless --zoom 1 --script "$1" --data-dir "$work/data" --seed 5 --fake-clock "$3" \
+  "$skyacre" --headless --no-guide --zoom 1 --script "$1" --data-dir "$work/data" --seed 5 --fake-clock "$3" \
     --weather "$2" >"$4" || { tail -20 "$4"; exit 1; }
 }
 # Mud on (3, 17), (5, 17), (7, 17) and (10, 17), a roof of mud on (10, 15); a seed on each
@@ -95,7 +95,7 @@ grep -q '"hydration":45\.' "$work/save.json" && { echo "a record still holds the
 # the first frame: the storm's first strike shows its bolt at once and flashes from 0.05 s to
 # 0.15 s.
 preview() {  # weather, script, log
-  "$skyacre" --headless --zoom 1 --level GameLevel/Levels/NatureField.tmj --script "$2" \
+  "$skyacre" --headless --no-guide --zoom 1 --level GameLevel/Levels/NatureField.tmj --script "$2" \
     --data-dir "$work/preview" --seed 5 --fake-clock "$later" --weather "$1" >"$3" ||
     { tail -20 "$3"; exit 1; }
 }

@@ -95,7 +95,7 @@ class BlockPlacing : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(BlockPlacing, RefusalsChangeNothingAndOnlyAnimalsAndPlantsSayWhy) {
+TEST_F(BlockPlacing, RefusalsChangeNothingAndSayWhy) {
   struct Case {
     const char* name;
     Cell cell;
@@ -103,7 +103,7 @@ TEST_F(BlockPlacing, RefusalsChangeNothingAndOnlyAnimalsAndPlantsSayWhy) {
     int set;
     std::function<void()> setup;
     const char* line;  // null: no line
-    // On screen; empty for the refusals a sweep of the finger meets all the time.
+    // On screen; empty for none.
     std::string toast;
   };
   const Cell free_cell{4, 1};
@@ -135,8 +135,14 @@ TEST_F(BlockPlacing, RefusalsChangeNothingAndOnlyAnimalsAndPlantsSayWhy) {
        [&] {
          placer().occupied_cells.push_back({4, 1});
        },
-       nullptr, ""},
-      {"the level's own terrain", {2, 3}, 5, mud_set, nullptr, nullptr, ""},
+       nullptr, "This cell is already taken"},
+      {"the level's own terrain",
+       {2, 3},
+       5,
+       mud_set,
+       nullptr,
+       nullptr,
+       "This cell is already taken"},
       {"a terrain the grid lacks", free_cell, 5, 7, nullptr,
        "Cannot place block: the tile grid has no layer 1 with terrain 0 of set 7.",
        "This block cannot be placed on this farm"},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GUI/SelectionOptionLayer.h"
 #include "GUI/ShopCard.h"
 #include "GUI/ShopLayer.h"
 #include "GUI/TilesInventoryGrid.h"
@@ -168,6 +169,55 @@ TEST(Camera, ATapInUseModePaintsTheCellShownUnderIt) {
     EXPECT_EQ(t.find<game::BlockTilesPlacing>("BlockTilesPlacing")->occupied_cells,
               (std::vector<game::CellPos>{c.cell}));
   }
+}
+
+// With a menu open the wheel, a pinch, the zoom keys and a drag are the menu's or nobody's: the
+// farm behind it stays as it shows. Back on the farm, and in use mode, they reach the camera.
+TEST(Camera, AMenuHoldsTheFarmStill) {
+  test::TempDir dir;
+  test::TestGame t(dir.path());
+  t.game().get_global().farm_id = "farm-1";
+  std::string error;
+  auto level = game::map_level::load(t.game().assets_dir(), "GameLevel/Levels/NatureField.tmj",
+                                     t.renderer(), error);
+  ASSERT_TRUE(level) << error;
+  engine::Camera& camera = game::map_level::of(*level).camera();
+  t.tree().change_screen(std::move(level));
+  t.frames(1);
+  // Below every board, on the menus' shade.
+  const Vec2 at{320.0f, 1390.0f};
+  const auto try_to_move = [&] {
+    auto& tree = t.tree();
+    tree.push_input(InputEvent::make_scroll(at, engine::ScrollEvent::units_per_notch));
+    tree.push_input(InputEvent::make_gesture(at, 1.5f, {40.0f, 40.0f}));
+    tree.push_input(InputEvent::make_key("+", true));
+    tree.push_input(InputEvent::make_key("+", false));
+    tree.push_input(InputEvent::make_pointer(PointerEvent::Type::Press, {600.0f, 60.0f}, true));
+    tree.push_input(InputEvent::make_pointer(PointerEvent::Type::Motion, {400.0f, 300.0f}, true));
+    tree.push_input(InputEvent::make_pointer(PointerEvent::Type::Release, {400.0f, 300.0f}));
+    t.frames(1);
+  };
+  for (const char* opens : {"", "ShopButton", "InventoryButton", "SettingButton"}) {
+    SCOPED_TRACE(opens);
+    camera.look_at({320.0f, 1068.0f}, 2.0f);
+    t.tap_node("FloatingButton");
+    if (*opens != '\0') t.tap_node(opens);
+    const std::string before = camera.state_text();
+    try_to_move();
+    EXPECT_EQ(camera.state_text(), before);
+    t.find<game::SelectionOptionLayer>("SelectionOptionLayer")->run_action("Exit");
+  }
+  try_to_move();
+  EXPECT_GT(camera.zoom(), 2.0f) << "on the farm they zoom";
+
+  t.find<game::ShopLayer>("ShopLayer")->card("MudTilesCard")->_on_buy_button_pressed();
+  t.tap_node("FloatingButton");
+  t.tap_node("InventoryButton");
+  t.find<game::TilesInventoryGrid>("TilesInventoryGrid")->use_pressed();
+  const float zoom = camera.zoom();
+  t.tree().push_input(InputEvent::make_key("-", true));
+  t.frames(1);
+  EXPECT_LT(camera.zoom(), zoom) << "in use mode the farm shows, and zooms";
 }
 
 }  // namespace

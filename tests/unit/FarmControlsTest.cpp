@@ -172,9 +172,14 @@ TEST_F(FarmControlsTest, TheWheelActsOnARingPressOnly) {
   constexpr float pi = std::numbers::pi_v<float>;
   t.tap(wheel_point(pi / 4, 30));  // the centre: highlighted, does nothing
   EXPECT_EQ(selection().wheel().selection, 0);
-  t.tap(wheel_point(pi / 4, 400));  // outside the wheel
   EXPECT_TRUE(selection().visible());
+  // Outside the wheel lies the dimmed farm: a tap there chooses nothing and goes back to the
+  // farm, and the wheel is there again the next time.
+  t.tap(wheel_point(pi / 4, 400));
+  EXPECT_FALSE(selection().visible());
   EXPECT_FALSE(t.console().has_line("Selected option: "));
+  t.tap(button().screen_rect()->center());
+  ASSERT_TRUE(selection().wheel().visible());
   t.tap(wheel_point(pi / 4, 140));
   EXPECT_TRUE(t.console().has_line("Selected option: Inventory"));
   EXPECT_TRUE(t.find("InventoryLayer")->visible());
@@ -332,6 +337,71 @@ TEST_F(SellingDialogTest, CropsSellByTheGramAndAnUnknownKindSellsNothing) {
   EXPECT_EQ(plants.slots()[0]->stats()->name, "Carrot");
   EXPECT_EQ(game::SellingPopDialog::read_whole_number("99999999999999999999999"),
             922337203685477571);
+}
+
+TEST_F(SellingDialogTest, PlusMinusAndAllStepWithinTheStackInPiecesOrGrams) {
+  auto& plants = *t.find<game::PlantsInventoryGrid>("PlantsInventoryGrid");
+  tiles().tiles_add_item(item<game::PlacingObjectTiles>("Mud", "Mud Tiles"), 3);
+  plants.plants_add_item(crop("Carrot", 0, 0.05), 400, true);
+  t.find("InventoryLayer")->show();
+  struct Case {
+    const char* kind;
+    const char* typed;
+    const char* button;
+    const char* entry;
+  };
+  for (const Case& c : {
+           Case{"tiles", "1", "PlusButton", "2"},
+           Case{"tiles", "3", "PlusButton", "3"},   // not past the stack
+           Case{"tiles", "1", "MinusButton", "1"},  // not below one
+           Case{"tiles", "3", "MinusButton", "2"},
+           Case{"tiles", "-4", "PlusButton", "1"},  // a typed number out of range comes back
+           Case{"tiles", "abc", "MinusButton", "1"},
+           Case{"tiles", "1", "AllButton", "3"},     // the whole stack
+           Case{"plants", "1", "AllButton", "400"},  // every gram of a crop
+           Case{"plants", "399", "PlusButton", "400"},
+           Case{"plants", "400", "PlusButton", "400"},
+       }) {
+    dialog().show_selling_dialog(c.kind, 0);
+    type(c.typed);
+    sound().stop();
+    t.tap_node(std::string("SellingPopDialog/SellingBoard/") + c.button);
+    EXPECT_EQ(dialog().quantity_entry().text(), c.entry)
+        << c.kind << " " << c.typed << " " << c.button;
+    EXPECT_TRUE(heard(game::sounds::tap_notify)) << c.button;
+  }
+  t.tap_node("SellingPopDialog/SellingBoard/AllButton");
+  EXPECT_EQ(dialog().total_label().text(), "Total Selling Price: 20.00 coins");
+}
+
+TEST_F(SellingDialogTest, TheTipsClearWhenTheirStackIsSoldOutOrTheTabChanges) {
+  auto& tips = *t.find<game::ItemInfoTipsBoard>("ItemInfoTipsBoard");
+  tiles().tiles_add_item(item<game::PlacingObjectTiles>("Mud", "Mud Tiles"), 3);
+  t.find("InventoryLayer")->show();
+  const auto tips_shown = [&] {
+    t.tap_node("TilesInventoryGrid/Slot0");
+    ASSERT_TRUE(tips.visible());
+    ASSERT_EQ(tips.name_label().text(), "Mud");
+  };
+  tips_shown();
+  t.tap_node("TilesInventoryGrid/SellButton");
+  type("2");
+  t.tap_node("YesButton");
+  EXPECT_TRUE(tips.visible()) << "a stack left in the slot keeps its tips";
+  t.tap_node("TilesInventoryGrid/SellButton");
+  t.tap_node("SellingPopDialog/SellingBoard/AllButton");
+  t.tap_node("YesButton");
+  EXPECT_FALSE(tips.visible());
+  EXPECT_EQ(tips.name_label().text(), "");
+  tips.show_tips_board();
+  EXPECT_FALSE(tips.visible()) << "a cleared board has nothing to show when use mode ends";
+
+  tiles().tiles_add_item(item<game::PlacingObjectTiles>("Mud", "Mud Tiles"), 3);
+  tips_shown();
+  t.tap_node("TilesTab");
+  EXPECT_TRUE(tips.visible()) << "the tab shown already is no change";
+  t.tap_node("PlantsTab");
+  EXPECT_FALSE(tips.visible());
 }
 
 TEST_F(FarmControlsTest, TipsShowPricesWithTwoDecimals) {

@@ -62,6 +62,92 @@ TEST_F(FarmMenusTest, EachOptionShowsItsLayerAlone) {
   }
 }
 
+// One tap on the dimmed farm around a menu's board goes back to the farm; a tap on the board
+// does not, and its close button goes back to the option board as before.
+TEST_F(FarmMenusTest, ATapAroundTheBoardGoesBackToTheFarmAndItsCloseButtonToTheOptionBoard) {
+  const auto menu_shows = [&] {
+    for (const char* layer : {"SelectionOptionLayer", "ShopLayer", "InventoryLayer"})
+      if (visible(layer)) return true;
+    return false;
+  };
+  // Below every board.
+  constexpr engine::Vec2 around{320.0f, 1390.0f};
+  struct Around {
+    const char* opens;  // the option board's button; null: the option board itself
+    const char* shade;
+  };
+  for (const Around c : {Around{nullptr, "SelectionShade"}, Around{"ShopButton", "ShopShade"},
+                         Around{"InventoryButton", "InventoryBackdrop"}}) {
+    SCOPED_TRACE(c.shade);
+    enter();
+    if (c.opens != nullptr) t.tap_node(c.opens);
+    heard_tap();
+    const engine::Control* under = t.tree().control_at(around);
+    ASSERT_NE(under, nullptr);
+    ASSERT_EQ(under->name(), c.shade);
+    t.tap(around);
+    EXPECT_TRUE(heard_tap());
+    EXPECT_FALSE(menu_shows());
+    EXPECT_TRUE(visible("FloatingButton"));
+    // The floating button opens the option board again, as after its Close.
+    t.tap_node("FloatingButton");
+    EXPECT_TRUE(t.find("OptionBoard")->is_visible_in_tree());
+  }
+
+  enum class Then { OptionBoard, Stays };
+  struct Inside {
+    const char* opens;
+    const char* tapped;
+    Then then;
+  };
+  for (const Inside c :
+       {Inside{"ShopButton", "ShopLayer/CloseButton", Then::OptionBoard},
+        Inside{"InventoryButton", "TilesInventoryGrid/CloseButton", Then::OptionBoard},
+        Inside{nullptr, "NavigationBoard", Then::Stays},
+        Inside{"ShopButton", "ShopTitle", Then::Stays},
+        Inside{"InventoryButton", "InventoryCoinLabel", Then::Stays}}) {
+    SCOPED_TRACE(c.tapped);
+    enter();
+    const char* layer = "SelectionOptionLayer";
+    if (c.opens != nullptr) {
+      t.tap_node(c.opens);
+      layer = std::string(c.opens) == "ShopButton" ? "ShopLayer" : "InventoryLayer";
+    }
+    t.tap_node(c.tapped);
+    if (c.then == Then::OptionBoard) {
+      EXPECT_FALSE(visible(layer));
+      EXPECT_TRUE(t.find("OptionBoard")->is_visible_in_tree());
+      EXPECT_FALSE(visible("FloatingButton"));
+    } else {
+      EXPECT_TRUE(visible(layer));
+    }
+  }
+}
+
+// A drag across the dimmed farm, or a pinch that starts on it, is no tap: the menu stays.
+TEST_F(FarmMenusTest, ADragOrAPinchAroundTheBoardKeepsTheMenu) {
+  using engine::InputEvent;
+  using engine::PointerEvent;
+  enter();
+  t.tap_node("ShopButton");
+  const engine::Vec2 at{320.0f, 1390.0f};
+  t.tree().push_input(InputEvent::make_pointer(PointerEvent::Type::Press, at, true));
+  t.tree().push_input(
+      InputEvent::make_pointer(PointerEvent::Type::Motion, at - engine::Vec2{0, 60}, true));
+  t.tree().push_input(
+      InputEvent::make_pointer(PointerEvent::Type::Release, at - engine::Vec2{0, 60}));
+  t.frames(1);
+  EXPECT_TRUE(visible("ShopLayer"));
+  // A second finger ends the first one's press without a tap, and the two pinch.
+  t.tree().push_input(InputEvent::make_pointer(PointerEvent::Type::Press, at, true));
+  InputEvent second_finger = InputEvent::make_pointer(PointerEvent::Type::Release, at);
+  second_finger.pointer.cancelled = true;
+  t.tree().push_input(second_finger);
+  t.tree().push_input(InputEvent::make_gesture(at, 1.5f));
+  t.frames(1);
+  EXPECT_TRUE(visible("ShopLayer"));
+}
+
 TEST_F(FarmMenusTest, EscClosesTheSelectionLayerLikeItsCloseButton) {
   enter();
   heard_tap();

@@ -66,7 +66,7 @@ TEST(InterfaceArt, PicturesTheScreensLayOutHaveTheirAgreedSizes) {
       {"GUI/Assets/Sell.svg", 64, 64},
       {"GUI/Assets/Use.svg", 64, 64},
       {"GUI/Assets/Close.svg", 64, 64},
-      {"GUI/Assets/ShopCard.svg", 180, 250},
+      {"GUI/Assets/ShopCard.svg", 180, 310},
       {"GUI/Assets/TipsBoard.svg", 420, 220},
       {"GUI/Assets/Heart.svg", 40, 40},
       {"GUI/Assets/HeartEmpty.svg", 40, 40},

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "GlobalAccess/SettingConfiqGlobal.h"
 #include "TestGame.h"
@@ -174,3 +176,34 @@ TEST_F(Settings, AFailedWriteIsReportedAndKeepsTheVolumes) {
 }
 
 }  // namespace
+
+TEST_F(Settings, TheGuideStartsForANewPlayerOnlyAndItsStepIsKeptBesideTheVolumes) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> file;  // none: no file yet
+    int step;
+  };
+  const std::vector<Case> cases{
+      {"a first start", std::nullopt, 0},
+      {"an older build's file", "[Audio]\nMusic = 0.5\n", SettingConfiqGlobal::guide_off},
+      {"a step kept", "[Audio]\nMusic = 0.5\n[Guide]\nstep = 3\n", 3},
+      {"done", "[Guide]\nstep = -1\n", SettingConfiqGlobal::guide_off},
+      {"a step that cannot be", "[Guide]\nstep = 2.5\n", SettingConfiqGlobal::guide_off},
+      {"a damaged file", "not a settings file\n", SettingConfiqGlobal::guide_off},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir.path());
+    std::filesystem::create_directories(dir.path());
+    if (c.file) write(*c.file);
+    EXPECT_EQ(load().guide_step(), c.step);
+  }
+
+  write("[Audio]\nMusic = 0.5\n");
+  auto settings = load();
+  settings.set_guide_step(2);
+  EXPECT_EQ(load().guide_step(), 2) << "the step is written at once";
+  // An older build reads its volumes from the same file and passes the section over.
+  EXPECT_EQ(stored().at("Music"), 0.5);
+  EXPECT_EQ(engine::IniFile::parse(engine::read_file(file()).value())->get("Guide", "step"), "2");
+}

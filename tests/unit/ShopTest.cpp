@@ -10,6 +10,7 @@
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "CustomResourceScripts/ResourcesProduce.h"
 #include "GUI/BlockTilesPanel.h"
+#include "GUI/DurationText.h"
 #include "GUI/InventoryLayer.h"
 #include "GUI/InventorySlot.h"
 #include "GUI/NavigationBoard.h"
@@ -135,6 +136,33 @@ TEST_F(ShopTest, OffersACardForEveryItemAPlayerCanBuy) {
   for (const char* tab :
        {"TilesShopTab", "PlantsShopTab", "AnimalsShopTab", "FeedsShopTab", "DecorationsShopTab"})
     EXPECT_NE(t.find(std::string("ShopLayer/") + tab), nullptr) << tab;
+}
+
+TEST_F(ShopTest, CardsTellWhatTheItemGivesAndHowManyThePlayerHolds) {
+  enter(1000);
+  // Lettuce ripens in 60 + 90 + 120 + 180 + 240 s; its crop weighs 150 to 300 g.
+  EXPECT_EQ(card("LettuceSeedCard").facts_label().text(), "Ripe in 12 min,\n150-300 g");
+  EXPECT_EQ(card("ChickenCard").facts_label().text(), "Egg every 12 h\nfrom day 6");
+  EXPECT_EQ(card("MudTilesCard").facts_label().text(), "Soft soil in the sky.")
+      << "the others tell the first line of their description";
+  t.tap_node("PlantsShopTab");
+  EXPECT_EQ(card("LettuceSeedCard").held_label().text(), "You have none");
+  buy("LettuceSeedCard");
+  buy("LettuceSeedCard");
+  t.frames(1);
+  EXPECT_EQ(card("LettuceSeedCard").held_label().text(), "You have 2");
+  plants().take_one("Lettuce Seed");
+  t.frames(1);
+  EXPECT_EQ(card("LettuceSeedCard").held_label().text(), "You have 1") << "a seed planted";
+}
+
+TEST(DurationTextTest, ReadsAsAPlayerCountsTime) {
+  const std::vector<std::pair<double, const char*>> cases{
+      {0, "0 s"},           {45, "45 s"},    {690, "12 min"},    {3599, "1 h"},
+      {4620, "1 h 17 min"}, {43200, "12 h"}, {172800, "2 days"},
+  };
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(game::duration_text(seconds), text) << seconds;
 }
 
 TEST_F(ShopTest, ABalanceEqualToThePriceIsEnoughAndOneCentLessBuysNothing) {

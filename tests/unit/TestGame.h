@@ -50,11 +50,11 @@ class TestGame {
  public:
   // No `cache_dir`: pictures are rasterised anew, nothing is kept for a later game. Unless
   // `read_save_at_once` is false the save is read in the constructor, as after the splash, so a
-  // test's own files come after it.
+  // test's own files come after it. The guided first loop is left out unless `guide`.
   explicit TestGame(const std::filesystem::path& data_dir, double start_time = default_start_time,
                     std::string weather = "clear",
                     std::optional<std::filesystem::path> cache_dir = std::nullopt,
-                    bool read_save_at_once = true)
+                    bool read_save_at_once = true, bool guide = false)
       : renderer_(engine::Renderer::create_headless(SKYACRE_TEST_ASSETS, std::move(cache_dir))) {
     renderer_->set_fonts(build::font_path, build::bold_font_path);
     console_.set_capture(true);
@@ -68,6 +68,7 @@ class TestGame {
     options.audio_device = engine::AudioDevice::None;
     options.save_cost = engine::Argon2Cost::minimum();
     options.fixed_frames = true;
+    options.guide = guide;
     options.weather = std::move(weather);
     // The whole level on the frame, as the positions the tests tap assume.
     options.farm_zoom = 1.0f;

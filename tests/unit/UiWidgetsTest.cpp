@@ -70,6 +70,25 @@ TEST(TabContainerTest, ATabButtonShowsItsPageAlone) {
   EXPECT_EQ(tree.find("CTab"), &tabs.tab_button(2));
 }
 
+// A shop card's Buy acts on a completed press: a second finger turning the press into a pinch
+// buys nothing.
+TEST(ButtonTest, APressThatBecomesAPinchCompletesNoPress) {
+  SceneTree tree;
+  auto& button = tree.root().add<engine::Button>("Buy", "", Rect{0, 0, 100, 100});
+  button.set_action_mode(engine::Button::ActionMode::Release);
+  int presses = 0;
+  const engine::Connection tie = button.pressed.connect([&] { ++presses; });
+  send(tree, PointerEvent::Type::Press, {50, 50});
+  InputEvent pinched = InputEvent::make_pointer(PointerEvent::Type::Release, {50, 50});
+  pinched.pointer.cancelled = true;
+  tree.dispatch_input(pinched);
+  EXPECT_EQ(presses, 0);
+  EXPECT_FALSE(button.is_pressing());
+  send(tree, PointerEvent::Type::Press, {50, 50});
+  send(tree, PointerEvent::Type::Release, {50, 50});
+  EXPECT_EQ(presses, 1);
+}
+
 class ScrollContainerTest : public ::testing::Test {
  protected:
   SceneTree tree;

@@ -348,7 +348,7 @@ def use():
 # --- shop card, tips board, animal board ---
 
 def shop_card():
-    w, h = 180, 250
+    w, h = 180, 310
     s = Svg(w, h)
     sw = outline_width(64) * 1.3
     o = sw / 2
@@ -358,7 +358,7 @@ def shop_card():
     s.add(rect(22, 22, w - 44, 112, 12, fill=mix(P.SKY_BOTTOM, P.CREAM, 0.3)))
     s.add(rect(22, 116, w - 44, 18, 8, fill=mix(P.GRASS_LIGHT, P.CREAM, 0.35)))
     s.add(rect(22, 22, w - 44, 112, 12, stroke=P.OUTLINE, sw=sw * 0.7))
-    s.add(rect(18, 184, w - 36, 44, 10, fill=P.SAND, stroke=P.OUTLINE, sw=sw * 0.7))
+    s.add(rect(18, 246, w - 36, 44, 10, fill=P.SAND, stroke=P.OUTLINE, sw=sw * 0.7))
     return s
 
 
@@ -565,7 +565,7 @@ def build(writer):
     writer.save(OUT + "Use.svg", use(), "use button: an arrow down onto a ground block")
     writer.save(OUT + "Close.svg", close(), "close button: white cross on a red disc")
     writer.save(OUT + "ShopCard.svg", shop_card(), "shop card frame: picture well at 22,22 136 x "
-                "112, name below, price and buy strip at 18,184 144 x 44")
+                "112, name, facts and held count below, price and buy strip at 18,246 144 x 44")
     writer.save(OUT + "TipsBoard.svg", tips_board(), "item tips board: wood with a paper sheet "
                 "(inset 16)")
     writer.save(OUT + "AnimalBoard.svg", animal_board(), "animal pop-up board: a small board "

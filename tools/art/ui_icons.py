@@ -224,6 +224,22 @@ def farm_list():
     return s
 
 
+def pointing_hand():
+    """The guide's hand: a white glove whose index finger points up and to the left, its tip at
+    the picture's top-left corner (about 6, 6)."""
+    s = Svg(96, 96)
+    sw = outline_width(96)
+    # The finger, from the palm up to the tip.
+    s.add(parts.chunky("M44,44 L12,12", P.WHITE, sw, 9, shade=P.CLOUD_SHADE, lift=2))
+    # The fist: a rounded body with the folded fingers' creases.
+    s.add(parts.shaded_rrect(36, 34, 48, 48, 18, P.WHITE, sw, shade=P.CLOUD_SHADE, band=8))
+    for y in (50, 62):
+        s.add(line(56, y, 78, y, P.CLOUD_SHADE, 3))
+    # The cuff.
+    s.add(parts.shaded_rrect(66, 70, 26, 22, 6, P.GOLD, sw, shade=P.GOLD_DARK, band=4))
+    return s
+
+
 def app_icon():
     """The game's own icon for the window and the desktop: a floating acre of soil under a
     sprout, on the sky."""
@@ -269,3 +285,5 @@ def build(writer):
     writer.save(out + "Speaker.svg", speaker(), "speaker with sound waves (volume)")
     writer.save(out + "FarmList.svg", farm_list(), "a ruled list card (Farm list button of the "
                 "in-game settings)")
+    writer.save(out + "Hand.svg", pointing_hand(), "the guide's pointing hand, 96 x 96, the "
+                "finger's tip at the top-left corner")

@@ -252,7 +252,9 @@ void App::on_finger(std::uint32_t type, long id, Vec2 at) {
       second_at_ = at;
       pinching_ = true;
       held_ = false;
-      tree_->push_input(InputEvent::make_pointer(PointerEvent::Type::Release, finger_at_, false));
+      InputEvent ended = InputEvent::make_pointer(PointerEvent::Type::Release, finger_at_, false);
+      ended.pointer.cancelled = true;
+      tree_->push_input(ended);
     }
     return;
   }

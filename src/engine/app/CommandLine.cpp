@@ -32,6 +32,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
       cl.headless = true;
     } else if (a == "--dump-save") {
       cl.dump_save = true;
+    } else if (a == "--no-guide") {
+      cl.no_guide = true;
     } else if (a == "--validate") {
       cl.validate = true;
     } else if (a == "--help" || a == "-h") {
@@ -105,6 +107,7 @@ std::string CommandLine::usage() {
          "  --fake-clock UNIX      start a clock at that Unix time that advances with the frames\n"
          "  --level PATH           open a level straight away for a throwaway farm\n"
          "  --dump-save            print the save file of the data folder as JSON\n"
+         "  --no-guide             leave the guided first loop out of this run\n"
          "  --validate             check the item catalog and every asset the game names\n"
          "  --catalog-sheet FILE   draw every catalog entry into one picture\n"
          "  --weather NAME         every weather draw gives NAME (clear, windy, raining,\n"

@@ -22,6 +22,7 @@ struct CommandLine {
   std::optional<std::string> weather;
   std::optional<float> zoom;
   bool dump_save = false;
+  bool no_guide = false;
   bool validate = false;
   bool help = false;
 

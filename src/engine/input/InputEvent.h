@@ -17,6 +17,9 @@ struct PointerEvent {
   int index = 0;
   // True while the pointer is held down (for motion events).
   bool held = false;
+  // On a release: the press ended without being let go (a second finger made it a pinch), so it
+  // completes no tap.
+  bool cancelled = false;
 };
 
 struct KeyEvent {

@@ -73,7 +73,21 @@ void Camera::set_drag_pans(bool on) {
   if (!on) pressed_at_.reset();
 }
 
+void Camera::hold_while_shown(const Node& node) { holders_.emplace_back(&node); }
+
+bool Camera::held() const {
+  return std::any_of(holders_.begin(), holders_.end(), [](const NodeHandle<const Node>& h) {
+    const Node* n = h.get();
+    return n != nullptr && n->is_visible_in_tree();
+  });
+}
+
 bool Camera::unhandled_input(const InputEvent& event) {
+  if (held()) {
+    pressed_at_.reset();
+    dragging_ = false;
+    return false;
+  }
   switch (event.kind) {
     case InputEvent::Kind::Scroll:
       zoom_about(event.scroll.position,

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Node.h"
@@ -13,7 +14,8 @@ namespace engine {
 // A node shows its world through it by returning world_view() from Node::view(); the interface
 // layers stay as they are. It takes what no control took: the wheel (zoom about the pointer), a
 // two-finger gesture (zoom and pan), a drag of one pointer (pan, while drags pan) and the + and -
-// keys (zoom about the frame's centre). Its own events come in frame units.
+// keys (zoom about the frame's centre). Its own events come in frame units. While a node it is
+// held by shows (a menu over the world), it takes none of them.
 class Camera final : public Node {
  public:
   static constexpr float max_zoom = 3.0f;
@@ -41,6 +43,9 @@ class Camera final : public Node {
   std::optional<View> parallax(float follow) const;
   // Whether a drag of one pointer pans (off while taps on the world place things).
   void set_drag_pans(bool on);
+  // While `node` is visible in the tree (a menu over the world) the camera takes no input, so
+  // the world holds still. `node` may be freed first.
+  void hold_while_shown(const Node& node);
 
   std::optional<View> view() const override { return View{}; }
   bool unhandled_input(const InputEvent& event) override;
@@ -50,6 +55,7 @@ class Camera final : public Node {
  private:
   // Keeps the scale within its range and the limits over the whole frame.
   void clamp();
+  bool held() const;
 
   Rect limits_;
   float fit_;
@@ -59,6 +65,7 @@ class Camera final : public Node {
   std::optional<Vec2> pressed_at_;
   Vec2 last_;
   bool dragging_ = false;
+  std::vector<NodeHandle<const Node>> holders_;
 };
 
 }  // namespace engine

@@ -46,8 +46,8 @@ bool Button::gui_input(const InputEvent& event) {
       pressing_ = false;
       NodeHandle<Button> self(this);
       if (was) button_up.emit();
-      if (self && was && action_mode_ == ActionMode::Release && tap_rect().contains(p.position) &&
-          is_visible_in_tree())
+      if (self && was && !p.cancelled && action_mode_ == ActionMode::Release &&
+          tap_rect().contains(p.position) && is_visible_in_tree())
         pressed.emit();
       return true;
     }
