@@ -142,9 +142,9 @@ void AnimalAbstract::ready() {
     level_ties_.push_back(
         level->inventory_layer().use_mode_started.connect([this] { close_pop_up_board(); }));
 
-  // Found once: the rays ask for it twice a step.
-  world_ = map_level::world_of(*this);
-  if (engine::PhysicsWorld* world = world_.get()) {
+  engine::PhysicsWorld* world = map_level::world_of(*this);
+  rays_.set_world(world);
+  if (world != nullptr) {
     body_ = world->create_body({.type = engine::BodyType::Dynamic,
                                 .position = global_position(),
                                 .fixed_rotation = true,
@@ -218,17 +218,8 @@ void AnimalAbstract::place_rays() {
                                       " has no picture to place its rays by.");
     return;
   }
-  const float half_w = std::trunc(size.x / 2.0f);
-  const float half_h = std::trunc(size.y / 2.0f);
-  const float side = direction.x > 0.0f ? 1.0f : -1.0f;
   // From the picture's middle, which stands on the body's bottom edge.
-  const engine::Vec2 middle = sprite_->position();
-  wall_ray_from_ = {middle.x + side * half_w, middle.y};
-  wall_ray_reach_ = {side * 0.15f * size.x, 0.0f};
-  // A tall animal's middle passes over a one-cell step: it looks at foot height too.
-  foot_ray_from_ = {wall_ray_from_.x, box_.y * 0.5f - foot_ray_height};
-  ground_ray_from_ = {middle.x + side * half_w, middle.y + half_h};
-  ground_ray_reach_ = {0.0f, 0.05f * size.y};
+  rays_.place(size, sprite_->position(), box_, direction.x);
 }
 
 engine::Vec2 AnimalAbstract::held_inside(engine::Vec2 p) const {
@@ -258,31 +249,6 @@ void AnimalAbstract::lift_out_of_ground() {
   while (map.is_solid({cell.x, cell.y - 1})) --cell.y;
   const float surface = map.cell_center(cell).y - static_cast<float>(map.tile_height()) * 0.5f;
   move_to(held_inside({at.x, surface - box_.y * 0.5f}));
-}
-
-// The rays want the level's still world only: the crowd of animals and feed they cross is
-// never walked.
-bool AnimalAbstract::wall_ahead() const {
-  const engine::PhysicsWorld* world = world_.get();
-  if (world == nullptr) return false;
-  const auto hits = [&](engine::Vec2 start) {
-    const engine::Vec2 from = global_position() + start;
-    return world
-        ->ray_cast(from, from + wall_ray_reach_,
-                   {.mask = physics_layers::world, .static_only = true})
-        .has_value();
-  };
-  return hits(wall_ray_from_) || hits(foot_ray_from_);
-}
-
-bool AnimalAbstract::ground_ahead() const {
-  const engine::PhysicsWorld* world = world_.get();
-  if (world == nullptr) return true;
-  const engine::Vec2 from = global_position() + ground_ray_from_;
-  return world
-      ->ray_cast(from, from + ground_ray_reach_,
-                 {.mask = physics_layers::world, .static_only = true})
-      .has_value();
 }
 
 void AnimalAbstract::sync_from_body() {
@@ -322,7 +288,8 @@ void AnimalAbstract::physics_process(double dt) {
     final_position_saved = true;
     save();
   }
-  if (on_ground() && (held_back || wall_ahead() || !ground_ahead())) {
+  if (on_ground() && (held_back || rays_.wall_ahead(global_position()) ||
+                      !rays_.ground_ahead(global_position()))) {
     direction.x = -direction.x;
     place_rays();
   }

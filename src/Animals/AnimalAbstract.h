@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "Animals/AnimalNeeds.h"
+#include "Animals/AnimalRays.h"
 #include "engine/core/Node.h"
 #include "engine/physics/Body.h"
 
@@ -52,8 +53,6 @@ class AnimalAbstract final : public engine::Node {
   static constexpr float drop_push = 5.0f;
   // The smallest tap area, in pixels: a small animal is still met by a fingertip.
   static constexpr engine::Vec2 min_tap_box{48.0f, 48.0f};
-  // The foot ray's height over the bottom of the body, in pixels: under a one-cell step.
-  static constexpr float foot_ray_height = 4.0f;
 
   explicit AnimalAbstract(std::string name = "AnimalAbstract");
   ~AnimalAbstract() override;
@@ -159,8 +158,6 @@ class AnimalAbstract final : public engine::Node {
   void move_to(engine::Vec2 p);
   void restart_wander(double min, double max);
   void wander_timeout();
-  bool wall_ahead() const;
-  bool ground_ahead() const;
   // A few sparks of `color` over its head: it ate, or was petted.
   void react(engine::Color color) const;
   // Puts a panel of `size` (frame units) over the picture as it shows, within the screen.
@@ -184,19 +181,13 @@ class AnimalAbstract final : public engine::Node {
   engine::Vec2 box_ = template_box;
   // The top of the picture, relative to the animal.
   float picture_top_ = 0.0f;
-  engine::NodeHandle<engine::PhysicsWorld> world_;
   engine::Body body_;
   // The speed the animal means to move at; held apart from the body's while it idles.
   engine::Vec2 velocity_;
   bool moved_last_step_ = false;
   // Where the last walking step started.
   float step_from_x_ = 0.0f;
-  // Ray starts and reaches, relative to the animal, as last placed.
-  engine::Vec2 wall_ray_from_;
-  engine::Vec2 wall_ray_reach_;
-  engine::Vec2 foot_ray_from_;
-  engine::Vec2 ground_ray_from_;
-  engine::Vec2 ground_ray_reach_;
+  AnimalRays rays_;
   std::int64_t drag_start_ms_ = 0;
   bool holds_press_ = false;
   bool emoji_may_show_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,12 +12,13 @@ namespace game {
 
 class CatalogFields;
 class ItemVisitor;
+struct FarmLevelContext;
 
 // An item the player can buy, hold, place or pick up: one of the five kinds below it. One shared
 // instance per load path (ResourceRegistry); its catalog values never change at run time except
 // `quantity`, `weight` and `icon`, which carry the live state of the inventory stack holding it.
 // Pictures and animation sets are asset paths (relative to assets/, empty for none).
-class ItemDefinition {
+class ItemDefinition : public std::enable_shared_from_this<ItemDefinition> {
  public:
   virtual ~ItemDefinition() = default;
   ItemDefinition(const ItemDefinition&) = delete;
@@ -53,6 +55,10 @@ class ItemDefinition {
   virtual const std::string& slot_texture() const = 0;
   // The picture shown inline in a pickup message; empty for a kind without one.
   virtual std::string message_picture() const { return {}; }
+  // Puts this item down at the pointer with its kind's placer on `level`: nothing for a type
+  // never placed or a level without that placer. The item must be held by a shared_ptr (its
+  // slot's), which the placer may keep.
+  virtual void place_with(FarmLevelContext& level) = 0;
 
   static constexpr std::string_view rarities[] = {"Common", "Rare", "Epic", "Legendary"};
 
@@ -60,6 +66,11 @@ class ItemDefinition {
   ItemDefinition() = default;
   // Reads the fields every kind shares; `types` are the kind's values of "type".
   void read_common(CatalogFields& fields, std::span<const std::string_view> types);
+  // The slot's shared pointer to `self`, this item as its own kind.
+  template <class T>
+  std::shared_ptr<T> shared_as(T* self) {
+    return std::shared_ptr<T>(shared_from_this(), self);
+  }
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include "CustomResourceScripts/CatalogFields.h"
 #include "CustomResourceScripts/ItemVisitor.h"
+#include "GameLevel/FarmLevelContext.h"
+#include "OthersFunction/AnimalsPlacing.h"
 
 namespace game {
 
@@ -25,5 +27,9 @@ std::shared_ptr<PlacingAnimal> PlacingAnimal::from_catalog(CatalogFields& f) {
 }
 
 void PlacingAnimal::accept(ItemVisitor& visitor) const { visitor.visit(*this); }
+
+void PlacingAnimal::place_with(FarmLevelContext& level) {
+  if (level.animals_placing) level.animals_placing().place_animals(shared_as(this));
+}
 
 }  // namespace game

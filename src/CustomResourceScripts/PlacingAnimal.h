@@ -32,6 +32,7 @@ class PlacingAnimal final : public ItemDefinition {
   std::string_view kind() const override { return kind_name; }
   void used_block() override;
   void accept(ItemVisitor& visitor) const override;
+  void place_with(FarmLevelContext& level) override;
   ItemKind inventory_kind() const override { return ItemKind::animals; }
   std::int64_t stack_weight() const override { return weight; }
   void set_stack_weight(std::int64_t grams) override { weight = grams; }

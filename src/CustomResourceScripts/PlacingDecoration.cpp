@@ -2,6 +2,8 @@
 
 #include "CustomResourceScripts/CatalogFields.h"
 #include "CustomResourceScripts/ItemVisitor.h"
+#include "GameLevel/FarmLevelContext.h"
+#include "OthersFunction/DecorationPlacing.h"
 
 namespace game {
 
@@ -24,5 +26,10 @@ std::shared_ptr<PlacingDecoration> PlacingDecoration::from_catalog(CatalogFields
 }
 
 void PlacingDecoration::accept(ItemVisitor& visitor) const { visitor.visit(*this); }
+
+void PlacingDecoration::place_with(FarmLevelContext& level) {
+  // The placer keeps the definition on the decoration.
+  if (level.decorations_placing) level.decorations_placing().place_decorations(shared_as(this));
+}
 
 }  // namespace game

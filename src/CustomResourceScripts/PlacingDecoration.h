@@ -32,6 +32,7 @@ class PlacingDecoration final : public ItemDefinition {
   // Raises `used_planting` for the placeable types (not "HammerRemove").
   void used_block() override;
   void accept(ItemVisitor& visitor) const override;
+  void place_with(FarmLevelContext& level) override;
   ItemKind inventory_kind() const override { return ItemKind::decorations; }
   std::int64_t stack_weight() const override { return weight; }
   void set_stack_weight(std::int64_t grams) override { weight = grams; }

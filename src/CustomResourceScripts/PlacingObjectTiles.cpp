@@ -4,6 +4,8 @@
 
 #include "CustomResourceScripts/CatalogFields.h"
 #include "CustomResourceScripts/ItemVisitor.h"
+#include "GameLevel/FarmLevelContext.h"
+#include "OthersFunction/BlockTilesPlacing.h"
 
 namespace game {
 
@@ -25,5 +27,9 @@ std::shared_ptr<PlacingObjectTiles> PlacingObjectTiles::from_catalog(CatalogFiel
 }
 
 void PlacingObjectTiles::accept(ItemVisitor& visitor) const { visitor.visit(*this); }
+
+void PlacingObjectTiles::place_with(FarmLevelContext& level) {
+  if (level.block_tiles_placing) level.block_tiles_placing().place_block(*this);
+}
 
 }  // namespace game

@@ -30,6 +30,7 @@ class PlacingObjectTiles final : public ItemDefinition {
   std::string_view kind() const override { return kind_name; }
   void used_block() override;
   void accept(ItemVisitor& visitor) const override;
+  void place_with(FarmLevelContext& level) override;
   ItemKind inventory_kind() const override { return ItemKind::tiles; }
   double selling_price() const override { return static_cast<double>(sellingprice); }
   const std::string& slot_texture() const override { return tilestexture; }

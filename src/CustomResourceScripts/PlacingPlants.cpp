@@ -2,6 +2,8 @@
 
 #include "CustomResourceScripts/CatalogFields.h"
 #include "CustomResourceScripts/ItemVisitor.h"
+#include "GameLevel/FarmLevelContext.h"
+#include "OthersFunction/PlantsPlacing.h"
 
 namespace game {
 
@@ -41,5 +43,10 @@ std::shared_ptr<PlacingPlants> PlacingPlants::from_catalog(CatalogFields& f) {
 }
 
 void PlacingPlants::accept(ItemVisitor& visitor) const { visitor.visit(*this); }
+
+void PlacingPlants::place_with(FarmLevelContext& level) {
+  // The plant keeps the shared definition the slot holds.
+  if (level.plants_placing) level.plants_placing().place_plants(shared_as(this));
+}
 
 }  // namespace game

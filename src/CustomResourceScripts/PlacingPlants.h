@@ -59,6 +59,7 @@ class PlacingPlants final : public ItemDefinition {
   // Raises `used_planting` for seeds ("Vegetables", "Fruits", "Flowers").
   void used_block() override;
   void accept(ItemVisitor& visitor) const override;
+  void place_with(FarmLevelContext& level) override;
   ItemKind inventory_kind() const override { return ItemKind::plants; }
   std::int64_t stack_weight() const override { return weight; }
   void set_stack_weight(std::int64_t grams) override { weight = grams; }

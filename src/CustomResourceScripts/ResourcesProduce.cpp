@@ -4,6 +4,8 @@
 
 #include "CustomResourceScripts/CatalogFields.h"
 #include "CustomResourceScripts/ItemVisitor.h"
+#include "GameLevel/FarmLevelContext.h"
+#include "OthersFunction/FeedsPlacing.h"
 
 namespace game {
 
@@ -28,5 +30,10 @@ std::shared_ptr<ResourcesProduce> ResourcesProduce::from_catalog(CatalogFields& 
 }
 
 void ResourcesProduce::accept(ItemVisitor& visitor) const { visitor.visit(*this); }
+
+void ResourcesProduce::place_with(FarmLevelContext& level) {
+  if (level.feeds_placing && type == "Feed Resourced")
+    level.feeds_placing().place_foods(shared_as(this));
+}
 
 }  // namespace game

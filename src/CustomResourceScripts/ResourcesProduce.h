@@ -43,6 +43,7 @@ class ResourcesProduce final : public ItemDefinition {
   std::string_view kind() const override { return kind_name; }
   void used_block() override;
   void accept(ItemVisitor& visitor) const override;
+  void place_with(FarmLevelContext& level) override;
   ItemKind inventory_kind() const override { return ItemKind::resources; }
   std::int64_t stack_weight() const override { return weight; }
   void set_stack_weight(std::int64_t grams) override { weight = grams; }

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "CustomResourceScripts/PlacingAnimal.h"
 #include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/AnimalsPlacing.h"
@@ -16,12 +15,6 @@ constexpr std::array<std::string_view, 4> shown{"Coops Animal", "Barns Animal", 
 }  // namespace
 
 std::span<const std::string_view> AnimalsInventorySlot::shown_types() const { return shown; }
-
-void AnimalsInventorySlot::place(ItemDefinition& item) {
-  const FarmLevelContext* level = map_level::find_context(*this);
-  if (level == nullptr || !level->animals_placing || stats().get() != &item) return;
-  level->animals_placing().place_animals(std::dynamic_pointer_cast<PlacingAnimal>(stats()));
-}
 
 bool* AnimalsInventorySlot::just_placed_flag() {
   const FarmLevelContext* level = map_level::find_context(*this);

@@ -17,8 +17,7 @@ class AnimalsInventorySlot : public InventorySlot {
  protected:
   std::span<const std::string_view> shown_types() const override;
   bool one_per_press() const override { return true; }
-  // Puts the animal down through the level's animal placer, whose mark paces the press.
-  void place(ItemDefinition& item) override;
+  // The animal placer's mark paces the press.
   bool* just_placed_flag() override;
   void play_use_sound(IngameSoundFX& sound) override;
 };

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "CustomResourceScripts/PlacingDecoration.h"
 #include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/DecorationPlacing.h"
@@ -19,13 +18,6 @@ std::span<const std::string_view> DecorationsInventorySlot::shown_types() const 
 DecorationPlacing* DecorationsInventorySlot::placer() const {
   FarmLevelContext* level = map_level::find_context(*this);
   return level == nullptr ? nullptr : level->decorations_placing.get();
-}
-
-void DecorationsInventorySlot::place(ItemDefinition& item) {
-  // The placer keeps the definition on the decoration: hand it the slot's shared one.
-  auto decoration = std::dynamic_pointer_cast<PlacingDecoration>(stats());
-  if (DecorationPlacing* p = placer(); p != nullptr && decoration.get() == &item)
-    p->place_decorations(decoration);
 }
 
 void DecorationsInventorySlot::remove() {

@@ -22,7 +22,6 @@ class DecorationsInventorySlot : public InventorySlot {
   std::string_view removal_tool() const override { return "HammerRemove"; }
   // The decoration placer's calls; on a level without one they do nothing and the marks are
   // null.
-  void place(ItemDefinition& item) override;
   void remove() override;
   bool* just_placed_flag() override;
   bool* just_removed_flag() override;

@@ -189,7 +189,7 @@ void InventorySlot::use_object() {
   const std::int64_t before = item->quantity;
   Toast& toast = Game::of(*this).toast();
   toast.set_refusals_quiet(placed_in_press_);
-  place(*item);
+  if (FarmLevelContext* level = map_level::find_context(*this)) item->place_with(*level);
   toast.set_refusals_quiet(false);
   if (item->quantity < before) placed_in_press_ = true;
   if (stats_ && stats_->quantity > 0) {

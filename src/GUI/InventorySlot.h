@@ -21,7 +21,7 @@ class IngameSoundFX;
 // text). Pressed, it becomes its grid's current slot and shows its item on the tips board. While
 // its grid is in use mode it turns the player's taps and holds on the farm (pointer events no
 // control took) into calls of its inventory's placer. The five inventories derive from it, each
-// naming its shown types, its removal tool and its placer.
+// naming its shown types, its removal tool and its placer's marks.
 class InventorySlot : public engine::DragButton {
  public:
   static constexpr double removal_cooldown = 0.2;
@@ -85,10 +85,8 @@ class InventorySlot : public engine::DragButton {
   // One placement per press, however long it is held (animals).
   virtual bool one_per_press() const { return false; }
 
-  // The placer's calls. By default the kind's placer comes later, with the placement of its
-  // items: until then a use places nothing, and the slot's own marks pace a held press the same
-  // way the placer's would.
-  virtual void place(ItemDefinition& /*item*/) {}
+  // The placer's calls; the held item itself names the placer that puts it down. Without the
+  // kind's placer the slot's own marks pace a held press the same way the placer's would.
   virtual void remove() {}
   virtual bool* just_placed_flag() { return &just_placed_; }
   virtual bool* just_removed_flag() { return &just_removed_; }

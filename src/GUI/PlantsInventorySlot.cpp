@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "CustomResourceScripts/PlacingPlants.h"
 #include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/PlantsPlacing.h"
@@ -19,13 +18,6 @@ std::span<const std::string_view> PlantsInventorySlot::shown_types() const { ret
 PlantsPlacing* PlantsInventorySlot::placer() const {
   const FarmLevelContext* parts = map_level::find_context(*this);
   return parts == nullptr ? nullptr : parts->plants_placing.get();
-}
-
-void PlantsInventorySlot::place(ItemDefinition& item) {
-  // The plant keeps the shared definition the slot holds, which is `item`.
-  auto seed = std::dynamic_pointer_cast<PlacingPlants>(stats());
-  if (PlantsPlacing* p = placer(); p != nullptr && seed && seed.get() == &item)
-    p->place_plants(seed);
 }
 
 void PlantsInventorySlot::remove() {

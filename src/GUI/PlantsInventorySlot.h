@@ -25,7 +25,6 @@ class PlantsInventorySlot : public InventorySlot {
   bool is_weighed(std::string_view type) const override { return type == "HarvestCrops"; }
   std::string_view removal_tool() const override { return "Plant Slasher"; }
   // The plant placer's calls; outside a farm level they do nothing and the marks are null.
-  void place(ItemDefinition& item) override;
   void remove() override;
   bool* just_placed_flag() override;
   bool* just_removed_flag() override;

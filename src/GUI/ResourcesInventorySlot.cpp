@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "CustomResourceScripts/ResourcesProduce.h"
 #include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/FeedsPlacing.h"
@@ -15,14 +14,6 @@ constexpr std::array<std::string_view, 2> shown{"Feed Resourced", "Resources Foo
 }  // namespace
 
 std::span<const std::string_view> ResourcesInventorySlot::shown_types() const { return shown; }
-
-void ResourcesInventorySlot::place(ItemDefinition& item) {
-  const FarmLevelContext* level = map_level::find_context(*this);
-  if (level == nullptr || !level->feeds_placing || stats().get() != &item ||
-      item.type != "Feed Resourced")
-    return;
-  level->feeds_placing().place_foods(std::dynamic_pointer_cast<ResourcesProduce>(stats()));
-}
 
 bool* ResourcesInventorySlot::just_placed_flag() {
   const FarmLevelContext* level = map_level::find_context(*this);

@@ -18,9 +18,7 @@ class ResourcesInventorySlot : public InventorySlot {
  protected:
   std::span<const std::string_view> shown_types() const override;
   bool is_never_placed(std::string_view type) const override { return type == "Resources Food"; }
-  // Puts feed ("Feed Resourced") down through the level's feed placer, whose mark paces the
-  // press.
-  void place(ItemDefinition& item) override;
+  // The feed placer's mark paces the press.
   bool* just_placed_flag() override;
   void play_use_sound(IngameSoundFX& sound) override;
 };

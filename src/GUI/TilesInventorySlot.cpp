@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "CustomResourceScripts/PlacingObjectTiles.h"
 #include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/BlockTilesPlacing.h"
@@ -19,11 +18,6 @@ std::span<const std::string_view> TilesInventorySlot::shown_types() const { retu
 BlockTilesPlacing* TilesInventorySlot::placer() const {
   // A level built for its interface alone has no placers.
   return map_level::of(*this).block_tiles_placing.get();
-}
-
-void TilesInventorySlot::place(ItemDefinition& item) {
-  auto* tile = dynamic_cast<PlacingObjectTiles*>(&item);
-  if (BlockTilesPlacing* p = placer(); p != nullptr && tile != nullptr) p->place_block(*tile);
 }
 
 void TilesInventorySlot::remove() {

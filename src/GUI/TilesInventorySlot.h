@@ -22,7 +22,6 @@ class TilesInventorySlot : public InventorySlot {
   std::string_view removal_tool() const override { return "Pickaxe"; }
   // The block placer's calls; without a block placer on the level they do nothing and the marks
   // are null.
-  void place(ItemDefinition& item) override;
   void remove() override;
   bool* just_placed_flag() override;
   bool* just_removed_flag() override;
