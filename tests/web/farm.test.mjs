@@ -152,6 +152,10 @@ try {
   await game.tap('NewFarmButton');
   await game.tap('FarmNameEntry');
   await game.node('FarmNameEntry', { focused: true });
+  // The game focuses the page's field on the frame after its entry takes the focus; a phone's
+  // keyboard shows only then.
+  await game.page.waitForFunction(() => document.activeElement?.id === 'keys', null,
+                                  { timeout: hang, polling: 'raf' });
   // As a phone's keyboard types: text into the page's field, no key events.
   await game.page.keyboard.insertText('Sunny Acres');
   await game.node('FarmNameEntry', 'Sunny Acres');
