@@ -1,7 +1,8 @@
 // The player's actions interrupted by SIGKILL: after every kill the next start shows each action
 // whole or not at all (the coins, and for tiles, seeds, chickens, feed and fences the pieces held
 // and the things on the farm, for crops and eggs what was picked up and what lies on the ground,
-// agreeing with the actions that happened) and every file readable.
+// for chickens their pettings and collections and the coins of a sale, agreeing with the actions
+// that happened) and every file readable.
 // Kills come at random instants among random actions (SKYACRE_TRANSACTION_KILLS of them, 40 by
 // default), and at each file operation of each action kind in turn: the child is traced and
 // killed as its n-th write, fsync, link, rename or unlink begins (every
@@ -22,9 +23,11 @@
 #include <sstream>
 #include <thread>
 
+#include "Animals/AnimalAbstract.h"
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "CustomResourceScripts/ResourcesProduce.h"
 #include "FarmActionTest.h"
+#include "GUI/AnimalPopUpBoard.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
@@ -69,15 +72,20 @@ const std::array<KindFiles, kinds> kind_files{{
 }};
 
 // What the files say, after a start: the coins, and of each kind the pieces held and the
-// records of things on the farm.
+// records of things on the farm; of the animals' records, the pettings they count and those
+// collected from.
 struct Tally {
   long coins = 0;
   std::array<long, kinds> held{};
   std::array<long, kinds> placed{};
+  long pettings = 0;
+  long collected = 0;
   bool operator==(const Tally&) const = default;
   Tally operator+(const Tally& change) const {
     Tally t = *this;
     t.coins += change.coins;
+    t.pettings += change.pettings;
+    t.collected += change.collected;
     for (int k = 0; k < kinds; ++k) {
       t.held[k] += change.held[k];
       t.placed[k] += change.placed[k];
@@ -90,18 +98,22 @@ std::ostream& operator<<(std::ostream& out, const Tally& t) {
   out << t.coins << " coins";
   for (int k = 0; k < kinds; ++k)
     out << "; " << kind_files[k].name << " " << t.held[k] << " held, " << t.placed[k] << " placed";
-  return out;
+  return out << "; " << t.pettings << " pettings, " << t.collected << " collected from";
 }
 
 Tally tally_of(double coins, const game::Inventorymanager& inventories,
                const game::Saveloadmanager& store) {
-  Tally t{static_cast<long>(coins), {}, {}};
+  Tally t{static_cast<long>(coins), {}, {}, 0, 0};
   for (int k = 0; k < kinds; ++k) {
     const KindFiles& files = kind_files[k];
     for (const auto& r : inventories.*files.held)
       if (r.name == files.item) t.held[k] += k == crops ? r.weight : r.quantity;
     for (const auto& placed : (store.*files.placed)(FarmActions::farm))
       t.placed[k] += files.pickup == nullptr || placed.value("kind", "") == files.pickup;
+  }
+  for (const auto& animal : store.get_saved_animal_data(FarmActions::farm)) {
+    t.pettings += animal.value("petting_clicks", 0L);
+    t.collected += animal.value("last_production_time", 0.0) > 0.0;
   }
   return t;
 }
@@ -127,6 +139,8 @@ struct Action {
   std::function<void(FarmActions&)> run;
   Kind measured = kinds;
   std::function<long(FarmActions&)> amount = {};
+  // The amount goes to the coins instead.
+  bool measures_coins = false;
 };
 
 // Drops a crop as a ripe lettuce's harvest does, or an egg as a collection does, over the map's
@@ -151,6 +165,49 @@ void drop_egg(FarmActions& farm) {
   egg->set_position({112.0f, 48.0f});
   level_of(farm).animals_placing().add_child(std::move(egg));
 }
+// A chicken on the farm, not sold, whose record says it was never petted nor collected from (its
+// price then stays that of a new one), or that `fits`.
+game::AnimalAbstract* chicken(FarmActions& farm,
+                              const std::function<bool(const game::AnimalAbstract&)>& fits) {
+  for (const auto& c : level_of(farm).animals_placing().children())
+    if (auto* a = dynamic_cast<game::AnimalAbstract*>(c.get()); a && !a->is_sold() && fits(*a))
+      return a;
+  return nullptr;
+}
+game::AnimalAbstract* new_chicken(FarmActions& farm) {
+  return chicken(farm, [](const game::AnimalAbstract& a) {
+    return a.get_petting_clicks() == 0 && a.needs.last_production_time == 0.0;
+  });
+}
+game::AnimalAbstract* pettable(FarmActions& farm) {
+  return chicken(farm, [](const game::AnimalAbstract& a) {
+    return a.get_petting_clicks() < game::AnimalPopUpBoard::MAX_PETTING_CLICKS;
+  });
+}
+game::AnimalAbstract* uncollected(FarmActions& farm) {
+  return chicken(farm,
+                 [](const game::AnimalAbstract& a) { return a.needs.last_production_time == 0.0; });
+}
+// The pettings and collections rewrite the hen's record: written fed, she eats no feed at the
+// next start, which the tally would not count.
+// Makes the hen old and happy enough to lay, as days on the farm would, and collects. Her own
+// step alone shows the button: a whole frame would let the chickens eat feed as well.
+void collect(FarmActions& farm) {
+  game::AnimalAbstract& hen = *uncollected(farm);
+  hen.needs.hunger = 0.0;
+  hen.needs.day_age = 6;
+  hen.needs.happiness = 65.0;
+  hen.process(0.0);
+  hen.collect_produce();
+}
+void pet(FarmActions& farm) {
+  game::AnimalAbstract& hen = *pettable(farm);
+  hen.needs.hunger = 0.0;
+  hen.show_pop_up_board_button();
+  hen.pop_up_board().pet_pressed();
+  hen.close_pop_up_board();
+}
+
 // The first crop or egg lying, not yet collected.
 game::CropsAbstract* lying_crop(FarmActions& farm) {
   for (const auto& c : level_of(farm).plants_placing().children())
@@ -268,6 +325,41 @@ const std::vector<Action>& actions() {
        [](FarmActions& f) { lying_egg(f)->add_to_inventory(); },
        eggs,
        [](FarmActions& f) { return static_cast<long>(lying_egg(f)->quantity); }},
+      {"collect an egg",
+       [] {
+         Tally t = change(0, eggs, 0, 1);
+         t.collected = 1;
+         return t;
+       }(),
+       {7, 8},
+       [](FarmActions& f, const Tally& t) {
+         return t.placed[crops] + t.placed[eggs] < 3 && uncollected(f) != nullptr;
+       },
+       collect},
+      {"pet a chicken",
+       [] {
+         Tally t;
+         t.pettings = 1;
+         return t;
+       }(),
+       {7, 8},
+       [](FarmActions& f, const Tally&) { return pettable(f) != nullptr; },
+       pet},
+      {"sell a chicken",
+       change(0, chickens, 0, -1),
+       {7, 8},
+       [](FarmActions& f, const Tally&) { return new_chicken(f) != nullptr; },
+       [](FarmActions& f) { new_chicken(f)->pop_up_board().confirm_sale(); },
+       kinds,
+       [](FarmActions& f) {
+         // Whole coins are counted: what the price adds to them.
+         const game::AnimalAbstract& hen = *new_chicken(f);
+         const double coins = f.game().game().get_global().coinscurrency;
+         const double price = game::AnimalPopUpBoard::sale_price(
+             static_cast<double>(hen.animalstats->cost), hen.needs.happiness);
+         return static_cast<long>(coins + price) - static_cast<long>(coins);
+       },
+       true},
   };
   return all;
 }
@@ -287,6 +379,7 @@ Tally tally_of(FarmActions& farm) {
 Tally change_of(int index, long amount) {
   const Action& action = actions()[static_cast<std::size_t>(index)];
   Tally t = action.change;
+  if (action.measures_coins) t.coins += amount;
   if (action.measured != kinds) t.held[action.measured] += amount;
   return t;
 }
@@ -438,6 +531,7 @@ struct Outcome {
   bool intent_left = false;
   bool completed_at_start = false;
   bool whole = false;
+  bool last_done = false;  // the last action that ended was done
 };
 
 // Reads the child's reports, checks what the next start of `dir` finds against them, and moves
@@ -452,6 +546,7 @@ Outcome check_after_kill(const std::filesystem::path& dir, int report_fd, Tally&
   // The tally after every action that ended, and after the one begun, if any.
   Tally done = on_disk;
   std::optional<Tally> begun;
+  bool last_done = false;
   std::istringstream in(reports);
   for (std::string line; std::getline(in, line);) {
     if (line.rfind("B ", 0) == 0) {
@@ -464,9 +559,13 @@ Outcome check_after_kill(const std::filesystem::path& dir, int report_fd, Tally&
     }
     EXPECT_NE(line, "X") << what << ": an action changed what it should not";
     if ((line == "E" || line == "X") && begun) done = *begun;
-    if (line == "E" || line == "N" || line == "X") begun.reset();
+    if (line == "E" || line == "N" || line == "X") {
+      begun.reset();
+      last_done = line == "E";
+    }
   }
   Outcome o;
+  o.last_done = last_done;
   o.inside_an_action = begun.has_value();
 
   // A kill between the intent and its removal leaves it; it holds the save only sealed.
@@ -485,7 +584,8 @@ Outcome check_after_kill(const std::filesystem::path& dir, int report_fd, Tally&
   }
   o.whole = found == done || (begun && found == *begun);
   EXPECT_TRUE(o.whole) << what << ": found " << found << "; after the last action " << done
-                       << (begun ? "; or the one begun" : "");
+                       << (begun ? "; or the one begun" : "") << "\nreports:\n"
+                       << reports;
   for (const auto& e : std::filesystem::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
     EXPECT_EQ(name.find("unreadable"), std::string::npos) << what << ": " << name;
@@ -595,6 +695,10 @@ TEST(TransactionCrash, KillsAtEachFileOperationOfEveryActionLeaveItWholeOrAbsent
           dir.path(), fds[0], on_disk,
           std::string(action.name) + ", killed at file operation " + std::to_string(kill_at));
       if (kill_at > 0) figures.add(o);
+      // Untouched, the action is done, not refused: the kills do test its writes.
+      if (kill_at == 0) {
+        EXPECT_TRUE(o.last_done) << action.name << " was refused";
+      }
     }
     std::cout << action.name << ": " << operations << " file operations; " << figures << "\n";
     EXPECT_EQ(figures.half_done, 0) << action.name;
