@@ -8,6 +8,7 @@
 
 #include "Animals/AnimalAbstract.h"
 #include "CustomResourceScripts/PlacingAnimal.h"
+#include "FlooredLevel.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Saveloadmanager.h"
@@ -40,12 +41,9 @@ class AnimalFarm : public ::testing::Test {
 
   void enter() {
     std::string error;
-    auto data =
-        engine::TileMapData::load(SKYACRE_TEST_ASSETS, "GameLevel/Levels/NatureField.tmj", &error);
+    auto data = floored_nature_field(floor_row, &error);
     ASSERT_TRUE(data) << error;
     const int tile = data->layers[0].cells.front().second;
-    data->layers[0].cells.clear();
-    for (int x = 0; x < data->width; ++x) data->layers[0].cells.push_back({{x, floor_row}, tile});
     for (int x = ledge_first; x <= ledge_last; ++x)
       data->layers[0].cells.push_back({{x, ledge_row}, tile});
     t.tree().change_screen(game::map_level::create(*data, t.renderer()));

@@ -12,6 +12,7 @@
 
 #include "Animals/AnimalAbstract.h"
 #include "BuildSettings.h"
+#include "FlooredLevel.h"
 #include "GUI/Toast.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
@@ -183,12 +184,8 @@ class DamagedRecords : public ::testing::Test {
   void enter(test::TestGame& t) {
     t.game().get_global().farm_id = farm;
     std::string error;
-    auto data =
-        engine::TileMapData::load(SKYACRE_TEST_ASSETS, "GameLevel/Levels/NatureField.tmj", &error);
+    auto data = test::floored_nature_field(floor_row, &error);
     ASSERT_TRUE(data) << error;
-    const int tile = data->layers[0].cells.front().second;
-    data->layers[0].cells.clear();
-    for (int x = 0; x < data->width; ++x) data->layers[0].cells.push_back({{x, floor_row}, tile});
     t.tree().change_screen(game::map_level::create(*data, t.renderer()));
     t.frames(1);
   }
