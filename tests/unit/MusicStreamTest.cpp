@@ -109,7 +109,8 @@ TEST_F(MusicStreams, GainIsAppliedWithClippingAndTheEndIsSilence) {
 
 TEST_F(MusicStreams, ALoopStartsAgainWithoutAGap) {
   Wav ramp;
-  for (int i = 0; i < 700; ++i) ramp.samples.insert(ramp.samples.end(), {std::int16_t(i), std::int16_t(-i)});
+  for (int i = 0; i < 700; ++i)
+    ramp.samples.insert(ramp.samples.end(), {std::int16_t(i), std::int16_t(-i)});
   write(dir.path() / "ramp.wav", bytes_of(ramp));
   const auto stream = open(dir.path() / "ramp.wav", true);
   ASSERT_NE(stream, nullptr);
@@ -131,9 +132,9 @@ TEST_F(MusicStreams, ALoopStartsAgainWithoutAGap) {
 // both sides the same, and as loud.
 TEST_F(MusicStreams, ConvertsTheFilesRateAndChannels) {
   const int frames = 22050 / 2;
-  write(dir.path() / "mono.wav", bytes_of({.rate = 22050,
-                                           .channels = 1,
-                                           .samples = std::vector<std::int16_t>(frames, 8000)}));
+  write(
+      dir.path() / "mono.wav",
+      bytes_of({.rate = 22050, .channels = 1, .samples = std::vector<std::int16_t>(frames, 8000)}));
   const auto stream = open(dir.path() / "mono.wav", false);
   ASSERT_NE(stream, nullptr);
   std::vector<std::int16_t> out;
@@ -276,7 +277,8 @@ TEST_P(StreamedVoices, AStreamedVoiceIsAVoiceOfItsBus) {
   EXPECT_EQ(audio.playing_voices(), 2);
 
   // Refusals leave the music playing.
-  for (const std::string& path : std::vector<std::string>{"Music/Music/windyCold.mp3", "Music/Music/NoSuch.wav", "../assets/" + music})
+  for (const std::string& path : std::vector<std::string>{
+           "Music/Music/windyCold.mp3", "Music/Music/NoSuch.wav", "../assets/" + music})
     EXPECT_EQ(audio.play_streamed(path, "Music", 0.0, true), Audio::no_voice) << path;
   EXPECT_EQ(audio.play_streamed(music, "Nope", 0.0, true), Audio::no_voice);
   EXPECT_TRUE(audio.is_playing(voice));

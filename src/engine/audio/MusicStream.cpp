@@ -20,9 +20,7 @@ std::uint32_t little_u32(const Uint8* p) {
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-std::uint16_t little_u16(const Uint8* p) {
-  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
+std::uint16_t little_u16(const Uint8* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 
 struct CloseFile {
   void operator()(SDL_RWops* file) const { SDL_RWclose(file); }
@@ -68,8 +66,8 @@ std::unique_ptr<MusicStream> MusicStream::open(const std::filesystem::path& file
     if (std::memcmp(head.data(), "fmt ", 4) == 0) {
       // The extensible layout names the real format tag in its sub-format's first two bytes.
       std::array<Uint8, 26> fmt{};
-      const std::size_t got = SDL_RWread(rw.get(), fmt.data(), 1,
-                                         static_cast<std::size_t>(std::min<std::int64_t>(length, 26)));
+      const std::size_t got = SDL_RWread(
+          rw.get(), fmt.data(), 1, static_cast<std::size_t>(std::min<std::int64_t>(length, 26)));
       if (got < 16) return fail("a damaged format chunk");
       std::uint16_t tag = little_u16(fmt.data());
       if (tag == 0xFFFE && got == 26) tag = little_u16(fmt.data() + 24);
@@ -90,9 +88,9 @@ std::unique_ptr<MusicStream> MusicStream::open(const std::filesystem::path& file
       std::int64_t size = std::min<std::int64_t>(length, file_size - at);
       size -= size % block;
       if (size <= 0) return fail("no samples in the file");
-      SDL_AudioStream* converter = SDL_NewAudioStream(format, static_cast<Uint8>(file_channels),
-                                                      file_rate, AUDIO_S16SYS,
-                                                      static_cast<Uint8>(channels), rate);
+      SDL_AudioStream* converter =
+          SDL_NewAudioStream(format, static_cast<Uint8>(file_channels), file_rate, AUDIO_S16SYS,
+                             static_cast<Uint8>(channels), rate);
       if (converter == nullptr) return fail(SDL_GetError());
       return std::unique_ptr<MusicStream>(
           new MusicStream(rw.release(), converter, at, size, block, loop));
