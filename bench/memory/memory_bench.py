@@ -7,6 +7,7 @@ Each run is the game's own process, with peak_log preloaded: it notes the peak r
 (VmHWM) around each Argon2id derivation of the save's key and sets the peak back after it, so
 that a run gives the peak with the derivation and the peak of everything else. Runs:
   - headless, the heavy farm's save: splash, menu, into the farm, FRAMES frames there;
+  - headless, the heavy farm entered, left for the menu's farm list and entered again;
   - headless, a first start with no save: splash and menu, 300 frames;
   - in a window (on $DISPLAY, else a Xvfb of its own), the heavy farm's run again, paired with
     an SDL window alone (window_baseline) of the same size, whose peak is its ru_maxrss.
@@ -72,7 +73,8 @@ def run(cmd, env, work):
                 else:
                     presents.append(int(words[0]))
     return {"began": began, "derivations": derivations, "end_peak": end_peak,
-            "presents": presents, "size": size, "maxrss": usage.ru_maxrss / MIB}
+            "presents": presents, "size": size, "maxrss": usage.ru_maxrss / MIB,
+            "output": output}
 
 
 def figures(r):
@@ -121,6 +123,12 @@ def main():
         with open(script, "w") as f:
             f.write(f"wait 3.5\ntap-node StartButton\nwait 1\ntap-node EnterButton\n"
                     f"wait 4\nframes {args.frames}\n")
+        twice = os.path.join(work, "twice.script")
+        with open(twice, "w") as f:
+            f.write("wait 3.5\ntap-node StartButton\nwait 1\ntap-node EnterButton\nwait 4\n"
+                    "tap-node FloatingButton\nwait 0.5\ntap-node SettingButton\nwait 0.5\n"
+                    "tap-node FarmListButton\nwait 2\ntap-node EnterButton\nwait 4\n"
+                    f"expect-node TileMapLevel\nframes {args.frames}\n")
         cache = os.path.join(work, "cache")
 
         def game_cmd(data, *more):
@@ -136,15 +144,20 @@ def main():
         # Fills the pictures' cache, as a player's earlier run would.
         run(game_cmd(fresh("data"), "--headless", "--script", script), env, work)
 
-        headless, no_save, window, alone = [], [], [], []
+        headless, again, no_save, window, alone = [], [], [], [], []
         for i in range(args.runs):
             headless.append(figures(run(game_cmd(fresh("data"), "--headless", "--script", script),
                                         env, work)))
+            r = run(game_cmd(fresh("data"), "--headless", "--script", twice), env, work)
+            if r["output"].count("Entering farm") != 2:
+                sys.exit("the farm was not entered twice: " + r["output"][-2000:])
+            again.append(figures(r))
             empty = os.path.join(work, "no-save")
             shutil.rmtree(empty, ignore_errors=True)
             no_save.append(figures(run(game_cmd(empty, "--headless", "--frames", "300"), env, work)))
             line = (f"run {i + 1}: headless {headless[-1]['peak']:.1f} MiB "
-                    f"({headless[-1]['else']:.1f} without the key), no save "
+                    f"({headless[-1]['else']:.1f} without the key), entered twice "
+                    f"{again[-1]['peak']:.1f} MiB ({again[-1]['else']:.1f}), no save "
                     f"{no_save[-1]['peak']:.1f} MiB")
             if not args.no_window:
                 r = run(game_cmd(fresh("data"), "--script", script), env, work)
@@ -158,7 +171,9 @@ def main():
         load = os.getloadavg()
         print(f"{args.runs} runs, medians; load average {load[0]:.2f} {load[1]:.2f} {load[2]:.2f}")
         goal = 64e6 / 2**20
-        for name, rows in (("headless, heavy save", headless), ("headless, no save", no_save)):
+        for name, rows in (("headless, heavy save", headless),
+                           ("headless, heavy save, the farm entered twice", again),
+                           ("headless, no save", no_save)):
             print(f"  {name}: peak {med(rows, 'peak'):.1f} MiB with the key's derivation, "
                   f"{med(rows, 'else'):.1f} MiB of everything else (goal < {goal:.1f} MiB); "
                   f"{med(rows, 'count'):.0f} derivation(s)"

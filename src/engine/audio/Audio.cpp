@@ -200,11 +200,19 @@ std::shared_ptr<const Sound> Audio::sound(const std::string& asset_path) {
   return made;
 }
 
+Audio::Decoder Audio::decoder() const {
+  std::unordered_set<std::string> loaded;
+  for (const auto& [path, sound] : sounds_)
+    if (sound != nullptr) loaded.insert(path);
+  return Decoder(assets_dir_, device(), std::move(loaded));
+}
+
 std::vector<std::shared_ptr<const Sound>> Audio::Decoder::decode(
     const std::vector<std::string>& asset_paths) const {
   std::vector<std::shared_ptr<const Sound>> sounds;
   if (device_ == AudioDevice::None) return sounds;
   for (const std::string& path : asset_paths) {
+    if (loaded_.contains(path)) continue;
     const auto file = resolve_asset_path(assets_dir_, path);
     if (!file) continue;
     // Decoding reads only the mixer's output format, set before any worker starts.

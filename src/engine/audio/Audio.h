@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/Sound.h"
@@ -73,7 +74,8 @@ class Audio final {
   std::shared_ptr<const Sound> sound(const std::string& asset_path);
 
   // Decodes the sounds of `asset_paths` away from the main thread (a loading worker), for a
-  // later adopt(). Reads only files: a path that fails is left out, for sound() to report.
+  // later adopt(). Reads only files: a path that fails is left out, for sound() to report, and
+  // so is one already loaded when the decoder was made (a farm entered again).
   class Decoder final {
    public:
     std::vector<std::shared_ptr<const Sound>> decode(
@@ -81,13 +83,15 @@ class Audio final {
 
    private:
     friend class Audio;
-    Decoder(std::filesystem::path assets_dir, AudioDevice device)
-        : assets_dir_(std::move(assets_dir)), device_(device) {}
+    Decoder(std::filesystem::path assets_dir, AudioDevice device,
+            std::unordered_set<std::string> loaded)
+        : assets_dir_(std::move(assets_dir)), device_(device), loaded_(std::move(loaded)) {}
     std::filesystem::path assets_dir_;
     AudioDevice device_;
+    std::unordered_set<std::string> loaded_;
   };
   // Main thread: a decoder for this output, to hand to a worker.
-  Decoder decoder() const { return Decoder(assets_dir_, device()); }
+  Decoder decoder() const;
   // Main thread: keeps sounds a decoder made as loaded, unless their path was loaded already.
   void adopt(std::vector<std::shared_ptr<const Sound>> sounds);
 
