@@ -19,10 +19,10 @@ std::string text_of(const InputEvent& e) {
     std::snprintf(out, sizeof out, "zoom %.2f", static_cast<double>(e.gesture.factor));
     return out;
   }
-  const char* type = e.pointer.type == PointerEvent::Type::Press     ? "press"
-                     : e.pointer.type == PointerEvent::Type::Motion  ? "move"
-                     : e.pointer.cancelled                           ? "cancel"
-                                                                     : "release";
+  const char* type = e.pointer.type == PointerEvent::Type::Press    ? "press"
+                     : e.pointer.type == PointerEvent::Type::Motion ? "move"
+                     : e.pointer.cancelled                          ? "cancel"
+                                                                    : "release";
   std::snprintf(out, sizeof out, "%s %.0f", type, static_cast<double>(e.pointer.position.x));
   return out;
 }
@@ -54,16 +54,31 @@ TEST(FingerTracker, EachDeliberateTapPressesAndOnlyMovingFingersPinch) {
        {{'d', 1, 100}, {'d', 2, 300}, {'u', 2, 300}, {'m', 1, 160}, {'u', 1, 160}},
        {"press 100", "cancel 100", "press 300", "release 300"}},
       {"a pinch, then a tap while the other finger of it still rests (or its lift was lost)",
-       {{'d', 1, 100}, {'d', 2, 300}, {'m', 2, 340}, {'m', 1, 60}, {'u', 2, 340}, {'d', 3, 200},
+       {{'d', 1, 100},
+        {'d', 2, 300},
+        {'m', 2, 340},
+        {'m', 1, 60},
+        {'u', 2, 340},
+        {'d', 3, 200},
         {'u', 3, 200}},
        {"press 100", "cancel 100", "zoom 1.20", "zoom 1.17", "press 200", "release 200"}},
       {"a finger whose lift was lost keeps no later tap from pressing",
-       {{'d', 1, 100}, {'d', 2, 300}, {'u', 2, 300}, {'d', 3, 200}, {'u', 3, 200}, {'d', 4, 250},
+       {{'d', 1, 100},
+        {'d', 2, 300},
+        {'u', 2, 300},
+        {'d', 3, 200},
+        {'u', 3, 200},
+        {'d', 4, 250},
         {'u', 4, 250}},
        {"press 100", "cancel 100", "press 300", "release 300", "press 200", "release 200",
         "press 250", "release 250"}},
       {"a third finger in a pinch does nothing",
-       {{'d', 1, 100}, {'d', 2, 300}, {'m', 2, 340}, {'d', 3, 200}, {'u', 3, 200}, {'u', 1, 100},
+       {{'d', 1, 100},
+        {'d', 2, 300},
+        {'m', 2, 340},
+        {'d', 3, 200},
+        {'u', 3, 200},
+        {'u', 1, 100},
         {'u', 2, 340}},
        {"press 100", "cancel 100", "zoom 1.20"}},
   };

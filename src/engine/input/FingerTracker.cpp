@@ -29,7 +29,9 @@ void FingerTracker::send_gesture(Vec2 a0, Vec2 b0) {
   send_(InputEvent::make_gesture(centre, factor, centre - (a0 + b0) * 0.5f));
 }
 
-void FingerTracker::forget(long id) { idle_.erase(std::remove(idle_.begin(), idle_.end(), id), idle_.end()); }
+void FingerTracker::forget(long id) {
+  idle_.erase(std::remove(idle_.begin(), idle_.end(), id), idle_.end());
+}
 
 void FingerTracker::down(long id, Vec2 at) {
   if (!pointer_) {
