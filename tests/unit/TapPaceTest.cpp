@@ -66,7 +66,8 @@ class TapPaceTest : public ::testing::Test {
   }
   // Mud painted by the block placer, as a use of the tiles slot does.
   void paint_mud() {
-    auto mud = t->game().registry().load_as<game::PlacingObjectTiles>("Catalog/Tiles/MudTiles.json");
+    auto mud =
+        t->game().registry().load_as<game::PlacingObjectTiles>("Catalog/Tiles/MudTiles.json");
     mud->quantity = 100;
     for (const Cell c : row()) {
       point_at(c);
@@ -128,8 +129,8 @@ TEST_F(TapPaceTest, EveryTapPlacesOrRemovesAtEveryPaceForEveryKind) {
       {"the slasher",
        [](TapPaceTest& f) -> game::InventoryGrid& {
          f.paint_mud();
-         auto seed = f.t->game().registry().load_as<game::PlacingPlants>(
-             "Catalog/Plants/LettuceSeed.json");
+         auto seed =
+             f.t->game().registry().load_as<game::PlacingPlants>("Catalog/Plants/LettuceSeed.json");
          seed->quantity = 100;
          for (const Cell c : row()) {
            f.point_at(c);
