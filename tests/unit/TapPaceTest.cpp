@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Animals/AnimalAbstract.h"
+#include "CustomResourceScripts/PlacingAnimal.h"
 #include "CustomResourceScripts/PlacingObjectTiles.h"
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "FlooredLevel.h"
+#include "GUI/AnimalPopUpBoard.h"
 #include "GUI/AnimalsInventoryGrid.h"
 #include "GUI/DecorationsInventoryGrid.h"
 #include "GUI/PlantsInventoryGrid.h"
@@ -17,12 +20,15 @@
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Saveloadmanager.h"
+#include "OthersFunction/AnimalsPlacing.h"
 #include "OthersFunction/BlockTilesPlacing.h"
 #include "OthersFunction/DecorationPlacing.h"
 #include "OthersFunction/PlantsPlacing.h"
 #include "TestGame.h"
+#include "engine/core/Timer.h"
 #include "engine/render/Camera.h"
 #include "engine/tilemap/TileMap.h"
+#include "engine/ui/TouchArea.h"
 
 namespace {
 
@@ -185,6 +191,76 @@ TEST_F(TapPaceTest, EveryTapPlacesOrRemovesAtEveryPaceForEveryKind) {
       t->frames(2);
       EXPECT_EQ(static_cast<int>(k.count(*this)) - static_cast<int>(before), k.change);
       EXPECT_EQ(t->game().toast().current(), "") << "nothing was refused";
+    }
+  }
+}
+
+// A chicken standing on the mud takes no press while a grid is in use mode: a tap on its feet
+// puts the held item on the mud cell under them, or says why not.
+TEST_F(TapPaceTest, ATapOnAnAnimalInUseModeGoesToTheHeldItem) {
+  struct Case {
+    const char* what;
+    std::function<game::InventoryGrid&(TapPaceTest&)> give;
+    // Placed: the save's records of the kind grow by one; else this refusal shows.
+    std::function<std::size_t(TapPaceTest&)> count;
+    const char* refusal;
+  };
+  const std::vector<Case> cases{
+      {"a fence",
+       [](TapPaceTest& f) -> game::InventoryGrid& {
+         f.level().decorations_grid().decorations_add_item(
+             f.item("Catalog/Decorations/WoodenFence.json"), 5);
+         return f.level().decorations_grid();
+       },
+       [](TapPaceTest& f) { return f.store().get_saved_decoration_data(farm).size(); }, nullptr},
+      {"a seed",
+       [](TapPaceTest& f) -> game::InventoryGrid& {
+         f.level().plants_grid().plants_add_item(f.item("Catalog/Plants/LettuceSeed.json"), 5);
+         return f.level().plants_grid();
+       },
+       [](TapPaceTest& f) { return f.store().get_saved_crop_data(farm).size(); }, nullptr},
+      {"a block",
+       [](TapPaceTest& f) -> game::InventoryGrid& {
+         f.level().tiles_grid().tiles_add_item(f.item("Catalog/Tiles/MudTiles.json"), 5);
+         return f.level().tiles_grid();
+       },
+       [](TapPaceTest& f) { return f.store().get_saved_blocks_data(farm).size(); },
+       "Too close to an animal to place a block"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    enter();
+    paint_mud();
+    auto chicken =
+        t->game().registry().load_as<game::PlacingAnimal>("Catalog/Animals/Chicken.json");
+    chicken->quantity = 1;
+    const Cell over{9, floor_row - 3};
+    point_at(over);
+    level().animals_placing().place_animals(chicken);
+    level().animals_placing().animal_just_placed = false;
+    game::AnimalAbstract* animal = nullptr;
+    for (const auto& child : level().animals_placing().children())
+      if (auto* a = dynamic_cast<game::AnimalAbstract*>(child.get())) animal = a;
+    ASSERT_NE(animal, nullptr);
+    animal->wander_timer().stop();
+    animal->direction = {};
+    for (int i = 0; i < 600 && !animal->on_ground(); ++i) t->frames(1);
+    ASSERT_TRUE(animal->on_ground());
+    // Its feet, on the mud's top row of pixels.
+    const Vec2 feet{animal->global_position().x, (floor_row - 1) * 32.0f + 2.0f};
+    ASSERT_TRUE(animal->tap_area().rect().contains(feet));
+    game::InventoryGrid& grid = c.give(*this);
+    grid.use_pressed();
+    t->frames(1);
+    const std::size_t before = c.count(*this);
+    t->tap(animal->to_frame(feet));
+    EXPECT_FALSE(animal->is_dragging);
+    EXPECT_FALSE(animal->pop_up_board().is_visible_in_tree());
+    if (c.refusal == nullptr) {
+      EXPECT_EQ(c.count(*this), before + 1);
+    } else {
+      EXPECT_EQ(c.count(*this), before);
+      EXPECT_EQ(t->game().toast().current(), c.refusal);
     }
   }
 }
