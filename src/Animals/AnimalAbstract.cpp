@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -13,8 +12,6 @@
 #include "GUI/InventoryLayer.h"
 #include "GUI/Theme.h"
 #include "Game.h"
-#include "GameLevel/PhysicsLayers.h"
-#include "GameLevel/WallBody.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
 #include "Music/AnimalSoundFX.h"
@@ -22,10 +19,8 @@
 #include "ResourcesProduce/ResourcesProduceAbstract.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/AnimatedSprite.h"
 #include "engine/render/Renderer.h"
-#include "engine/tilemap/TileMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TouchArea.h"
 
@@ -64,24 +59,25 @@ std::optional<engine::Vec2> AnimalAbstract::box_for(std::string_view subtype) {
   return std::nullopt;
 }
 
-AnimalAbstract::AnimalAbstract(std::string name) : Node(std::move(name)) {
+AnimalAbstract::AnimalAbstract(std::string name)
+    : Node(std::move(name)),
+      sprite_(&add<engine::AnimatedSprite>("AnimatedSprite")),
+      emoji_(&add<engine::AnimatedSprite>("MoodEmoji")),
+      tap_area_(&add<engine::TouchArea>("TapArea", template_box)),
+      sound_(&add<AnimalSoundFX>()),
+      wander_timer_(&add<engine::Timer>("WanderTimer", AnimalMovement::WANDER_TIME_MIN, false)),
+      emoji_display_timer_(&add<engine::Timer>("EmojiDisplayTimer", emoji_display_time, true)),
+      emoji_cooldown_timer_(&add<engine::Timer>("EmojiCooldownTimer", emoji_cooldown_time, true)),
+      movement_(*this, *sprite_, *wander_timer_, template_box),
+      handling_(*this, *tap_area_) {
   add_to_group(group);
-  sprite_ = &add<engine::AnimatedSprite>("AnimatedSprite");
-  emoji_ = &add<engine::AnimatedSprite>("MoodEmoji");
   emoji_->set_scale(emoji_scale);
   emoji_->hide();
-  tap_area_ = &add<engine::TouchArea>("TapArea", template_box);
-  tap_area_->on_pointer = [this](const engine::PointerEvent& p) { return on_pointer(p); };
-  tap_area_->on_cancelled = [this] {
-    if (is_dragging) drop();
-  };
-  sound_ = &add<AnimalSoundFX>();
-  wander_timer_ = &add<engine::Timer>("WanderTimer", WANDER_TIME_MIN, false);
-  emoji_display_timer_ = &add<engine::Timer>("EmojiDisplayTimer", emoji_display_time, true);
-  emoji_cooldown_timer_ = &add<engine::Timer>("EmojiCooldownTimer", emoji_cooldown_time, true);
   board_ = &add<AnimalPopUpBoard>(*this);
   delete_pop_ = &add<DeleteAnimalPop>();
-  connections_.push_back(wander_timer_->timeout.connect([this] { wander_timeout(); }));
+  movement_.landed = [this] { save(); };
+  handling_.tapped = [this] { tap(); };
+  connections_.push_back(wander_timer_->timeout.connect([this] { movement_.wander_timeout(); }));
   connections_.push_back(emoji_display_timer_->timeout.connect([this] { emoji_display_ended(); }));
   connections_.push_back(
       emoji_cooldown_timer_->timeout.connect([this] { emoji_may_show_ = true; }));
@@ -100,12 +96,6 @@ void AnimalAbstract::save() {
   if (AnimalsPlacing* p = placer()) p->save_animal_data(this);
 }
 
-engine::Vec2 AnimalAbstract::picture_size() const {
-  const auto texture = sprite_->frame_texture();
-  if (!texture) return {};
-  return {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-}
-
 void AnimalAbstract::ready() {
   Game& game = Game::of(*this);
   if (animalstats && !animalstats->AnimatedSpriteIcon.empty()) {
@@ -115,14 +105,14 @@ void AnimalAbstract::ready() {
   }
   emoji_->set_sprite_frames(game.sprite_frames().get(emoji_frames), game.renderer());
   const SubtypeTraits* traits = animalstats ? traits_of(animalstats->subtype) : nullptr;
-  if (traits != nullptr) box_ = traits->box;
+  if (traits != nullptr) movement_.set_box(traits->box);
+  const engine::Vec2 box = movement_.box();
   // The picture stands on the body's bottom edge: one drawn larger than the body (the duck's)
   // rises over it.
   const engine::Vec2 picture = picture_size();
-  sprite_->set_position({0.0f, picture.y > 0.0f ? (box_.y - picture.y) * 0.5f : 0.0f});
-  tap_area_->set_box({std::max(box_.x, min_tap_box.x), std::max(box_.y, min_tap_box.y)},
-                     sprite_->position());
-  const float picture_top = std::min(-box_.y * 0.5f, sprite_->position().y - picture.y * 0.5f);
+  sprite_->set_position({0.0f, picture.y > 0.0f ? (box.y - picture.y) * 0.5f : 0.0f});
+  handling_.fit_tap_area(box, sprite_->position());
+  const float picture_top = std::min(-box.y * 0.5f, sprite_->position().y - picture.y * 0.5f);
   picture_top_ = picture_top;
   emoji_->set_position({0.0f, picture_top - emoji_gap});
   board_->set_position({-AnimalPopUpBoard::size.x * 0.5f, picture_top - AnimalPopUpBoard::size.y});
@@ -130,8 +120,8 @@ void AnimalAbstract::ready() {
       {-DeleteAnimalPop::size.x * 0.5f, picture_top - DeleteAnimalPop::size.y});
 
   // Wholly inside the level and out of the ground, whatever its record or the tap said.
-  set_global_position(held_inside(global_position()));
-  lift_out_of_ground();
+  set_global_position(movement_.held_inside(global_position()));
+  movement_.lift_out_of_ground();
 
   level_ties_.clear();
   level_ties_.push_back(tree()->pointer_pressed.connect([this](engine::Vec2 p) {
@@ -142,165 +132,23 @@ void AnimalAbstract::ready() {
     level_ties_.push_back(
         level->inventory_layer().use_mode_started.connect([this] { close_pop_up_board(); }));
 
-  engine::PhysicsWorld* world = map_level::world_of(*this);
-  rays_.set_world(world);
-  if (world != nullptr) {
-    body_ = world->create_body({.type = engine::BodyType::Dynamic,
-                                .position = global_position(),
-                                .fixed_rotation = true,
-                                .gravity_scale = 0.0f,
-                                .owner = this,
-                                .crowd = true});
-    body_.add_box(box_, {},
-                  {.friction = 0.0f,
-                   .category = physics_layers::animals,
-                   .mask = physics_layers::world | physics_layers::feed_touch});
-  }
-  place_rays();
-  restart_wander(WANDER_TIME_MIN, WANDER_TIME_MAX);
-}
-
-void AnimalAbstract::let_go() {
-  is_dragging = false;
-  holds_press_ = false;
-  if (AnimalsPlacing* p = placer(); p != nullptr && p->global_drag_lock.get() == this)
-    p->global_drag_lock.reset();
+  movement_.create_body(map_level::world_of(*this));
+  movement_.place_rays();
+  movement_.restart_wander(AnimalMovement::WANDER_TIME_MIN, AnimalMovement::WANDER_TIME_MAX);
 }
 
 void AnimalAbstract::exit_tree() {
-  let_go();
+  handling_.let_go();
   level_ties_.clear();
 }
 
 void AnimalAbstract::remove_from_farm() {
   // At once, not at the end of the frame: another animal may be picked up before then.
-  let_go();
+  handling_.let_go();
   queue_free();
 }
 
-void AnimalAbstract::restart_wander(double min, double max) {
-  const double wait = Game::of(*this).random().randf_range(min, max);
-  wander_timer_->set_wait_time(wait);
-  wander_timer_->start(wait);
-}
-
-void AnimalAbstract::choose_new_direction() {
-  engine::Random& random = Game::of(*this).random();
-  double x = std::trunc(random.randf_range(-1.0, 2.0));
-  if (x == 0.0) x = random.randf() > 0.5 ? -1.0 : 2.0;
-  direction.x = static_cast<float>(x);
-  place_rays();
-}
-
-void AnimalAbstract::wander_timeout() {
-  if (is_idling) {
-    choose_new_direction();
-    restart_wander(WANDER_TIME_MIN, WANDER_TIME_MAX);
-    is_idling = false;
-    return;
-  }
-  if (Game::of(*this).random().randf() > 0.4) {
-    choose_new_direction();
-    restart_wander(WANDER_TIME_MIN, WANDER_TIME_MAX);
-  } else {
-    is_idling = true;
-    direction.x = 0.0f;
-    sprite_->play("Idle");
-    restart_wander(IDLE_TIME_MIN, IDLE_TIME_MAX);
-  }
-}
-
-void AnimalAbstract::place_rays() {
-  const engine::Vec2 size = picture_size();
-  if (size.x <= 0.0f || size.y <= 0.0f) {
-    if (is_inside_tree())
-      Game::of(*this).console().print("Error: the animal " + name() +
-                                      " has no picture to place its rays by.");
-    return;
-  }
-  // From the picture's middle, which stands on the body's bottom edge.
-  rays_.place(size, sprite_->position(), box_, direction.x);
-}
-
-engine::Vec2 AnimalAbstract::held_inside(engine::Vec2 p) const {
-  const FarmLevelContext* level = map_level::find_context(*this);
-  if (level == nullptr || !level->wall) return p;
-  const engine::Rect room = level->wall().inside();
-  const engine::Vec2 half = box_ * 0.5f;
-  if (room.w < box_.x || room.h < box_.y) return p;
-  return {std::clamp(p.x, room.x + half.x, room.x + room.w - half.x),
-          std::clamp(p.y, room.y + half.y, room.y + room.h - half.y)};
-}
-
-void AnimalAbstract::lift_out_of_ground() {
-  const FarmLevelContext* level = map_level::find_context(*this);
-  if (level == nullptr || !level->tile_map) return;
-  const engine::TileMap& map = level->tile_map();
-  const engine::Vec2 at = global_position();
-  // The highest solid cell its middle column reaches into; a pixel in from each edge, so that
-  // standing on a surface or touching a ceiling is not being in it.
-  const engine::Cell top = map.cell_at({at.x, at.y - box_.y * 0.5f + 1.0f});
-  engine::Cell cell = map.cell_at({at.x, at.y + box_.y * 0.5f - 1.0f});
-  std::optional<int> highest;
-  for (int row = cell.y; row >= top.y; --row)
-    if (map.is_solid({cell.x, row})) highest = row;
-  if (!highest) return;
-  cell.y = *highest;
-  while (map.is_solid({cell.x, cell.y - 1})) --cell.y;
-  const float surface = map.cell_center(cell).y - static_cast<float>(map.tile_height()) * 0.5f;
-  move_to(held_inside({at.x, surface - box_.y * 0.5f}));
-}
-
-void AnimalAbstract::sync_from_body() {
-  if (body_.valid()) set_global_position(body_.position());
-}
-
-void AnimalAbstract::move_to(engine::Vec2 p) {
-  set_global_position(p);
-  body_.set_position(p);
-}
-
-void AnimalAbstract::physics_process(double dt) {
-  sync_from_body();
-  // Stopped short by something the rays pass over (a ledge at head height): a wall all the same.
-  const bool held_back = moved_last_step_ && velocity_.x != 0.0f &&
-                         std::abs(global_position().x - step_from_x_) <
-                             0.1f * std::abs(velocity_.x) * static_cast<float>(dt);
-  if (moved_last_step_) velocity_ = body_.velocity();
-  moved_last_step_ = false;
-  velocity_.y += static_cast<float>(gravity * dt);
-  if (is_idling) {
-    velocity_.x = 0.0f;
-    body_.set_velocity({});
-    return;
-  }
-  if (is_dragging) {
-    const engine::Vec2 target = held_inside(from_frame(tree()->pointer_position()) + drag_offset);
-    const engine::Vec2 way = target - global_position();
-    const auto hit = body_.cast(way, physics_layers::world);
-    move_to(hit ? global_position() + way * hit->fraction : target);
-    velocity_ = {};
-    body_.set_velocity({});
-    return;
-  }
-  if (!final_position_saved && on_ground()) {
-    has_landed = true;
-    final_position_saved = true;
-    save();
-  }
-  if (on_ground() && (held_back || rays_.wall_ahead(global_position()) ||
-                      !rays_.ground_ahead(global_position()))) {
-    direction.x = -direction.x;
-    place_rays();
-  }
-  velocity_.x = static_cast<float>(direction.x * speed);
-  if (direction.x > 0.0f) sprite_->set_flip_h(true);
-  if (direction.x < 0.0f) sprite_->set_flip_h(false);
-  sprite_->play(direction.x == 0.0f ? "Idle" : "Walking");
-  body_.set_velocity(velocity_);
-  step_from_x_ = global_position().x;
-  moved_last_step_ = true;
-}
+void AnimalAbstract::physics_process(double dt) { movement_.step(dt, handling_.carried_to()); }
 
 void AnimalAbstract::keep_on_screen(engine::Node& panel, engine::Vec2 size) const {
   // Centred over the animal's picture where it shows (through the farm's camera: the panel
@@ -313,7 +161,7 @@ void AnimalAbstract::keep_on_screen(engine::Node& panel, engine::Vec2 size) cons
 }
 
 void AnimalAbstract::process(double dt) {
-  sync_from_body();
+  movement_.sync_from_body();
   if (board_->visible()) keep_on_screen(*board_, AnimalPopUpBoard::size);
   if (delete_pop_->visible()) delete_pop_->set_global_position(sale_panel_at_);
   const double t = now();
@@ -397,7 +245,7 @@ PettingPopUp* AnimalAbstract::pet() {
   auto* level = ancestor<map_level>();
   if (level == nullptr) return nullptr;
   auto& popup = level->add<PettingPopUp>(petting_amount);
-  popup.place_over(global_position() - engine::Vec2{0.0f, box_.y * 0.5f});
+  popup.place_over(global_position() - engine::Vec2{0.0f, box().y * 0.5f});
   return &popup;
 }
 
@@ -471,59 +319,6 @@ bool AnimalAbstract::is_own_press(engine::Vec2 p) const {
   };
   return tap_area_->rect().contains(from_frame(p)) || covers(*board_, AnimalPopUpBoard::size) ||
          covers(*delete_pop_, DeleteAnimalPop::size);
-}
-
-bool AnimalAbstract::input_blocked() const {
-  const FarmLevelContext* level = map_level::find_context(*this);
-  if (level == nullptr) return false;
-  return level->inventory_layer && level->inventory_layer().use_mode_holds_animals();
-}
-
-bool AnimalAbstract::on_pointer(const engine::PointerEvent& p) {
-  using Type = engine::PointerEvent::Type;
-  if (p.type == Type::Press) {
-    if (sold_ || input_blocked()) return false;
-    press(p.position);
-    return holds_press_;
-  }
-  if (!holds_press_) return false;
-  if (p.type == Type::Motion) {
-    if (is_dragging) move_to(held_inside(p.position + drag_offset));
-    return true;
-  }
-  holds_press_ = false;
-  if (!is_dragging) return true;
-  // In whole milliseconds, as the tick counter counts, so the limit falls where it says.
-  const std::int64_t held_ms = Game::of(*this).clock().ticks_ms() - drag_start_ms_;
-  drop();
-  if (held_ms < std::llround(drag_threshold * 1000.0)) tap();
-  return true;
-}
-
-void AnimalAbstract::press(engine::Vec2 at) {
-  drag_start_ms_ = Game::of(*this).clock().ticks_ms();
-  drag_start_time = static_cast<double>(drag_start_ms_) / 1000.0;
-  AnimalsPlacing* p = placer();
-  if (p == nullptr || p->global_drag_lock) return;
-  p->global_drag_lock = this;
-  holds_press_ = true;
-  is_dragging = true;
-  drag_offset = global_position() - at;
-  wander_timer_->stop();
-  is_idling = false;
-  sprite_->play("Idle");
-  just_dropped = false;
-}
-
-void AnimalAbstract::drop() {
-  let_go();
-  just_dropped = true;
-  lift_out_of_ground();
-  const auto overlaps = body_.overlaps(physics_layers::world);
-  if (!overlaps.empty()) move_to(global_position() + overlaps.front().normal * drop_push);
-  restart_wander(WANDER_TIME_MIN, WANDER_TIME_MAX);
-  place_rays();
-  save();
 }
 
 void AnimalAbstract::tap() {
