@@ -7,9 +7,6 @@
 
 #include "Animals/PettingPopUp.h"
 #include "CustomResourceScripts/PlacingAnimal.h"
-#include "GUI/AnimalPopUpBoard.h"
-#include "GUI/DeleteAnimalPop.h"
-#include "GUI/InventoryLayer.h"
 #include "GUI/Theme.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
@@ -17,7 +14,6 @@
 #include "Music/AnimalSoundFX.h"
 #include "OthersFunction/AnimalsPlacing.h"
 #include "ResourcesProduce/ResourcesProduceAbstract.h"
-#include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
 #include "engine/render/AnimatedSprite.h"
 #include "engine/render/Renderer.h"
@@ -73,8 +69,6 @@ AnimalAbstract::AnimalAbstract(std::string name)
   add_to_group(group);
   emoji_->set_scale(emoji_scale);
   emoji_->hide();
-  board_ = &add<AnimalPopUpBoard>(*this);
-  delete_pop_ = &add<DeleteAnimalPop>();
   movement_.landed = [this] { save(); };
   handling_.tapped = [this] { tap(); };
   connections_.push_back(wander_timer_->timeout.connect([this] { movement_.wander_timeout(); }));
@@ -115,31 +109,27 @@ void AnimalAbstract::ready() {
   const float picture_top = std::min(-box.y * 0.5f, sprite_->position().y - picture.y * 0.5f);
   picture_top_ = picture_top;
   emoji_->set_position({0.0f, picture_top - emoji_gap});
-  board_->set_position({-AnimalPopUpBoard::size.x * 0.5f, picture_top - AnimalPopUpBoard::size.y});
-  delete_pop_->set_position(
-      {-DeleteAnimalPop::size.x * 0.5f, picture_top - DeleteAnimalPop::size.y});
 
   // Wholly inside the level and out of the ground, whatever its record or the tap said.
   set_global_position(movement_.held_inside(global_position()));
   movement_.lift_out_of_ground();
-
-  level_ties_.clear();
-  level_ties_.push_back(tree()->pointer_pressed.connect([this](engine::Vec2 p) {
-    if (!is_own_press(p)) close_pop_up_board();
-  }));
-  const FarmLevelContext* level = map_level::find_context(*this);
-  if (level != nullptr && level->inventory_layer)
-    level_ties_.push_back(
-        level->inventory_layer().use_mode_started.connect([this] { close_pop_up_board(); }));
 
   movement_.create_body(map_level::world_of(*this));
   movement_.place_rays();
   movement_.restart_wander(AnimalMovement::WANDER_TIME_MIN, AnimalMovement::WANDER_TIME_MAX);
 }
 
-void AnimalAbstract::exit_tree() {
-  handling_.let_go();
-  level_ties_.clear();
+void AnimalAbstract::exit_tree() { handling_.let_go(); }
+
+void AnimalAbstract::set_panels(AnimalPopUpBoard& board, DeleteAnimalPop& sale_panel) {
+  board_ = &board;
+  delete_pop_ = &sale_panel;
+}
+
+void AnimalAbstract::set_open_panel(Panel panel) {
+  const Panel before = panel_;
+  panel_ = panel;
+  if (before != panel) panel_changed.emit(before);
 }
 
 void AnimalAbstract::remove_from_farm() {
@@ -150,20 +140,8 @@ void AnimalAbstract::remove_from_farm() {
 
 void AnimalAbstract::physics_process(double dt) { movement_.step(dt, handling_.carried_to()); }
 
-void AnimalAbstract::keep_on_screen(engine::Node& panel, engine::Vec2 size) const {
-  // Centred over the animal's picture where it shows (through the farm's camera: the panel
-  // draws in frame units), but never past the screen's sides.
-  constexpr float margin = 4.0f;
-  const engine::Vec2 head = to_frame(global_position() + engine::Vec2{0.0f, picture_top_});
-  const float x = std::clamp(head.x - size.x * 0.5f, margin,
-                             static_cast<float>(engine::Renderer::logical_width) - size.x - margin);
-  panel.set_global_position({x, head.y - size.y});
-}
-
 void AnimalAbstract::process(double dt) {
   movement_.sync_from_body();
-  if (board_->visible()) keep_on_screen(*board_, AnimalPopUpBoard::size);
-  if (delete_pop_->visible()) delete_pop_->set_global_position(sale_panel_at_);
   const double t = now();
   needs.age(t);
   if (needs.production_ready(t)) show_produce_button();
@@ -195,7 +173,7 @@ void AnimalAbstract::show_produce_button() {
     produce_pressed_ = button.pressed.connect([this] { collect_produce(); });
     produce_button_ = &button;
   }
-  produce_button_->set_visible(!board_->visible() && !delete_pop_->visible());
+  produce_button_->set_visible(panel_ == Panel::none);
 }
 
 void AnimalAbstract::collect_produce() {
@@ -234,8 +212,7 @@ void AnimalAbstract::feed() {
 }
 
 void AnimalAbstract::react(engine::Color color) const {
-  if (is_inside_tree())
-    Game::of(*this).puff(to_frame(global_position() + engine::Vec2{0.0f, picture_top_}), color);
+  if (is_inside_tree()) Game::of(*this).puff(to_frame(head()), color);
 }
 
 PettingPopUp* AnimalAbstract::pet() {
@@ -251,7 +228,7 @@ PettingPopUp* AnimalAbstract::pet() {
 
 void AnimalAbstract::update_emoji() {
   const bool covered =
-      board_->visible() || (produce_button_ != nullptr && produce_button_->visible());
+      panel_ == Panel::board || (produce_button_ != nullptr && produce_button_->visible());
   if (covered) {
     emoji_->hide();
     emoji_display_timer_->stop();
@@ -280,53 +257,40 @@ void AnimalAbstract::emoji_display_ended() {
 }
 
 void AnimalAbstract::show_pop_up_board_button() {
-  if (board_->visible()) {
-    board_->hide();
-    if (!delete_pop_->visible() && produce_button_ != nullptr) produce_button_->show();
-  } else {
-    board_->show();
-    if (produce_button_ != nullptr) produce_button_->hide();
-    emoji_->hide();
-    emoji_display_timer_->stop();
-    emoji_cooldown_timer_->stop();
-    emoji_may_show_ = true;
+  if (panel_ == Panel::board) {
+    set_open_panel(Panel::none);
+    if (produce_button_ != nullptr) produce_button_->show();
+    return;
   }
-  board_->animalsabstract = this;
-  board_->set_petting_clicks(petting_clicks_);
-  board_->set_last_petting_time(last_petting_time_);
+  set_open_panel(Panel::board);
+  if (produce_button_ != nullptr) produce_button_->hide();
+  emoji_->hide();
+  emoji_display_timer_->stop();
+  emoji_cooldown_timer_->stop();
+  emoji_may_show_ = true;
 }
 
 void AnimalAbstract::close_pop_up_board() {
-  if (!board_->visible() && !delete_pop_->visible()) return;
-  board_->hide();
-  delete_pop_->hide();
+  if (panel_ == Panel::none) return;
+  set_open_panel(Panel::none);
   if (produce_button_ != nullptr) produce_button_->show();
 }
 
 void AnimalAbstract::show_sale_panel() {
-  board_->hide();
-  delete_pop_->show();
+  set_open_panel(Panel::sale);
   if (produce_button_ != nullptr) produce_button_->hide();
-  // Placed once: a panel riding on the walking animal would slide under the finger.
-  keep_on_screen(*delete_pop_, DeleteAnimalPop::size);
-  sale_panel_at_ = delete_pop_->global_position();
 }
 
-bool AnimalAbstract::is_own_press(engine::Vec2 p) const {
-  const auto covers = [p](const engine::Node& panel, engine::Vec2 size) {
-    const engine::Vec2 at = panel.global_position();
-    return panel.visible() && engine::Rect{at.x, at.y, size.x, size.y}.contains(p);
-  };
-  return tap_area_->rect().contains(from_frame(p)) || covers(*board_, AnimalPopUpBoard::size) ||
-         covers(*delete_pop_, DeleteAnimalPop::size);
+void AnimalAbstract::back_to_board() {
+  set_open_panel(Panel::board);
+  if (produce_button_ != nullptr) produce_button_->hide();
 }
 
 void AnimalAbstract::tap() {
   if (animalstats)
     if (const SubtypeTraits* t = traits_of(animalstats->subtype)) (sound_->*(t->call))();
-  if (delete_pop_->visible()) {
-    delete_pop_->hide();
-    board_->show();
+  if (panel_ == Panel::sale) {
+    set_open_panel(Panel::board);
     if (produce_button_ != nullptr) produce_button_->show();
     return;
   }

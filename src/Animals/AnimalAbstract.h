@@ -10,6 +10,7 @@
 #include "Animals/AnimalMovement.h"
 #include "Animals/AnimalNeeds.h"
 #include "engine/core/Node.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 class AnimatedSprite;
@@ -93,12 +94,23 @@ class AnimalAbstract final : public engine::Node {
   void set_petting_clicks(std::int64_t clicks) { petting_clicks_ = clicks; }
   void set_last_petting_time(double time) { last_petting_time_ = time; }
 
+  // Which of its two panels shows: the pop-up board or the sale panel, never both. The panels
+  // themselves are the GUI's (AnimalPopUpBoard::attach), following panel_changed.
+  enum class Panel { none, board, sale };
+  Panel open_panel() const { return panel_; }
+  // Told the panel open before, at each change.
+  engine::Signal<Panel> panel_changed;
+  // Only the panel, nothing else (a confirmed sale hides the sale panel, a refused one shows it).
+  void set_open_panel(Panel panel);
+
   // Opens the pop-up board (hiding the produce button and the emoji) or closes it.
   void show_pop_up_board_button();
   // Closes the board and the sale panel, if either is open (a tap elsewhere, a use mode).
   void close_pop_up_board();
   // Opens the sale panel over the animal, where it then holds still while the animal walks.
   void show_sale_panel();
+  // From the sale panel back to the board (its No).
+  void back_to_board();
   // The produce button while produce waits to be collected, else null.
   engine::Button* produce_button() const { return produce_button_; }
   // The produce button's press: drops a pickup beside the animal and starts the next interval.
@@ -121,6 +133,11 @@ class AnimalAbstract final : public engine::Node {
   engine::Vec2 picture_size() const { return movement_.picture_size(); }
   bool on_ground() const { return movement_.on_ground(); }
 
+  // The top middle of its picture as it shows, in level pixels: where its panels and sparks go.
+  engine::Vec2 head() const { return global_position() + engine::Vec2{0.0f, picture_top_}; }
+
+  // Its panels, given by the GUI that builds them; there are none on a bare animal.
+  void set_panels(AnimalPopUpBoard& board, DeleteAnimalPop& sale_panel);
   AnimalPopUpBoard& pop_up_board() const { return *board_; }
   DeleteAnimalPop& delete_animal_pop() const { return *delete_pop_; }
   AnimalSoundFX& sound() const { return *sound_; }
@@ -150,10 +167,6 @@ class AnimalAbstract final : public engine::Node {
   void show_produce_button();
   void update_emoji();
   void emoji_display_ended();
-  // Puts a panel of `size` (frame units) over the picture as it shows, within the screen.
-  void keep_on_screen(engine::Node& panel, engine::Vec2 size) const;
-  // True for a press on the animal, its open board or its sale panel.
-  bool is_own_press(engine::Vec2 p) const;
   // A short press: its call, and the board opens or closes.
   void tap();
 
@@ -163,15 +176,12 @@ class AnimalAbstract final : public engine::Node {
   float picture_top_ = 0.0f;
   bool emoji_may_show_ = true;
   bool sold_ = false;
-  // Where the open sale panel stays, on screen.
-  engine::Vec2 sale_panel_at_;
+  Panel panel_ = Panel::none;
 
-  AnimalPopUpBoard* board_;
-  DeleteAnimalPop* delete_pop_;
+  AnimalPopUpBoard* board_ = nullptr;
+  DeleteAnimalPop* delete_pop_ = nullptr;
   engine::Button* produce_button_ = nullptr;
   std::vector<engine::Connection> connections_;
-  // Ties to the level (presses anywhere, the grids' use modes), made again at each entry.
-  std::vector<engine::Connection> level_ties_;
   engine::Connection produce_pressed_;
 };
 
