@@ -10,10 +10,8 @@
 #include "GUI/Theme.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
-#include "GlobalAccess/FileTransaction.h"
 #include "Music/AnimalSoundFX.h"
 #include "OthersFunction/AnimalsPlacing.h"
-#include "ResourcesProduce/ResourcesProduceAbstract.h"
 #include "engine/core/Timer.h"
 #include "engine/render/AnimatedSprite.h"
 #include "engine/render/Renderer.h"
@@ -62,19 +60,19 @@ AnimalAbstract::AnimalAbstract(std::string name)
       tap_area_(&add<engine::TouchArea>("TapArea", template_box)),
       sound_(&add<AnimalSoundFX>()),
       wander_timer_(&add<engine::Timer>("WanderTimer", AnimalMovement::WANDER_TIME_MIN, false)),
-      emoji_display_timer_(&add<engine::Timer>("EmojiDisplayTimer", emoji_display_time, true)),
-      emoji_cooldown_timer_(&add<engine::Timer>("EmojiCooldownTimer", emoji_cooldown_time, true)),
+      emoji_display_timer_(
+          &add<engine::Timer>("EmojiDisplayTimer", AnimalMood::display_time, true)),
+      emoji_cooldown_timer_(
+          &add<engine::Timer>("EmojiCooldownTimer", AnimalMood::cooldown_time, true)),
       movement_(*this, *sprite_, *wander_timer_, template_box),
-      handling_(*this, *tap_area_) {
+      handling_(*this, *tap_area_),
+      mood_(*emoji_, *emoji_display_timer_, *emoji_cooldown_timer_),
+      produce_(*this) {
   add_to_group(group);
   emoji_->set_scale(emoji_scale);
   emoji_->hide();
   movement_.landed = [this] { save(); };
   handling_.tapped = [this] { tap(); };
-  connections_.push_back(wander_timer_->timeout.connect([this] { movement_.wander_timeout(); }));
-  connections_.push_back(emoji_display_timer_->timeout.connect([this] { emoji_display_ended(); }));
-  connections_.push_back(
-      emoji_cooldown_timer_->timeout.connect([this] { emoji_may_show_ = true; }));
 }
 
 AnimalAbstract::~AnimalAbstract() = default;
@@ -97,7 +95,7 @@ void AnimalAbstract::ready() {
                                game.renderer());
     sprite_->play("Idle");
   }
-  emoji_->set_sprite_frames(game.sprite_frames().get(emoji_frames), game.renderer());
+  emoji_->set_sprite_frames(game.sprite_frames().get(AnimalMood::frames), game.renderer());
   const SubtypeTraits* traits = animalstats ? traits_of(animalstats->subtype) : nullptr;
   if (traits != nullptr) movement_.set_box(traits->box);
   const engine::Vec2 box = movement_.box();
@@ -144,65 +142,11 @@ void AnimalAbstract::process(double dt) {
   movement_.sync_from_body();
   const double t = now();
   needs.age(t);
-  if (needs.production_ready(t)) show_produce_button();
+  if (needs.production_ready(t)) produce_.ready(panel_ != Panel::none);
   if (needs.update_needs(dt))
     Game::of(*this).console().print("Production disabled due to happiness dropping below 50.");
-  update_emoji();
-}
-
-void AnimalAbstract::show_produce_button() {
-  if (produce_button_ == nullptr) {
-    auto& button = add<engine::Button>("ProduceButton");
-    // Over the animal's head: a fingertip's area would take the taps meant for the animal.
-    button.set_min_tap_size({produce_button_size, produce_button_size});
-    Game& game = Game::of(*this);
-    button.set_textures(game.renderer().texture("GUI/Assets/ProduceBubble.svg"));
-    if (animalstats && !animalstats->producing_item_texture.empty())
-      button.set_icon(game.renderer().texture(animalstats->producing_item_texture));
-    const engine::Vec2 size = picture_size();
-    const int w = static_cast<int>(size.x);
-    const int h = static_cast<int>(size.y);
-    const engine::Vec2 s = sprite_->position();
-    const int side = static_cast<int>(produce_button_size);
-    if (w > 0 && h > 0)
-      button.set_rect({s.x - static_cast<float>(w / 2) + static_cast<float>((w - side) / 2),
-                       s.y - static_cast<float>(h / 2) - static_cast<float>(h) - 16.0f + 10.0f,
-                       produce_button_size, produce_button_size});
-    else
-      button.set_rect({0.0f, -20.0f, produce_button_size, produce_button_size});
-    produce_pressed_ = button.pressed.connect([this] { collect_produce(); });
-    produce_button_ = &button;
-  }
-  produce_button_->set_visible(panel_ == Panel::none);
-}
-
-void AnimalAbstract::collect_produce() {
-  if (produce_button_ == nullptr || sold_) return;
-  sound_->Harvest_Sound_Pressed();
-  // Refused by the disk, the collection is taken back whole: no pickup, the button still up,
-  // the production time as it was.
-  FileTransaction transaction(Game::of(*this));
-  transaction.on_refused([this, before = needs] { needs = before; });
-  if (animalstats) {
-    const auto& produce = needs.gives_large_produce() ? animalstats->producing_large_scene
-                                                      : animalstats->producing_normal_scene;
-    if (produce && parent() != nullptr) {
-      auto made = std::make_unique<ResourcesProduceAbstract>();
-      made->statsresources = produce;
-      made->set_position(position());
-      engine::NodeHandle<ResourcesProduceAbstract> pickup(
-          &static_cast<ResourcesProduceAbstract&>(parent()->add_child(std::move(made))));
-      transaction.on_refused([pickup] {
-        if (ResourcesProduceAbstract* p = pickup.get()) p->queue_free();
-      });
-    }
-  }
-  needs.collected(now());
-  save();
-  if (!transaction.commit()) return;
-  produce_pressed_.disconnect();
-  produce_button_->queue_free();
-  produce_button_ = nullptr;
+  engine::Button* button = produce_.button();
+  mood_.update(needs, panel_ == Panel::board || (button != nullptr && button->visible()));
 }
 
 void AnimalAbstract::feed() {
@@ -226,64 +170,31 @@ PettingPopUp* AnimalAbstract::pet() {
   return &popup;
 }
 
-void AnimalAbstract::update_emoji() {
-  const bool covered =
-      panel_ == Panel::board || (produce_button_ != nullptr && produce_button_->visible());
-  if (covered) {
-    emoji_->hide();
-    emoji_display_timer_->stop();
-    emoji_cooldown_timer_->stop();
-    emoji_may_show_ = true;
-    return;
-  }
-  if (!emoji_may_show_) return;
-  const char* mood = nullptr;
-  if (needs.hunger >= 80.0)
-    mood = "Hungry";
-  else if (needs.happiness >= 80.0)
-    mood = "Happy";
-  else if (needs.happiness <= 20.0)
-    mood = "Unhappy";
-  if (mood == nullptr) return;
-  emoji_->play(mood);
-  emoji_->show();
-  emoji_display_timer_->start(emoji_display_time);
-  emoji_may_show_ = false;
-}
-
-void AnimalAbstract::emoji_display_ended() {
-  emoji_->hide();
-  emoji_cooldown_timer_->start(emoji_cooldown_time);
-}
-
 void AnimalAbstract::show_pop_up_board_button() {
   if (panel_ == Panel::board) {
     set_open_panel(Panel::none);
-    if (produce_button_ != nullptr) produce_button_->show();
+    if (engine::Button* button = produce_.button()) button->show();
     return;
   }
   set_open_panel(Panel::board);
-  if (produce_button_ != nullptr) produce_button_->hide();
-  emoji_->hide();
-  emoji_display_timer_->stop();
-  emoji_cooldown_timer_->stop();
-  emoji_may_show_ = true;
+  if (engine::Button* button = produce_.button()) button->hide();
+  mood_.reset();
 }
 
 void AnimalAbstract::close_pop_up_board() {
   if (panel_ == Panel::none) return;
   set_open_panel(Panel::none);
-  if (produce_button_ != nullptr) produce_button_->show();
+  if (engine::Button* button = produce_.button()) button->show();
 }
 
 void AnimalAbstract::show_sale_panel() {
   set_open_panel(Panel::sale);
-  if (produce_button_ != nullptr) produce_button_->hide();
+  if (engine::Button* button = produce_.button()) button->hide();
 }
 
 void AnimalAbstract::back_to_board() {
   set_open_panel(Panel::board);
-  if (produce_button_ != nullptr) produce_button_->hide();
+  if (engine::Button* button = produce_.button()) button->hide();
 }
 
 void AnimalAbstract::tap() {
@@ -291,7 +202,7 @@ void AnimalAbstract::tap() {
     if (const SubtypeTraits* t = traits_of(animalstats->subtype)) (sound_->*(t->call))();
   if (panel_ == Panel::sale) {
     set_open_panel(Panel::board);
-    if (produce_button_ != nullptr) produce_button_->show();
+    if (engine::Button* button = produce_.button()) button->show();
     return;
   }
   show_pop_up_board_button();

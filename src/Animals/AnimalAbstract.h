@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "Animals/AnimalHandling.h"
+#include "Animals/AnimalMood.h"
 #include "Animals/AnimalMovement.h"
 #include "Animals/AnimalNeeds.h"
+#include "Animals/AnimalProduce.h"
 #include "engine/core/Node.h"
 #include "engine/core/Signal.h"
 
@@ -33,10 +35,11 @@ class PlacingAnimal;
 // position (the node's global position, the middle of its body box).
 //
 // Its inner life runs every frame on wall-clock time (AnimalNeeds): ageing, production, hunger
-// and happiness, the mood emoji. Its body and walk are AnimalMovement's, the player's hold on it
-// (carry, tap, drag lock) AnimalHandling's; a tap plays its call and opens or closes its pop-up
-// board. It asks the placer to save its record at the moments the game names: placement, every
-// release, the first landing, feeding, a collection, a petting.
+// and happiness; the mood emoji is AnimalMood's, the produce button AnimalProduce's. Its body and
+// walk are AnimalMovement's, the player's hold on it (carry, tap, drag lock) AnimalHandling's; a
+// tap plays its call and opens or closes its pop-up board. It asks the placer to save its record at
+// the moments the game names: placement, every release, the first landing, feeding, a collection, a
+// petting.
 class AnimalAbstract final : public engine::Node {
  public:
   static constexpr const char* group = "AnimalGroup";
@@ -44,9 +47,6 @@ class AnimalAbstract final : public engine::Node {
   static constexpr engine::Vec2 template_box{32.0f, 32.0f};
   // Body and tap boxes by subtype, in pixels; none for a subtype outside the table.
   static std::optional<engine::Vec2> box_for(std::string_view subtype);
-  // Asset path of the mood emoji's animation set ("Hungry", "Happy", "Unhappy").
-  static constexpr const char* emoji_frames = "GUI/Assets/MoodEmoji.anim.json";
-  static constexpr float produce_button_size = 32.0f;
   static constexpr double petting_amount = 10.0;
 
   explicit AnimalAbstract(std::string name = "AnimalAbstract");
@@ -56,9 +56,6 @@ class AnimalAbstract final : public engine::Node {
   std::shared_ptr<PlacingAnimal> animalstats;
   std::string unique_id;
   AnimalNeeds needs;
-  // Seconds.
-  double emoji_display_time = 2.0;
-  double emoji_cooldown_time = 60.0;
 
  private:
   // Its children, made in this order.
@@ -71,6 +68,8 @@ class AnimalAbstract final : public engine::Node {
   engine::Timer* emoji_cooldown_timer_;
   AnimalMovement movement_;
   AnimalHandling handling_;
+  AnimalMood mood_;
+  AnimalProduce produce_;
 
  public:
   // The parts' state under the names scripts and tests use.
@@ -112,9 +111,9 @@ class AnimalAbstract final : public engine::Node {
   // From the sale panel back to the board (its No).
   void back_to_board();
   // The produce button while produce waits to be collected, else null.
-  engine::Button* produce_button() const { return produce_button_; }
+  engine::Button* produce_button() const { return produce_.button(); }
   // The produce button's press: drops a pickup beside the animal and starts the next interval.
-  void collect_produce();
+  void collect_produce() { produce_.collect(); }
 
   // Set once a sale is confirmed: the animal then answers no press and the board no button.
   bool is_sold() const { return sold_; }
@@ -147,7 +146,7 @@ class AnimalAbstract final : public engine::Node {
   engine::Timer& wander_timer() const { return *wander_timer_; }
   engine::Timer& emoji_display_timer() const { return *emoji_display_timer_; }
   engine::Timer& emoji_cooldown_timer() const { return *emoji_cooldown_timer_; }
-  bool emoji_may_show() const { return emoji_may_show_; }
+  bool emoji_may_show() const { return mood_.may_show(); }
 
   // Creation: frames, boxes, body, rays, wander timer.
   void ready() override;
@@ -164,9 +163,6 @@ class AnimalAbstract final : public engine::Node {
   double now() const;
   // A few sparks of `color` over its head: it ate, or was petted.
   void react(engine::Color color) const;
-  void show_produce_button();
-  void update_emoji();
-  void emoji_display_ended();
   // A short press: its call, and the board opens or closes.
   void tap();
 
@@ -174,15 +170,11 @@ class AnimalAbstract final : public engine::Node {
   double last_petting_time_ = -28800.0;
   // The top of the picture, relative to the animal.
   float picture_top_ = 0.0f;
-  bool emoji_may_show_ = true;
   bool sold_ = false;
   Panel panel_ = Panel::none;
 
   AnimalPopUpBoard* board_ = nullptr;
   DeleteAnimalPop* delete_pop_ = nullptr;
-  engine::Button* produce_button_ = nullptr;
-  std::vector<engine::Connection> connections_;
-  engine::Connection produce_pressed_;
 };
 
 }  // namespace game

@@ -17,7 +17,9 @@ namespace game {
 
 AnimalMovement::AnimalMovement(engine::Node& animal, engine::AnimatedSprite& sprite,
                                engine::Timer& wander_timer, engine::Vec2 box)
-    : animal_(animal), sprite_(sprite), wander_timer_(wander_timer), box_(box) {}
+    : animal_(animal), sprite_(sprite), wander_timer_(wander_timer), box_(box) {
+  wander_tie_ = wander_timer_.timeout.connect([this] { wander_timeout(); });
+}
 
 engine::Vec2 AnimalMovement::picture_size() const {
   const auto texture = sprite_.frame_texture();

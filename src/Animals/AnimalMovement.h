@@ -5,6 +5,7 @@
 
 #include "Animals/AnimalRays.h"
 #include "engine/core/Node.h"
+#include "engine/core/Signal.h"
 #include "engine/physics/Body.h"
 
 namespace engine {
@@ -51,7 +52,6 @@ class AnimalMovement {
   // Puts the rays on the side the animal faces, by its picture's size.
   void place_rays();
   void restart_wander(double min, double max);
-  void wander_timeout();
   // Holds still until the next timeout (a press that picks it up).
   void stop_wandering();
   // After a carry: out of the ground and of what it overlaps, wandering again.
@@ -69,6 +69,9 @@ class AnimalMovement {
   engine::Vec2 picture_size() const;
 
  private:
+  // Walks on, turns or idles a while.
+  void wander_timeout();
+
   engine::Node& animal_;
   engine::AnimatedSprite& sprite_;
   engine::Timer& wander_timer_;
@@ -80,6 +83,7 @@ class AnimalMovement {
   // Where the last walking step started.
   float step_from_x_ = 0.0f;
   AnimalRays rays_;
+  engine::Connection wander_tie_;
 };
 
 }  // namespace game
