@@ -173,28 +173,28 @@ PettingPopUp* AnimalAbstract::pet() {
 void AnimalAbstract::show_pop_up_board_button() {
   if (panel_ == Panel::board) {
     set_open_panel(Panel::none);
-    if (engine::Button* button = produce_.button()) button->show();
+    produce_.show(true);
     return;
   }
   set_open_panel(Panel::board);
-  if (engine::Button* button = produce_.button()) button->hide();
+  produce_.show(false);
   mood_.reset();
 }
 
 void AnimalAbstract::close_pop_up_board() {
   if (panel_ == Panel::none) return;
   set_open_panel(Panel::none);
-  if (engine::Button* button = produce_.button()) button->show();
+  produce_.show(true);
 }
 
 void AnimalAbstract::show_sale_panel() {
   set_open_panel(Panel::sale);
-  if (engine::Button* button = produce_.button()) button->hide();
+  produce_.show(false);
 }
 
 void AnimalAbstract::back_to_board() {
   set_open_panel(Panel::board);
-  if (engine::Button* button = produce_.button()) button->hide();
+  produce_.show(false);
 }
 
 void AnimalAbstract::tap() {
@@ -202,7 +202,7 @@ void AnimalAbstract::tap() {
     if (const SubtypeTraits* t = traits_of(animalstats->subtype)) (sound_->*(t->call))();
   if (panel_ == Panel::sale) {
     set_open_panel(Panel::board);
-    if (engine::Button* button = produce_.button()) button->show();
+    produce_.show(true);
     return;
   }
   show_pop_up_board_button();

@@ -37,9 +37,9 @@ class PlacingAnimal;
 // Its inner life runs every frame on wall-clock time (AnimalNeeds): ageing, production, hunger
 // and happiness; the mood emoji is AnimalMood's, the produce button AnimalProduce's. Its body and
 // walk are AnimalMovement's, the player's hold on it (carry, tap, drag lock) AnimalHandling's; a
-// tap plays its call and opens or closes its pop-up board. It asks the placer to save its record at
-// the moments the game names: placement, every release, the first landing, feeding, a collection, a
-// petting.
+// tap plays its call and opens or closes its pop-up board. It asks the placer to save its record
+// at the moments the game names: placement, every release, the first landing, feeding, a
+// collection, a petting.
 class AnimalAbstract final : public engine::Node {
  public:
   static constexpr const char* group = "AnimalGroup";

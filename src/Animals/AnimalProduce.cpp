@@ -16,6 +16,10 @@ namespace game {
 
 AnimalProduce::AnimalProduce(AnimalAbstract& animal) : animal_(animal) {}
 
+void AnimalProduce::show(bool shown) {
+  if (button_ != nullptr) button_->set_visible(shown);
+}
+
 void AnimalProduce::ready(bool covered) {
   if (button_ == nullptr) make_button();
   button_->set_visible(!covered);

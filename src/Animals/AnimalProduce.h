@@ -20,6 +20,8 @@ class AnimalProduce {
 
   // The button while produce waits, else null.
   engine::Button* button() const { return button_; }
+  // Shows or hides the button, if there is one.
+  void show(bool shown);
   // Produce is ready: the button, made now if it is not yet, shows unless a panel covers it.
   void ready(bool covered);
   // A refused write takes the collection back whole: no pickup, the button still up, the

@@ -28,6 +28,8 @@ constexpr float hearts_height = 17.0f;
 constexpr engine::Vec2 hearts_at{(AnimalPopUpBoard::size.x - hearts_width) * 0.5f, 20.0f};
 constexpr float button_side = 56.0f;
 constexpr float buttons_y = 44.0f;
+// The number a petting adds rises over the open board.
+static_assert(PettingPopUp::layer > AnimalPopUpBoard::board_layer);
 // Seconds from a confirmed sale until the animal leaves the farm.
 constexpr double removal_delay = 0.75;
 
