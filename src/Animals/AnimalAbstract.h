@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -137,8 +138,14 @@ class AnimalAbstract final : public engine::Node {
 
   // Its panels, given by the GUI that builds them; there are none on a bare animal.
   void set_panels(AnimalPopUpBoard& board, DeleteAnimalPop& sale_panel);
-  AnimalPopUpBoard& pop_up_board() const { return *board_; }
-  DeleteAnimalPop& delete_animal_pop() const { return *delete_pop_; }
+  AnimalPopUpBoard& pop_up_board() const {
+    assert(board_ != nullptr);
+    return *board_;
+  }
+  DeleteAnimalPop& delete_animal_pop() const {
+    assert(delete_pop_ != nullptr);
+    return *delete_pop_;
+  }
   AnimalSoundFX& sound() const { return *sound_; }
   engine::AnimatedSprite& sprite() const { return *sprite_; }
   engine::AnimatedSprite& emoji() const { return *emoji_; }
