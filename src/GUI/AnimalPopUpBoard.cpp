@@ -25,8 +25,6 @@ constexpr float hearts_height = 17.0f;
 constexpr engine::Vec2 hearts_at{(AnimalPopUpBoard::size.x - hearts_width) * 0.5f, 20.0f};
 constexpr float button_side = 56.0f;
 constexpr float buttons_y = 44.0f;
-// Seconds from a confirmed sale until the animal leaves the farm.
-constexpr double removal_delay = 0.75;
 
 }  // namespace
 
