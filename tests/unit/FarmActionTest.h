@@ -26,6 +26,7 @@
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/Saveloadmanager.h"
 #include "MainMenu/AddFarmSlot.h"
+#include "MainMenu/LoadingPanel.h"
 #include "MainMenu/MainMenu.h"
 #include "MainMenu/SaveFileEntry.h"
 #include "OthersFunction/AnimalsPlacing.h"
@@ -70,12 +71,17 @@ class FarmActions {
     game_.frames(1);
     return dynamic_cast<game::MainMenu&>(*game_.tree().current_screen()).farm_slot();
   }
-  // On the farm list: a new farm on the first map, named, paid for; its level starts loading.
-  void create_farm(game::AddFarmSlot& list) {
+  // On the farm list: a new farm on `map`, named, paid for; its level starts loading.
+  void create_farm(game::AddFarmSlot& list,
+                   const std::string& map = game::AddFarmSlot::maps.front().level) {
     list.show_create_view();
-    list.choose_map(game::AddFarmSlot::maps.front().level);
+    list.choose_map(map);
     list.name_entry().set_text("Second Acre");
     list.create_farm();
+  }
+  // Frames until the farm list's level fails to load (its read is waited for on the first).
+  void until_load_fails(game::AddFarmSlot& list) {
+    for (int i = 0; i < 60 && !list.loading_panel().has_failed(); ++i) game_.frames(1);
   }
   // On the farm list: deletes the first farm listed, confirmed; false when none is.
   bool delete_farm() {

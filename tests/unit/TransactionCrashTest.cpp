@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -162,6 +163,7 @@ long& watered_of(Tally& t) { return t.watered; }
 // action itself.
 // Some amounts are known only once something is there (a pick-up's weight, a sale's price):
 // `amount`, read before the action runs, is added to the `measured` part of `change`.
+// An action of several writes, each whole, passes `through` other changes: a kill may find any.
 struct Action {
   const char* name;
   Tally change;
@@ -170,6 +172,7 @@ struct Action {
   std::function<void(FarmActions&)> run;
   std::function<long(FarmActions&)> amount = {};
   Measured measured = nullptr;
+  std::vector<Tally> through = {};
 };
 
 // Drops a crop as a ripe lettuce's harvest does, or an egg as a collection does, over the map's
@@ -298,6 +301,14 @@ game::ResourcesProduceAbstract* lying_egg(FarmActions& farm) {
         egg && !egg->collected())
       return egg;
   return nullptr;
+}
+
+// A farm paid for and listed.
+Tally farm_bought() {
+  Tally t;
+  t.coins = -static_cast<long>(game::AddFarmSlot::creation_cost);
+  t.farms = 1;
+  return t;
 }
 
 // What a new hen's sale adds to the whole coins counted.
@@ -488,12 +499,7 @@ const std::vector<Action>& actions() {
        [](FarmActions& f, const Tally&) { return hungry_chicken(f) && lying_feed(f); },
        [](FarmActions& f) { lying_feed(f)->touched_by(*hungry_chicken(f)); }},
       {"create a farm",
-       [] {
-         Tally t;
-         t.coins = -static_cast<long>(game::AddFarmSlot::creation_cost);
-         t.farms = 1;
-         return t;
-       }(),
+       farm_bought(),
        {},
        [](FarmActions&, const Tally& t) { return t.farms < 2; },
        [](FarmActions& f) {
@@ -524,6 +530,19 @@ const std::vector<Action>& actions() {
        },
        sale_coins,
        coins_of},
+      {"create a farm whose map cannot load, refunded",
+       {},
+       {},
+       [](FarmActions&, const Tally& t) { return t.farms < 2; },
+       [](FarmActions& f) {
+         game::AddFarmSlot& list = f.leave_for_farm_list();
+         f.create_farm(list, "GameLevel/Levels/Gone.tmj");
+         f.until_load_fails(list);
+         f.enter();
+       },
+       {},
+       nullptr,
+       {farm_bought()}},
   };
   return all;
 }
@@ -554,10 +573,10 @@ long amount_of(FarmActions& farm, int index) {
 }
 
 // How an action ended: done ("E"), refused by the game's own rules, changing nothing ("N"), or
-// changing something else than it should ("X").
+// changing something else than it should ("X"). One whose writes undo each other is done.
 std::string ending(FarmActions& farm, const Tally& before, int index, long amount) {
   const Tally after = tally_of(farm);
-  return after == before ? "N" : after == before + change_of(index, amount) ? "E" : "X";
+  return after == before + change_of(index, amount) ? "E" : after == before ? "N" : "X";
 }
 
 // The line that says an action begins: "B", its index and its amount.
@@ -695,6 +714,7 @@ struct Outcome {
   bool inside_an_action = false;
   bool intent_left = false;
   bool completed_at_start = false;
+  bool between_writes = false;  // found after some writes of an action of several
   bool whole = false;
   bool last_done = false;  // the last action that ended was done
 };
@@ -710,6 +730,7 @@ Outcome check_after_kill(const std::filesystem::path& dir, int report_fd, Tally&
   // The tally after every action that ended, and after the one begun, if any.
   Tally done = on_disk;
   std::optional<Tally> begun;
+  std::vector<Tally> between;
   bool last_done = false;
   bool started = false;
   std::istringstream in(reports);
@@ -733,6 +754,9 @@ Outcome check_after_kill(const std::filesystem::path& dir, int report_fd, Tally&
       long amount = 0;
       words >> index >> amount;
       begun = done + change_of(index, amount);
+      between.clear();
+      for (const Tally& step : actions()[static_cast<std::size_t>(index)].through)
+        between.push_back(done + step);
       continue;
     }
     EXPECT_NE(line, "X") << what << ": an action changed what it should not";
@@ -760,7 +784,8 @@ Outcome check_after_kill(const std::filesystem::path& dir, int report_fd, Tally&
     EXPECT_EQ(line.find("Could not open file for loading"), std::string::npos) << what << line;
     EXPECT_EQ(line.find("unreadable"), std::string::npos) << what << ": " << line;
   }
-  o.whole = found == done || (begun && found == *begun);
+  o.between_writes = std::find(between.begin(), between.end(), found) != between.end();
+  o.whole = found == done || (begun && (found == *begun || o.between_writes));
   // Killed in its start, a child may have fed hungry hens there, each meal whole.
   for (Tally fed = on_disk; !started && !o.whole && fed.hungry > 0 && fed.placed[feed] > 0;)
     o.whole = (fed = fed + a_meal()) == found;
@@ -780,12 +805,14 @@ struct Figures {
   int inside_an_action = 0;
   int intents_left = 0;
   int completed_at_start = 0;
+  int between_writes = 0;
   int half_done = 0;
   void add(const Outcome& o) {
     ++kills;
     inside_an_action += o.inside_an_action;
     intents_left += o.intent_left;
     completed_at_start += o.completed_at_start;
+    between_writes += o.between_writes;
     half_done += !o.whole;
   }
 };
@@ -793,7 +820,8 @@ struct Figures {
 std::ostream& operator<<(std::ostream& out, const Figures& f) {
   return out << f.kills << " kills, " << f.inside_an_action << " inside the action, "
              << f.intents_left << " left an intent, " << f.completed_at_start
-             << " completed at the next start, " << f.half_done << " half done";
+             << " completed at the next start, " << f.between_writes
+             << " between two whole writes, " << f.half_done << " half done";
 }
 
 // Enough that no purchase is ever refused.
@@ -890,6 +918,7 @@ TEST(TransactionCrash, KillsAtEachFileOperationOfEveryActionLeaveItWholeOrAbsent
     all.inside_an_action += figures.inside_an_action;
     all.intents_left += figures.intents_left;
     all.completed_at_start += figures.completed_at_start;
+    all.between_writes += figures.between_writes;
     all.half_done += figures.half_done;
   }
   std::cout << "At file operations: " << all << "\n";
