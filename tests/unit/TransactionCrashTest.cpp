@@ -303,6 +303,10 @@ game::ResourcesProduceAbstract* lying_egg(FarmActions& farm) {
   return nullptr;
 }
 
+// An action that runs frames or enters the farm again (a start) may let a hen eat feed she
+// touches, which its change does not count: such an action waits until no feed lies.
+bool no_feed_lies(const Tally& t) { return t.placed[feed] == 0; }
+
 // A farm paid for and listed.
 Tally farm_bought() {
   Tally t;
@@ -475,7 +479,7 @@ const std::vector<Action>& actions() {
          return t;
        }(),
        {0, 2, 4, 5},
-       [](FarmActions& f, const Tally&) { return thirsty_plant(f) != nullptr; },
+       [](FarmActions& f, const Tally& t) { return no_feed_lies(t) && thirsty_plant(f); },
        [](FarmActions& f) {
          rain_on(f, *thirsty_plant(f));
          f.leave_for_farm_list();
@@ -501,7 +505,7 @@ const std::vector<Action>& actions() {
       {"create a farm",
        farm_bought(),
        {},
-       [](FarmActions&, const Tally& t) { return t.farms < 2; },
+       [](FarmActions&, const Tally& t) { return no_feed_lies(t) && t.farms < 2; },
        [](FarmActions& f) {
          f.create_farm(f.leave_for_farm_list());
          f.enter();
@@ -513,7 +517,7 @@ const std::vector<Action>& actions() {
          return t;
        }(),
        {25},
-       [](FarmActions&, const Tally& t) { return t.farms > 0; },
+       [](FarmActions&, const Tally& t) { return no_feed_lies(t) && t.farms > 0; },
        [](FarmActions& f) {
          f.leave_for_farm_list();
          f.delete_farm();
@@ -522,8 +526,7 @@ const std::vector<Action>& actions() {
       {"sell a chicken and let it leave",
        change(0, chickens, 0, -1),
        {7, 8},
-       // The frames it waits would let the hens eat feed, which the change does not count.
-       [](FarmActions& f, const Tally& t) { return t.placed[feed] == 0 && new_chicken(f); },
+       [](FarmActions& f, const Tally& t) { return no_feed_lies(t) && new_chicken(f); },
        [](FarmActions& f) {
          new_chicken(f)->pop_up_board().confirm_sale();
          f.game().seconds(game::AnimalPopUpBoard::removal_delay + 0.1);
@@ -533,7 +536,7 @@ const std::vector<Action>& actions() {
       {"create a farm whose map cannot load, refunded",
        {},
        {},
-       [](FarmActions&, const Tally& t) { return t.farms < 2; },
+       [](FarmActions&, const Tally& t) { return no_feed_lies(t) && t.farms < 2; },
        [](FarmActions& f) {
          game::AddFarmSlot& list = f.leave_for_farm_list();
          f.create_farm(list, "GameLevel/Levels/Gone.tmj");
@@ -914,6 +917,9 @@ TEST(TransactionCrash, KillsAtEachFileOperationOfEveryActionLeaveItWholeOrAbsent
     }
     std::cout << action.name << ": " << operations << " file operations; " << figures << "\n";
     EXPECT_EQ(figures.half_done, 0) << action.name;
+    if (!action.through.empty()) {
+      EXPECT_GT(figures.between_writes, 0) << action.name << ": no kill found its first writes";
+    }
     all.kills += figures.kills;
     all.inside_an_action += figures.inside_an_action;
     all.intents_left += figures.intents_left;
