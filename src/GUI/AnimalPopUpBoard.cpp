@@ -30,8 +30,6 @@ constexpr float button_side = 56.0f;
 constexpr float buttons_y = 44.0f;
 // The number a petting adds rises over the open board.
 static_assert(PettingPopUp::layer > AnimalPopUpBoard::board_layer);
-// Seconds from a confirmed sale until the animal leaves the farm.
-constexpr double removal_delay = 0.75;
 
 // Puts a panel of `size` (frame units) over the animal's picture as it shows (through the farm's
 // camera), but never past the screen's sides.

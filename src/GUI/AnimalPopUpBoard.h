@@ -28,6 +28,8 @@ class AnimalPopUpBoard final : public engine::CanvasLayer {
   static constexpr int MAX_HEART_SIZE = 5;
   static constexpr float heart_width = 17.0f;
   static constexpr engine::Vec2 size{190.0f, 112.0f};
+  // Seconds from a confirmed sale until the animal leaves the farm.
+  static constexpr double removal_delay = 0.75;
   // The sale price of an animal of `cost` at `happiness`: 0.3 to 1.3 times the cost.
   static double sale_price(double cost, double happiness);
 
