@@ -52,6 +52,9 @@ class CatalogValidator final {
   const std::vector<std::string>& problems() const { return problems_; }
 
  private:
+  // The checker as a kind's own checks see it, for one entry.
+  class EntryCheck;
+
   void problem(const std::string& where, const std::string& what);
   // Checks a picture field: `required` means empty text is a problem too.
   void picture(const std::string& where, std::string_view field, const std::string& path,

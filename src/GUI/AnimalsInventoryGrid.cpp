@@ -1,9 +1,5 @@
 #include "GUI/AnimalsInventoryGrid.h"
 
-#include "CustomResourceScripts/PlacingAnimal.h"
-#include "CustomResourceScripts/ResourceRegistry.h"
-#include "Game.h"
-
 namespace game {
 
 AnimalsInventoryGrid::AnimalsInventoryGrid()
@@ -14,10 +10,6 @@ AnimalsInventoryGrid::AnimalsInventoryGrid()
                               .add_announces = true,
                               .empty_sale_sets_text = true}) {
   animals_inventory_slots = build_slots<animals_drag_and_drop>();
-}
-
-std::shared_ptr<ItemDefinition> AnimalsInventoryGrid::load_of_kind(std::string_view path) {
-  return Game::of(*this).registry().load_as<PlacingAnimal>(path);
 }
 
 }  // namespace game

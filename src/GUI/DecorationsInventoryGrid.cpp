@@ -1,9 +1,5 @@
 #include "GUI/DecorationsInventoryGrid.h"
 
-#include "CustomResourceScripts/PlacingDecoration.h"
-#include "CustomResourceScripts/ResourceRegistry.h"
-#include "Game.h"
-
 namespace game {
 
 DecorationsInventoryGrid::DecorationsInventoryGrid()
@@ -14,10 +10,6 @@ DecorationsInventoryGrid::DecorationsInventoryGrid()
                               .add_announces = true,
                               .empty_sale_sets_text = true}) {
   decorations_inventory_slots = build_slots<decorations_drag_and_drop>();
-}
-
-std::shared_ptr<ItemDefinition> DecorationsInventoryGrid::load_of_kind(std::string_view path) {
-  return Game::of(*this).registry().load_as<PlacingDecoration>(path);
 }
 
 }  // namespace game

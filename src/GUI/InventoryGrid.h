@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CustomResourceScripts/ItemDefinition.h"
+#include "GUI/InventorySlot.h"
 #include "GlobalAccess/Inventory.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/ItemKind.h"
@@ -24,7 +25,6 @@ class ScrollContainer;
 namespace game {
 
 class FileTransaction;
-class InventorySlot;
 
 // What sets one inventory's grid apart from the others; the stacking rules are its inventory's.
 struct GridRules {
@@ -42,9 +42,10 @@ struct GridRules {
 
 // The view of one shared inventory (the store's Inventory of its kind): a fixed number of slots
 // that draw its stacks and forward taps, and the Use, Sell and Close buttons. Its operations are
-// thin calls of the inventory; it switches the level into use mode and back. The five grids
-// derive from it; it lives inside the level's inventory layer and reaches its neighbours through
-// the level's context.
+// thin calls of the inventory; it switches the level into use mode and back. The game's five
+// kinds derive from it to keep their own names for scripts; a later kind is this class with its
+// rules. It lives inside the level's inventory layer and reaches its neighbours through the
+// level's context.
 class InventoryGrid : public engine::Control {
  public:
   static constexpr std::int64_t stack_limit = Inventory::stack_limit;
@@ -52,6 +53,11 @@ class InventoryGrid : public engine::Control {
   static constexpr int slot_count = Inventory::slot_count;
   static constexpr int columns = 5;
 
+  // A grid of plain slots (drag and drop among them) with `slot_rules`.
+  InventoryGrid(std::string name, ItemKind kind, GridRules rules, const SlotRules& slot_rules);
+
+  ItemKind kind() const { return kind_; }
+  const GridRules& rules() const { return rules_; }
   // The inventory it shows; the grid must be inside the game's tree.
   Inventory& inventory() const;
   // True once its slots show the inventory (from its first entry into the tree).
@@ -119,14 +125,15 @@ class InventoryGrid : public engine::Control {
 
  protected:
   InventoryGrid(std::string name, ItemKind kind, GridRules rules);
-  // Creates the slots, in grid order; the derived constructor calls it once.
-  template <class Slot>
-  std::vector<Slot*> build_slots();
-  // The definition of this grid's kind at a load path, or null.
-  virtual std::shared_ptr<ItemDefinition> load_of_kind(std::string_view path) = 0;
+  // Creates the slots, in grid order, each made with `args` after its name and index; the
+  // constructor calls it once.
+  template <class Slot, class... Args>
+  std::vector<Slot*> build_slots(const Args&... args);
 
  private:
   void build_layout();
+  // The definition of this grid's kind at a load path, or null.
+  std::shared_ptr<ItemDefinition> load_of_kind(std::string_view path) const;
   // Redraws a slot the inventory changed.
   void show_change(int index, Inventory::Change change);
 
@@ -145,11 +152,11 @@ class InventoryGrid : public engine::Control {
   engine::Connection added_;
 };
 
-template <class Slot>
-std::vector<Slot*> InventoryGrid::build_slots() {
+template <class Slot, class... Args>
+std::vector<Slot*> InventoryGrid::build_slots(const Args&... args) {
   std::vector<Slot*> out;
   for (int i = 0; i < slot_count; ++i) {
-    auto& s = cells_->add<Slot>("Slot" + std::to_string(i), i);
+    auto& s = cells_->add<Slot>("Slot" + std::to_string(i), i, args...);
     out.push_back(&s);
     slots_.push_back(&s);
   }

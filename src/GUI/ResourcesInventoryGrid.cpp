@@ -1,9 +1,5 @@
 #include "GUI/ResourcesInventoryGrid.h"
 
-#include "CustomResourceScripts/ResourceRegistry.h"
-#include "CustomResourceScripts/ResourcesProduce.h"
-#include "Game.h"
-
 namespace game {
 
 ResourcesInventoryGrid::ResourcesInventoryGrid()
@@ -13,10 +9,6 @@ ResourcesInventoryGrid::ResourcesInventoryGrid()
                               .sell_by_weight_too = true,
                               .add_announces = false}) {
   resources_inventory_slots = build_slots<resources_inventory_drag_and_drop>();
-}
-
-std::shared_ptr<ItemDefinition> ResourcesInventoryGrid::load_of_kind(std::string_view path) {
-  return Game::of(*this).registry().load_as<ResourcesProduce>(path);
 }
 
 }  // namespace game
