@@ -38,11 +38,13 @@ std::string in_quotes(std::string_view s) { return "\"" + std::string(s) + "\"";
 
 }  // namespace
 
-CatalogValidator::CatalogValidator(std::filesystem::path assets_dir, engine::Renderer& renderer)
+CatalogValidator::CatalogValidator(std::filesystem::path assets_dir, engine::Renderer& renderer,
+                                   std::span<const KindRegistration* const> kinds)
     : assets_dir_(std::move(assets_dir)),
       renderer_(renderer),
       registry_console_(nullptr),
-      registry_(assets_dir_, registry_console_),
+      kinds_(kinds),
+      registry_(assets_dir_, registry_console_, kinds_),
       frames_(assets_dir_) {
   registry_console_.set_capture(true);
 }
@@ -149,7 +151,7 @@ void CatalogValidator::check_catalog() {
           if (r.type == "Feed Resourced") feeds.emplace_back(path, r.feedtype);
         },
         [&](const PlacingDecoration& c) { check(path, c); });
-    for (const KindRegistration* kind : item_kinds()) {
+    for (const KindRegistration* kind : kinds_) {
       if (kind->catalog_kind != d->kind() || kind->check_entry == nullptr) continue;
       EntryCheck entry(*this, path);
       kind->check_entry(*d, entry);

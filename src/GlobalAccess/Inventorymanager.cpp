@@ -97,6 +97,15 @@ void Inventorymanager::save_shared_plant_inventory() { save(1); }
 void Inventorymanager::save_shared_animal_inventory() { save(2); }
 void Inventorymanager::save_shared_resource_inventory() { save(3); }
 void Inventorymanager::save_shared_decoration_inventory() { save(4); }
+void Inventorymanager::load_all() {
+  load_shared_animal_inventory();
+  load_shared_plant_inventory();
+  load_shared_resource_inventory();
+  load_shared_tile_inventory();
+  load_shared_decoration_inventory();
+  for (Which which = named_lists.size(); which < kinds_.size(); ++which) load(which);
+}
+
 void Inventorymanager::load_shared_tile_inventory() { load(0); }
 void Inventorymanager::load_shared_plant_inventory() { load(1); }
 void Inventorymanager::load_shared_animal_inventory() { load(2); }
@@ -199,9 +208,9 @@ bool Inventorymanager::set_aside_if_pending(Which which) {
   return true;
 }
 
-std::vector<std::string_view> Inventorymanager::file_names() {
+std::vector<std::string_view> Inventorymanager::file_names() const {
   std::vector<std::string_view> names;
-  for (const KindRegistration* kind : item_kinds()) names.push_back(kind->file);
+  for (const KindRegistration* kind : kinds_) names.push_back(kind->file);
   return names;
 }
 

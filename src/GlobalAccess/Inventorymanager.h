@@ -77,6 +77,9 @@ class Inventorymanager final {
   void load_shared_resource_inventory();
   void load_shared_decoration_inventory();
 
+  // Loads every list: the game's five in the order they always were, then the later kinds.
+  void load_all();
+
   // Writes `records` (the list as the fill found it) beside the file of `kind`, as
   // "<file>.unrestored-<unix seconds>", and says so: `left_out` of them found no definition or no
   // slot, and the next write of the list will leave them out.
@@ -104,8 +107,8 @@ class Inventorymanager final {
   static std::optional<std::vector<InventoryRecord>> read_records(
       std::string_view text, int* parse_code = nullptr,
       std::vector<DamagedStack>* damaged = nullptr);
-  // The file names of the game's kinds.
-  static std::vector<std::string_view> file_names();
+  // The file names of its kinds.
+  std::vector<std::string_view> file_names() const;
 
  private:
   friend class FileTransaction;
