@@ -73,19 +73,18 @@ const game::KindRegistration& seashell_kind() {
       .tab_title = "Shells",
       .tab_icon = "GUI/Assets/DecoTabIcon.png",
       .make_grid = []() -> std::unique_ptr<game::InventoryGrid> {
-        return std::make_unique<game::InventoryGrid>(
-            "SeashellsInventoryGrid", seashells,
-            game::GridRules{.kind_text = "seashells",
-                            .refused_use = {},
-                            .sell_by_weight_too = false,
-                            .add_announces = true,
-                            .empty_sale_sets_text = true},
-            game::SlotRules{.shown_types = shown,
-                            .weighed = "",
-                            .never_placed = "",
-                            .removal_tool = "",
-                            .one_per_press = false,
-                            .use_sound = nullptr});
+        return std::make_unique<game::InventoryGrid>("SeashellsInventoryGrid", seashells,
+                                                     game::GridRules{.kind_text = "seashells",
+                                                                     .refused_use = {},
+                                                                     .sell_by_weight_too = false,
+                                                                     .add_announces = true,
+                                                                     .empty_sale_sets_text = true},
+                                                     game::SlotRules{.shown_types = shown,
+                                                                     .weighed = "",
+                                                                     .never_placed = "",
+                                                                     .removal_tool = "",
+                                                                     .one_per_press = false,
+                                                                     .use_sound = nullptr});
       },
       .use_mode_holds_animals = false,
       .shop_tab = "SeashellsShopTab",
@@ -103,10 +102,14 @@ std::vector<const game::KindRegistration*> with_seashells() {
 }
 
 nlohmann::json conch(std::int64_t price) {
-  return {{"kind", "Seashell"},      {"name", "Conch"},
-          {"type", "Shells"},        {"icon", "GUI/Assets/Slot.svg"},
-          {"cost", 5},               {"rarity", "Common"},
-          {"description", "A conch"}, {"shelltexture", "GUI/Assets/Slot.svg"},
+  return {{"kind", "Seashell"},
+          {"name", "Conch"},
+          {"type", "Shells"},
+          {"icon", "GUI/Assets/Slot.svg"},
+          {"cost", 5},
+          {"rarity", "Common"},
+          {"description", "A conch"},
+          {"shelltexture", "GUI/Assets/Slot.svg"},
           {"sellingprice", price}};
 }
 
