@@ -4,7 +4,6 @@
 
 #include "CustomResourceScripts/ResourceRegistry.h"
 #include "GUI/MenuShade.h"
-#include "GUI/PlantsShopPanel.h"
 #include "GUI/SelectionOptionLayer.h"
 #include "GUI/ShopCard.h"
 #include "GUI/Theme.h"
