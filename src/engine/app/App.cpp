@@ -398,7 +398,9 @@ int App::run(SceneTree& tree, Console& console, const RunOptions& options) {
           [](void* app) {
             auto& self = *static_cast<App*>(app);
             if (self.tree_->quit_requested()) {
+              // A page cannot close its own tab: it says the game has stopped, and how to go on.
               emscripten_cancel_main_loop();
+              EM_ASM(if (Module.onQuit) Module.onQuit(););
               return;
             }
             self.frame();
