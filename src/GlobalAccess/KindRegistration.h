@@ -74,14 +74,6 @@ struct KindRegistration {
                                          std::int64_t quantity);
 };
 
-// The registration of `kind` among `kinds`; null when it has none.
-inline const KindRegistration* registration_of(ItemKind kind,
-                                               std::span<const KindRegistration* const> kinds) {
-  for (const KindRegistration* k : kinds)
-    if (k->kind == kind) return k;
-  return nullptr;
-}
-
 // The factories a registration names, for a kind whose item, grid and card are these classes.
 template <class Item>
 std::shared_ptr<ItemDefinition> read_entry(CatalogFields& fields) {
