@@ -59,7 +59,6 @@ const KindRegistration& animals_kind() {
       .tab_title = "Animals",
       .tab_icon = "GUI/Assets/AnimalTabIcon.png",
       .make_grid = make_grid_of<AnimalsInventoryGrid>,
-      .use_mode_holds_animals = true,
       .shop_tab = "AnimalsShopTab",
       .shop_page = "AnimalsShopPage",
       .offers = offers,

@@ -59,7 +59,6 @@ const KindRegistration& decorations_kind() {
       .tab_title = "Decor",
       .tab_icon = "GUI/Assets/DecoTabIcon.png",
       .make_grid = make_grid_of<DecorationsInventoryGrid>,
-      .use_mode_holds_animals = false,
       .shop_tab = "DecorationsShopTab",
       .shop_page = "DecorationsShopPage",
       .offers = offers,

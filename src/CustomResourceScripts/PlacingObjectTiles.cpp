@@ -58,7 +58,6 @@ const KindRegistration& tiles_kind() {
       .tab_title = "Tiles",
       .tab_icon = "GUI/Assets/TileTabIcon.png",
       .make_grid = make_grid_of<TilesInventoryGrid>,
-      .use_mode_holds_animals = true,
       .shop_tab = "TilesShopTab",
       .shop_page = "TilesShopPage",
       .offers = offers,

@@ -78,7 +78,6 @@ const KindRegistration& plants_kind() {
       .tab_title = "Plants",
       .tab_icon = "GUI/Assets/SeedTabIcon.png",
       .make_grid = make_grid_of<PlantsInventoryGrid>,
-      .use_mode_holds_animals = true,
       .shop_tab = "PlantsShopTab",
       .shop_page = "PlantsShopPage",
       .offers = offers,

@@ -60,7 +60,6 @@ const KindRegistration& resources_kind() {
                                      .tab_title = "Feed",
                                      .tab_icon = "GUI/Assets/ResourceTabIcon.png",
                                      .make_grid = make_grid_of<ResourcesInventoryGrid>,
-                                     .use_mode_holds_animals = true,
                                      .shop_tab = "FeedsShopTab",
                                      .shop_page = "FeedsShopPage",
                                      .offers = offers,

@@ -1,5 +1,7 @@
 #include "GUI/InventoryLayer.h"
 
+#include <algorithm>
+
 #include "GUI/AnimalsInventoryGrid.h"
 #include "GUI/CancleFunctionContainer.h"
 #include "GUI/DecorationsInventoryGrid.h"
@@ -120,9 +122,8 @@ DecorationsInventoryGrid& InventoryLayer::decorations_grid() const {
 }
 
 bool InventoryLayer::use_mode_holds_animals() const {
-  for (const KindRegistration* kind : item_kinds())
-    if (kind->use_mode_holds_animals && grid(kind->kind).use_mode_active) return true;
-  return false;
+  return std::any_of(grids_.begin(), grids_.end(),
+                     [](const InventoryGrid* g) { return g->use_mode_active; });
 }
 
 }  // namespace game

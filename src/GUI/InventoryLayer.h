@@ -40,8 +40,8 @@ class InventoryLayer final : public engine::CanvasLayer {
   AnimalsInventoryGrid& animals_grid() const;
   ResourcesInventoryGrid& resources_grid() const;
   DecorationsInventoryGrid& decorations_grid() const;
-  // True while a grid whose kind says so (tiles, plants, resources, animals) is in use mode: a
-  // tap on an animal then belongs to the placer.
+  // True while any grid is in use mode: a tap on an animal then belongs to the placer (a fence
+  // set beside a chicken too).
   bool use_mode_holds_animals() const;
   // Any of the grids switched use mode on.
   engine::Signal<> use_mode_started;

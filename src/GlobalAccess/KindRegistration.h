@@ -61,8 +61,6 @@ struct KindRegistration {
   std::string_view tab_title;
   std::string_view tab_icon;
   std::unique_ptr<InventoryGrid> (*make_grid)();
-  // While its grid is in use mode a tap on an animal belongs to the placer.
-  bool use_mode_holds_animals = false;
 
   // The shop: its tab's and page's node names (the tab shows `tab_icon`), the offers in tab
   // order, and the card of one offer (`item` is of this kind, or null when its entry did not

@@ -86,7 +86,6 @@ const game::KindRegistration& seashell_kind() {
                                                                      .one_per_press = false,
                                                                      .use_sound = nullptr});
       },
-      .use_mode_holds_animals = false,
       .shop_tab = "SeashellsShopTab",
       .shop_page = "SeashellsShopPage",
       .offers = {},
