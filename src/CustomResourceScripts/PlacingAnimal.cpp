@@ -4,8 +4,7 @@
 
 #include "CustomResourceScripts/CatalogFields.h"
 #include "CustomResourceScripts/ItemVisitor.h"
-#include "GUI/AnimalsInventoryGrid.h"
-#include "GUI/AnimalsShopPanel.h"
+#include "GUI/KindViews.h"
 #include "GameLevel/FarmLevelContext.h"
 #include "GlobalAccess/KindRegistration.h"
 #include "OthersFunction/AnimalsPlacing.h"
@@ -58,11 +57,11 @@ const KindRegistration& animals_kind() {
       .tab_button = "AnimalsTab",
       .tab_title = "Animals",
       .tab_icon = "GUI/Assets/AnimalTabIcon.png",
-      .make_grid = make_grid_of<AnimalsInventoryGrid>,
+      .make_grid = make_animals_grid,
       .shop_tab = "AnimalsShopTab",
       .shop_page = "AnimalsShopPage",
       .offers = offers,
-      .make_card = make_card_of<AnimalsShopPanel, PlacingAnimal>};
+      .make_card = make_animals_card};
   return kind;
 }
 

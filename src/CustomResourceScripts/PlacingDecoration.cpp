@@ -2,8 +2,7 @@
 
 #include "CustomResourceScripts/CatalogFields.h"
 #include "CustomResourceScripts/ItemVisitor.h"
-#include "GUI/DecorationsInventoryGrid.h"
-#include "GUI/DecorationsShopPanel.h"
+#include "GUI/KindViews.h"
 #include "GameLevel/FarmLevelContext.h"
 #include "GlobalAccess/KindRegistration.h"
 #include "OthersFunction/DecorationPlacing.h"
@@ -58,11 +57,11 @@ const KindRegistration& decorations_kind() {
       .tab_button = "DecorationsTab",
       .tab_title = "Decor",
       .tab_icon = "GUI/Assets/DecoTabIcon.png",
-      .make_grid = make_grid_of<DecorationsInventoryGrid>,
+      .make_grid = make_decorations_grid,
       .shop_tab = "DecorationsShopTab",
       .shop_page = "DecorationsShopPage",
       .offers = offers,
-      .make_card = make_card_of<DecorationsShopPanel, PlacingDecoration>};
+      .make_card = make_decorations_card};
   return kind;
 }
 

@@ -4,8 +4,7 @@
 
 #include "CustomResourceScripts/CatalogFields.h"
 #include "CustomResourceScripts/ItemVisitor.h"
-#include "GUI/BlockTilesPanel.h"
-#include "GUI/TilesInventoryGrid.h"
+#include "GUI/KindViews.h"
 #include "GameLevel/FarmLevelContext.h"
 #include "GlobalAccess/KindRegistration.h"
 #include "OthersFunction/BlockTilesPlacing.h"
@@ -41,27 +40,26 @@ const KindRegistration& tiles_kind() {
       {"Catalog/Tiles/WallBackground.json", 1},
       {"Catalog/Tiles/Pickaxe.json", 1},
   };
-  static const KindRegistration kind{
-      .kind = ItemKind::tiles,
-      .catalog_kind = PlacingObjectTiles::kind_name,
-      .from_catalog = read_entry<PlacingObjectTiles>,
-      .check_entry = nullptr,
-      .file = "shared_tile_inventory.json",
-      .with_weight = false,
-      .missing_line = nullptr,
-      .rules = {.weight_capped = {},
-                .weighed = "",
-                .stack_into_empty_slot = false,
-                .sale_needs_no_weight = false,
-                .missing_prefix = ""},
-      .tab_button = "TilesTab",
-      .tab_title = "Tiles",
-      .tab_icon = "GUI/Assets/TileTabIcon.png",
-      .make_grid = make_grid_of<TilesInventoryGrid>,
-      .shop_tab = "TilesShopTab",
-      .shop_page = "TilesShopPage",
-      .offers = offers,
-      .make_card = make_card_of<BlockTilesPanel, PlacingObjectTiles>};
+  static const KindRegistration kind{.kind = ItemKind::tiles,
+                                     .catalog_kind = PlacingObjectTiles::kind_name,
+                                     .from_catalog = read_entry<PlacingObjectTiles>,
+                                     .check_entry = nullptr,
+                                     .file = "shared_tile_inventory.json",
+                                     .with_weight = false,
+                                     .missing_line = nullptr,
+                                     .rules = {.weight_capped = {},
+                                               .weighed = "",
+                                               .stack_into_empty_slot = false,
+                                               .sale_needs_no_weight = false,
+                                               .missing_prefix = ""},
+                                     .tab_button = "TilesTab",
+                                     .tab_title = "Tiles",
+                                     .tab_icon = "GUI/Assets/TileTabIcon.png",
+                                     .make_grid = make_tiles_grid,
+                                     .shop_tab = "TilesShopTab",
+                                     .shop_page = "TilesShopPage",
+                                     .offers = offers,
+                                     .make_card = make_tiles_card};
   return kind;
 }
 

@@ -2,8 +2,7 @@
 
 #include "CustomResourceScripts/CatalogFields.h"
 #include "CustomResourceScripts/ItemVisitor.h"
-#include "GUI/PlantsInventoryGrid.h"
-#include "GUI/PlantsShopPanel.h"
+#include "GUI/KindViews.h"
 #include "GameLevel/FarmLevelContext.h"
 #include "GlobalAccess/KindRegistration.h"
 #include "OthersFunction/PlantsPlacing.h"
@@ -77,11 +76,11 @@ const KindRegistration& plants_kind() {
       .tab_button = "PlantsTab",
       .tab_title = "Plants",
       .tab_icon = "GUI/Assets/SeedTabIcon.png",
-      .make_grid = make_grid_of<PlantsInventoryGrid>,
+      .make_grid = make_plants_grid,
       .shop_tab = "PlantsShopTab",
       .shop_page = "PlantsShopPage",
       .offers = offers,
-      .make_card = make_card_of<PlantsShopPanel, PlacingPlants>};
+      .make_card = make_plants_card};
   return kind;
 }
 

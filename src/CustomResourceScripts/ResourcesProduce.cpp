@@ -4,8 +4,7 @@
 
 #include "CustomResourceScripts/CatalogFields.h"
 #include "CustomResourceScripts/ItemVisitor.h"
-#include "GUI/FeedsShopPanel.h"
-#include "GUI/ResourcesInventoryGrid.h"
+#include "GUI/KindViews.h"
 #include "GameLevel/FarmLevelContext.h"
 #include "GlobalAccess/KindRegistration.h"
 #include "OthersFunction/FeedsPlacing.h"
@@ -59,11 +58,11 @@ const KindRegistration& resources_kind() {
                                      .tab_button = "ResourcesTab",
                                      .tab_title = "Feed",
                                      .tab_icon = "GUI/Assets/ResourceTabIcon.png",
-                                     .make_grid = make_grid_of<ResourcesInventoryGrid>,
+                                     .make_grid = make_resources_grid,
                                      .shop_tab = "FeedsShopTab",
                                      .shop_page = "FeedsShopPage",
                                      .offers = offers,
-                                     .make_card = make_card_of<FeedsShopPanel, ResourcesProduce>};
+                                     .make_card = make_feeds_card};
   return kind;
 }
 

@@ -1,5 +1,7 @@
 #include "GUI/AnimalsInventoryGrid.h"
 
+#include "GUI/KindViews.h"
+
 namespace game {
 
 AnimalsInventoryGrid::AnimalsInventoryGrid()
@@ -10,6 +12,10 @@ AnimalsInventoryGrid::AnimalsInventoryGrid()
                               .add_announces = true,
                               .empty_sale_sets_text = true}) {
   animals_inventory_slots = build_slots<animals_drag_and_drop>();
+}
+
+std::unique_ptr<InventoryGrid> make_animals_grid() {
+  return std::make_unique<AnimalsInventoryGrid>();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "GUI/DecorationsInventoryGrid.h"
 
+#include "GUI/KindViews.h"
+
 namespace game {
 
 DecorationsInventoryGrid::DecorationsInventoryGrid()
@@ -10,6 +12,10 @@ DecorationsInventoryGrid::DecorationsInventoryGrid()
                               .add_announces = true,
                               .empty_sale_sets_text = true}) {
   decorations_inventory_slots = build_slots<decorations_drag_and_drop>();
+}
+
+std::unique_ptr<InventoryGrid> make_decorations_grid() {
+  return std::make_unique<DecorationsInventoryGrid>();
 }
 
 }  // namespace game

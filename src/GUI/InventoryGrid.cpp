@@ -9,6 +9,7 @@
 #include "GUI/CancleFunctionContainer.h"
 #include "GUI/InventoryLayer.h"
 #include "GUI/InventorySlot.h"
+#include "GUI/KindViews.h"
 #include "GUI/SelectionOptionLayer.h"
 #include "GUI/SellingPopDialog.h"
 #include "GUI/SlotDragAndDrop.h"
@@ -225,6 +226,11 @@ void InventoryGrid::load_inventory() {
             return file && std::filesystem::is_regular_file(*file, ec);
           },
   });
+}
+
+std::unique_ptr<InventoryGrid> make_plain_grid(std::string name, ItemKind kind, GridRules rules,
+                                               const SlotRules& slot_rules) {
+  return std::make_unique<InventoryGrid>(std::move(name), kind, std::move(rules), slot_rules);
 }
 
 }  // namespace game

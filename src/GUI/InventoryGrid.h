@@ -10,6 +10,7 @@
 
 #include "CustomResourceScripts/ItemDefinition.h"
 #include "GUI/InventorySlot.h"
+#include "GUI/ViewRules.h"
 #include "GlobalAccess/Inventory.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/ItemKind.h"
@@ -25,20 +26,6 @@ class ScrollContainer;
 namespace game {
 
 class FileTransaction;
-
-// What sets one inventory's grid apart from the others; the stacking rules are its inventory's.
-struct GridRules {
-  // The kind text handed to the selling dialog: "tiles", "plants", ...
-  std::string kind_text;
-  // Types the use button refuses.
-  std::vector<std::string> refused_use;
-  // True: the sell button opens the dialog also for a stack whose count is 0 but weight is not.
-  bool sell_by_weight_too = false;
-  // An add announces the current index (all but the resources grid).
-  bool add_announces = true;
-  // Selling from an empty slot writes "0" into its text (tiles, animals, decorations).
-  bool empty_sale_sets_text = false;
-};
 
 // The view of one shared inventory (the store's Inventory of its kind): a fixed number of slots
 // that draw its stacks and forward taps, and the Use, Sell and Close buttons. Its operations are

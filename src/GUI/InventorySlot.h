@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "CustomResourceScripts/ItemDefinition.h"
+#include "GUI/ViewRules.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/DragButton.h"
 #include "engine/ui/Label.h"
@@ -16,22 +17,6 @@ namespace game {
 
 class InventoryGrid;
 class IngameSoundFX;
-
-// What sets one inventory's slots apart from the others, as data.
-struct SlotRules {
-  // Types shown with a text (and placed, unless never placed or weighed).
-  std::span<const std::string_view> shown_types;
-  // The type whose stack counts grams instead of pieces; empty for none.
-  std::string_view weighed;
-  // A type shown but never placed; empty for none.
-  std::string_view never_placed;
-  // The type of the removal tool; empty for none.
-  std::string_view removal_tool;
-  // One placement per press, however long it is held (animals).
-  bool one_per_press = false;
-  // Played on each placement and removal; null for silence.
-  void (IngameSoundFX::*use_sound)() = nullptr;
-};
 
 // One cell of an inventory grid: a button that shows its stack (a picture and a count or weight
 // text). Pressed, it becomes its grid's current slot and shows its item on the tips board. While

@@ -1,5 +1,7 @@
 #include "GUI/ResourcesInventoryGrid.h"
 
+#include "GUI/KindViews.h"
+
 namespace game {
 
 ResourcesInventoryGrid::ResourcesInventoryGrid()
@@ -9,6 +11,10 @@ ResourcesInventoryGrid::ResourcesInventoryGrid()
                               .sell_by_weight_too = true,
                               .add_announces = false}) {
   resources_inventory_slots = build_slots<resources_inventory_drag_and_drop>();
+}
+
+std::unique_ptr<InventoryGrid> make_resources_grid() {
+  return std::make_unique<ResourcesInventoryGrid>();
 }
 
 }  // namespace game

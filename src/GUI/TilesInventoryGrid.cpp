@@ -1,5 +1,7 @@
 #include "GUI/TilesInventoryGrid.h"
 
+#include "GUI/KindViews.h"
+
 namespace game {
 
 TilesInventoryGrid::TilesInventoryGrid()
@@ -11,5 +13,7 @@ TilesInventoryGrid::TilesInventoryGrid()
                               .empty_sale_sets_text = true}) {
   tiles_inventory_slots = build_slots<tiles_drag_and_drop>();
 }
+
+std::unique_ptr<InventoryGrid> make_tiles_grid() { return std::make_unique<TilesInventoryGrid>(); }
 
 }  // namespace game

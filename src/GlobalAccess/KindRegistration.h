@@ -72,20 +72,10 @@ struct KindRegistration {
                                          std::int64_t quantity);
 };
 
-// The factories a registration names, for a kind whose item, grid and card are these classes.
+// The catalog reading a registration names, for a kind whose item is this class.
 template <class Item>
 std::shared_ptr<ItemDefinition> read_entry(CatalogFields& fields) {
   return Item::from_catalog(fields);
-}
-template <class Grid>
-std::unique_ptr<InventoryGrid> make_grid_of() {
-  return std::make_unique<Grid>();
-}
-template <class Card, class Item>
-std::unique_ptr<ShopCard> make_card_of(std::string name, std::shared_ptr<ItemDefinition> item,
-                                       std::int64_t quantity) {
-  return std::make_unique<Card>(std::move(name), std::static_pointer_cast<Item>(std::move(item)),
-                                quantity);
 }
 
 }  // namespace game

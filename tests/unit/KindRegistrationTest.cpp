@@ -12,7 +12,7 @@
 #include "CustomResourceScripts/CatalogValidator.h"
 #include "CustomResourceScripts/ResourceRegistry.h"
 #include "GUI/InventoryGrid.h"
-#include "GUI/ItemShopCard.h"
+#include "GUI/KindViews.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/KindRegistration.h"
 #include "TestGame.h"
@@ -73,23 +73,23 @@ const game::KindRegistration& seashell_kind() {
       .tab_title = "Shells",
       .tab_icon = "GUI/Assets/DecoTabIcon.png",
       .make_grid = []() -> std::unique_ptr<game::InventoryGrid> {
-        return std::make_unique<game::InventoryGrid>("SeashellsInventoryGrid", seashells,
-                                                     game::GridRules{.kind_text = "seashells",
-                                                                     .refused_use = {},
-                                                                     .sell_by_weight_too = false,
-                                                                     .add_announces = true,
-                                                                     .empty_sale_sets_text = true},
-                                                     game::SlotRules{.shown_types = shown,
-                                                                     .weighed = "",
-                                                                     .never_placed = "",
-                                                                     .removal_tool = "",
-                                                                     .one_per_press = false,
-                                                                     .use_sound = nullptr});
+        return game::make_plain_grid("SeashellsInventoryGrid", seashells,
+                                     game::GridRules{.kind_text = "seashells",
+                                                     .refused_use = {},
+                                                     .sell_by_weight_too = false,
+                                                     .add_announces = true,
+                                                     .empty_sale_sets_text = true},
+                                     game::SlotRules{.shown_types = shown,
+                                                     .weighed = "",
+                                                     .never_placed = "",
+                                                     .removal_tool = "",
+                                                     .one_per_press = false,
+                                                     .use_sound = nullptr});
       },
       .shop_tab = "SeashellsShopTab",
       .shop_page = "SeashellsShopPage",
       .offers = {},
-      .make_card = game::make_card_of<game::ItemShopCard, game::ItemDefinition>};
+      .make_card = game::make_plain_card};
   return kind;
 }
 
