@@ -9,7 +9,6 @@
 #include "GUI/CancleFunctionContainer.h"
 #include "GUI/InventoryLayer.h"
 #include "GUI/InventorySlot.h"
-#include "GUI/KindViews.h"
 #include "GUI/SelectionOptionLayer.h"
 #include "GUI/SellingPopDialog.h"
 #include "GUI/SlotDragAndDrop.h"
@@ -18,6 +17,7 @@
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
+#include "GlobalAccess/KindRegistration.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/CoinWalletBase.h"
 #include "OthersFunction/InGameCoinWallet.h"
@@ -48,6 +48,12 @@ InventoryGrid::InventoryGrid(std::string name, ItemKind kind, GridRules rules,
                              const SlotRules& slot_rules)
     : InventoryGrid(std::move(name), kind, std::move(rules)) {
   build_slots<SlotDragAndDrop<InventorySlot>>(slot_rules);
+}
+
+std::unique_ptr<InventoryGrid> InventoryGrid::of_kind(const KindRegistration& kind) {
+  if (kind.make_grid != nullptr) return kind.make_grid();
+  return std::make_unique<InventoryGrid>(std::string(kind.grid_name), kind.kind, kind.grid_rules,
+                                         kind.slot_rules);
 }
 
 std::shared_ptr<ItemDefinition> InventoryGrid::load_of_kind(std::string_view path) const {
@@ -226,11 +232,6 @@ void InventoryGrid::load_inventory() {
             return file && std::filesystem::is_regular_file(*file, ec);
           },
   });
-}
-
-std::unique_ptr<InventoryGrid> make_plain_grid(std::string name, ItemKind kind, GridRules rules,
-                                               const SlotRules& slot_rules) {
-  return std::make_unique<InventoryGrid>(std::move(name), kind, std::move(rules), slot_rules);
 }
 
 }  // namespace game

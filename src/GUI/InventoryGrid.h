@@ -26,6 +26,7 @@ class ScrollContainer;
 namespace game {
 
 class FileTransaction;
+struct KindRegistration;
 
 // The view of one shared inventory (the store's Inventory of its kind): a fixed number of slots
 // that draw its stacks and forward taps, and the Use, Sell and Close buttons. Its operations are
@@ -42,6 +43,8 @@ class InventoryGrid : public engine::Control {
 
   // A grid of plain slots (drag and drop among them) with `slot_rules`.
   InventoryGrid(std::string name, ItemKind kind, GridRules rules, const SlotRules& slot_rules);
+  // The grid of a registered kind: the one it makes, or a plain one of its rules.
+  static std::unique_ptr<InventoryGrid> of_kind(const KindRegistration& kind);
 
   ItemKind kind() const { return kind_; }
   const GridRules& rules() const { return rules_; }

@@ -47,8 +47,9 @@ InventoryLayer::InventoryLayer() : CanvasLayer("InventoryLayer", 15) {
   tabs_ = &panel_->add<engine::TabContainer>(
       "InventoryTabs", engine::Rect{18.0f, 18.0f, panel_w - 36.0f, panel_h - 36.0f}, 104.0f);
   for (const KindRegistration* kind : item_kinds()) {
-    auto& grid = static_cast<InventoryGrid&>(tabs_->add_tab(
-        std::string(kind->tab_button), std::string(kind->tab_title), nullptr, kind->make_grid()));
+    auto& grid = static_cast<InventoryGrid&>(tabs_->add_tab(std::string(kind->tab_button),
+                                                            std::string(kind->tab_title), nullptr,
+                                                            InventoryGrid::of_kind(*kind)));
     grids_.push_back(&grid);
     grid_ties_.push_back(grid.use_mode_started.connect([this] { use_mode_started.emit(); }));
   }

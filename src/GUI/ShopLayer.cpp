@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CustomResourceScripts/ResourceRegistry.h"
+#include "GUI/ItemShopCard.h"
 #include "GUI/MenuShade.h"
 #include "GUI/SelectionOptionLayer.h"
 #include "GUI/ShopCard.h"
@@ -118,8 +119,11 @@ void ShopLayer::add_card(const Offer& offer) {
   // An entry of another kind sells nothing here, as one that did not load.
   if (item && item->inventory_kind() != offer.kind) item = nullptr;
   std::string name = name_for(item, offer.path);
-  grids_[index]->add_child(
-      item_kinds()[index]->make_card(std::move(name), std::move(item), offer.quantity));
+  const KindRegistration& kind = *item_kinds()[index];
+  if (kind.make_card != nullptr)
+    grids_[index]->add_child(kind.make_card(std::move(name), std::move(item), offer.quantity));
+  else
+    grids_[index]->add<ItemShopCard>(std::move(name), std::move(item), offer.quantity);
 }
 
 ShopCard* ShopLayer::card(std::string_view name) {

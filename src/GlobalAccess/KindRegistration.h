@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "GUI/ViewRules.h"
 #include "GlobalAccess/Inventory.h"
 #include "GlobalAccess/ItemKind.h"
 
@@ -56,15 +57,19 @@ struct KindRegistration {
   InventoryRules rules;
 
   // The inventory screen: its tab's node name, title and icon, and its grid (a view of the
-  // inventory of this kind).
+  // inventory of this kind): made by `make_grid` (GUI/KindViews.h), or, when that is null, a
+  // plain grid named `grid_name` with these rules.
   std::string_view tab_button;
   std::string_view tab_title;
   std::string_view tab_icon;
   std::unique_ptr<InventoryGrid> (*make_grid)();
+  std::string_view grid_name;
+  GridRules grid_rules;
+  SlotRules slot_rules;
 
   // The shop: its tab's and page's node names (the tab shows `tab_icon`), the offers in tab
   // order, and the card of one offer (`item` is of this kind, or null when its entry did not
-  // load).
+  // load); null for a plain card.
   std::string_view shop_tab;
   std::string_view shop_page;
   std::span<const Offer> offers;

@@ -12,7 +12,6 @@
 #include "CustomResourceScripts/CatalogValidator.h"
 #include "CustomResourceScripts/ResourceRegistry.h"
 #include "GUI/InventoryGrid.h"
-#include "GUI/KindViews.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/KindRegistration.h"
 #include "TestGame.h"
@@ -72,24 +71,23 @@ const game::KindRegistration& seashell_kind() {
       .tab_button = "SeashellsTab",
       .tab_title = "Shells",
       .tab_icon = "GUI/Assets/DecoTabIcon.png",
-      .make_grid = []() -> std::unique_ptr<game::InventoryGrid> {
-        return game::make_plain_grid("SeashellsInventoryGrid", seashells,
-                                     game::GridRules{.kind_text = "seashells",
-                                                     .refused_use = {},
-                                                     .sell_by_weight_too = false,
-                                                     .add_announces = true,
-                                                     .empty_sale_sets_text = true},
-                                     game::SlotRules{.shown_types = shown,
-                                                     .weighed = "",
-                                                     .never_placed = "",
-                                                     .removal_tool = "",
-                                                     .one_per_press = false,
-                                                     .use_sound = nullptr});
-      },
+      .make_grid = nullptr,
+      .grid_name = "SeashellsInventoryGrid",
+      .grid_rules = {.kind_text = "seashells",
+                     .refused_use = {},
+                     .sell_by_weight_too = false,
+                     .add_announces = true,
+                     .empty_sale_sets_text = true},
+      .slot_rules = {.shown_types = shown,
+                     .weighed = "",
+                     .never_placed = "",
+                     .removal_tool = "",
+                     .one_per_press = false,
+                     .use_sound = nullptr},
       .shop_tab = "SeashellsShopTab",
       .shop_page = "SeashellsShopPage",
       .offers = {},
-      .make_card = game::make_plain_card};
+      .make_card = nullptr};
   return kind;
 }
 
@@ -147,8 +145,9 @@ TEST(KindRegistration, AKindRegisteredOnceReachesTheStoreItsFileTheCatalogAndAGr
   again.load_all();
   EXPECT_EQ(again.records(seashells), store.records(seashells));
 
-  // Its grid is a view of plain slots that show its types.
-  const auto grid = seashell_kind().make_grid();
+  // Its grid is a view of plain slots that show its types, named as its registration says.
+  const auto grid = game::InventoryGrid::of_kind(seashell_kind());
+  EXPECT_EQ(grid->name(), "SeashellsInventoryGrid");
   ASSERT_EQ(grid->slots().size(), static_cast<std::size_t>(game::Inventory::slot_count));
   game::InventorySlot& slot = *grid->slots()[0];
   EXPECT_EQ(slot.name(), "Slot0");
