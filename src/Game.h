@@ -41,6 +41,9 @@ struct GameOptions {
   engine::AudioDevice audio_device = engine::AudioDevice::System;
   // Argon2id cost of sealing the save file; tests use engine::Argon2Cost::minimum().
   engine::Argon2Cost save_cost = engine::Argon2Cost::interactive();
+  // The save's key, when its derivation was started before the game
+  // (Saveloadmanager::derive_keys_on_worker, with save_cost); null: the game starts it.
+  std::unique_ptr<Saveloadmanager::KeyTask> save_key;
   // Opens a web address; null: the system browser.
   std::function<bool(const std::string&)> open_url;
   // True when frames take no real time (headless runs and tests): work off the main loop is then

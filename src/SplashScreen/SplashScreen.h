@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/Sound.h"
 #include "engine/core/BackgroundTask.h"
 #include "engine/core/Node.h"
 #include "engine/render/PictureStore.h"
@@ -14,7 +13,7 @@ namespace game {
 
 // The first screen: the game's mark pops in while a sprout grows, then the main menu follows.
 // Any key event (press or release) or a press of the pointer skips ahead. The menu's pictures are
-// made and its music decoded on a worker meanwhile, once the save's key is derived.
+// made on a worker meanwhile, once the save's key is derived.
 class SplashScreen final : public engine::Node {
  public:
   // Seconds the animation runs before the main menu comes by itself.
@@ -34,11 +33,10 @@ class SplashScreen final : public engine::Node {
   // What the menu's first frame would otherwise make on the main loop.
   struct MenuPrepared {
     engine::PreparedPictures pictures;
-    std::vector<std::shared_ptr<const engine::Sound>> sounds;
   };
-  // Starts making the menu's pictures and decoding its music on a worker.
+  // Starts making the menu's pictures on a worker.
   void prepare_menu();
-  // The menu's pictures and music adopted, the menu held; false while the save's key is not there.
+  // The menu's pictures adopted, the menu held; false while the save's key is not there.
   bool hold_main_menu();
   void go_to_main_menu();
 
