@@ -15,7 +15,9 @@ std::string duration_text(double seconds) {
   if (minutes < 48 * 60) {
     const long long h = minutes / 60;
     const long long m = minutes % 60;
-    return std::to_string(h) + " h" + (m == 0 ? "" : " " + std::to_string(m) + " min");
+    std::string text = std::to_string(h) + " h";
+    if (m != 0) text.append(" ").append(std::to_string(m)).append(" min");
+    return text;
   }
   return whole(seconds / 86400.0) + " days";
 }

@@ -33,8 +33,10 @@ std::string label(std::string_view noun, const nlohmann::json& stored, const cha
   if (it == stored.end() || !it->is_string())
     return std::string(noun) + " number " + std::to_string(number);
   const std::string& text = it->get_ref<const std::string&>();
-  return std::string(noun) +
-         (std::string_view(key) == "position" ? " at " + text : " " + shown(text));
+  const bool at = std::string_view(key) == "position";
+  std::string out(noun);
+  out.append(at ? " at " : " ").append(at ? text : shown(text));
+  return out;
 }
 
 std::string unknown_path(const nlohmann::json& stored, const char* key) {

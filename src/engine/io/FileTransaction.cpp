@@ -250,7 +250,9 @@ IntentOutcome follow_intent(const std::filesystem::path& dir,
     });
     if (refused) {
       // What it staged inside the folder goes with it; nothing outside is touched.
-      const std::string tag = "." + std::string(staged_tag) + "-";
+      // Appended piece by piece: GCC 12 takes `"." + std::string(...)` for an overlapping copy.
+      std::string tag = ".";
+      tag.append(staged_tag).append("-");
       for (const Entry& e : *entries)
         if (plain_name(e.staged) && e.staged.find(tag) != std::string::npos)
           ::unlink((dir / e.staged).c_str());
