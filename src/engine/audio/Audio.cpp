@@ -18,7 +18,9 @@ namespace engine {
 namespace {
 
 constexpr int mix_rate = 44100;
-constexpr int mix_channels = 2;
+// Every sound of the game is mono: a mono mix keeps each decoded sound at half the bytes, and SDL
+// copies it to both sides of a stereo device, as the stereo mix did.
+constexpr int mix_channels = 1;
 constexpr int first_channel_count = 16;
 constexpr int max_channel_count = 256;
 
