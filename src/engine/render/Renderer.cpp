@@ -816,16 +816,23 @@ void Renderer::fill_rounded_rects(const std::vector<RoundedRect>& shapes) {
       paint_rounded_rect({s.rect.x - at.x, s.rect.y - at.y, s.rect.w, s.rect.h}, s.radius, s.color);
     }
     painting_ = false;
-    std::vector<std::uint8_t> painted;
-    if (w * h >= blended_min_pixels) {
-      painted.resize(static_cast<std::size_t>(w) * h * 4);
-      if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, painted.data(), w * 4) !=
-          0)
-        painted.clear();
-    }
+    std::vector<std::uint8_t> painted(static_cast<std::size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, painted.data(), w * 4) !=
+        0)
+      painted.clear();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // A GL driver keeps a picture it can draw into at several times the bytes of a plain one
+    // (llvmpipe: about three): the face is kept as a plain picture of what was painted.
+    if (SDL_Texture* kept = painted.empty() ? nullptr
+                                            : SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                                                SDL_TEXTUREACCESS_STATIC, w, h)) {
+      SDL_UpdateTexture(kept, nullptr, painted.data(), w * 4);
+      SDL_DestroyTexture(tex);
+      tex = kept;
+    }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (w * h < blended_min_pixels) painted.clear();
     face = std::make_shared<Texture>(tex, w, h, std::string{});
     if (!painted.empty()) {
       face->keep_for_blending(blended_for(painted.data(), w, h, w * 4, false));
