@@ -97,7 +97,10 @@ class Game final : public engine::TreeContext {
     saveloadmanager_->finish_loading();
     return *saveloadmanager_;
   }
-  // The save's key, derived on a worker from the start, is there: reading the save waits no more.
+  // Starts deriving the save's key on a worker (the splash does once its first frame shows: the
+  // derivation's 64 MiB, taken at once, held up the window's opening).
+  void derive_save_key_ahead() { saveloadmanager_->derive_key_ahead(); }
+  // The save's key is there: reading the save waits no more.
   bool saves_ready() const { return saveloadmanager_->key_ready(); }
   SettingConfiqGlobal& setting_confiq_global() { return *setting_confiq_global_; }
   MusicStreamPlayer& music_stream_player() { return *music_stream_player_; }

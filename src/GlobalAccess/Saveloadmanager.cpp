@@ -103,10 +103,16 @@ Saveloadmanager::Saveloadmanager(std::filesystem::path data_dir, GetGlobal& glob
     load_game();
     return;
   }
+  key_to_derive_ = KeyToDerive{.pass_phrase = std::move(pass_phrase), .cost = cost};
+}
+
+void Saveloadmanager::derive_key_ahead() {
+  if (!key_to_derive_) return;
   key_task_ = std::make_unique<engine::BackgroundTask<std::unique_ptr<engine::SealedContainer>>>(
-      [file = save_file_, pass_phrase = std::move(pass_phrase), cost](const auto&) mutable {
-        return derive_keys(file, std::move(pass_phrase), cost);
+      [file = save_file_, key = std::move(*key_to_derive_)](const auto&) mutable {
+        return derive_keys(file, std::move(key.pass_phrase), key.cost);
       });
+  key_to_derive_.reset();
 }
 
 std::unique_ptr<engine::SealedContainer> Saveloadmanager::derive_keys(
@@ -118,6 +124,12 @@ std::unique_ptr<engine::SealedContainer> Saveloadmanager::derive_keys(
 }
 
 void Saveloadmanager::finish_loading() {
+  if (key_to_derive_) {
+    sealer_ = derive_keys(save_file_, std::move(key_to_derive_->pass_phrase), key_to_derive_->cost);
+    key_to_derive_.reset();
+    load_game();
+    return;
+  }
   if (!key_task_) return;
   key_task_->wait();
   sealer_ = key_task_->take();

@@ -59,8 +59,9 @@ class Saveloadmanager final {
   enum class Start {
     // The save is read in the constructor.
     at_once,
-    // The key is derived on a worker; the save is read by finish_loading(), or by the first
-    // save, once it is there. A change a killed transaction left is completed at once either way.
+    // The key is derived on a worker from derive_key_ahead(); the save is read by
+    // finish_loading(), or by the first save, once it is there (deriving the key then if nothing
+    // asked ahead). A change a killed transaction left is completed at once either way.
     key_on_worker,
   };
 
@@ -73,8 +74,10 @@ class Saveloadmanager final {
   Saveloadmanager(const Saveloadmanager&) = delete;
   Saveloadmanager& operator=(const Saveloadmanager&) = delete;
 
+  // Starts deriving the key on a worker; nothing once started or read.
+  void derive_key_ahead();
   // The key the save needs has been derived: finish_loading() would not wait for it.
-  bool key_ready() const { return !key_task_ || key_task_->done(); }
+  bool key_ready() const { return !key_to_derive_ && (!key_task_ || key_task_->done()); }
   // Reads the save, waiting for the key first if it is still being derived; nothing once read.
   void finish_loading();
 
@@ -301,6 +304,12 @@ class Saveloadmanager final {
   engine::Console& console_;
   const engine::Clock& clock_;
   std::unique_ptr<engine::SealedContainer> sealer_;
+  // Until the key's derivation starts (Start::key_on_worker).
+  struct KeyToDerive {
+    std::string pass_phrase;
+    engine::Argon2Cost cost;
+  };
+  std::optional<KeyToDerive> key_to_derive_;
   std::unique_ptr<engine::BackgroundTask<std::unique_ptr<engine::SealedContainer>>> key_task_;
   std::vector<std::filesystem::path> unreadable_in_place_;
   engine::Connection focus_tie_;

@@ -36,12 +36,19 @@ SplashScreen::SplashScreen() : engine::Node("SplashScreen") {
 
 void SplashScreen::ready() {
   engine::Renderer& r = Game::of(*this).renderer();
-  sky_->set_texture(r.texture("UI/Menu/Sky.svg"));
-  logo_->set_texture(r.texture("UI/Splash/Logo.svg"));
+  sky_->set_texture(r.texture(sky_picture));
+  logo_->set_texture(r.texture(logo_picture));
   for (std::size_t i = 0; i < sprout_frames_.size(); ++i)
-    sprout_frames_[i] = r.texture("UI/Splash/Sprout" + std::to_string(i) + ".svg");
+    sprout_frames_[i] = r.texture(sprout_pictures[i]);
   sprout_->set_texture(sprout_frames_[0]);
-  title_->set_texture(r.texture("UI/Menu/Title.svg"));
+  title_->set_texture(r.texture(title_picture));
+}
+
+std::vector<engine::PictureKey> SplashScreen::pictures() {
+  std::vector<engine::PictureKey> out{{sky_picture}, {logo_picture}};
+  for (const char* sprout : sprout_pictures) out.push_back({sprout});
+  out.push_back({title_picture});
+  return out;
 }
 
 void SplashScreen::prepare_menu() {
@@ -68,6 +75,7 @@ void SplashScreen::process(double dt) {
   // Once the key is derived (its 64 MiB and the pictures' memory are not held at once) and the
   // sound device open (the music decodes to its format).
   Game& game = Game::of(*this);
+  if (tree()->frame_count() > 1) game.derive_save_key_ahead();
   if (!menu_prepared_ && game.saves_ready() && game.audio().opened()) prepare_menu();
   if (elapsed_ >= length || skipped_) {
     go_to_main_menu();

@@ -14,7 +14,8 @@ namespace game {
 
 // The first screen: the game's mark pops in while a sprout grows, then the main menu follows.
 // Any key event (press or release) or a press of the pointer skips ahead. The menu's pictures are
-// made and its music decoded on a worker meanwhile, once the save's key is derived.
+// made and its music decoded on a worker meanwhile, once the save's key is derived (which starts
+// once its first frame shows).
 class SplashScreen final : public engine::Node {
  public:
   // Seconds the animation runs before the main menu comes by itself.
@@ -22,6 +23,15 @@ class SplashScreen final : public engine::Node {
   // Frames before that mark from which the menu is held and its first draw prepared, a part a
   // frame, so that the frame it shows in only switches.
   static constexpr int menu_draw_parts = 3;
+  // What it shows: the sky, the mark, the sprout's frames and the title.
+  static constexpr const char* sky_picture = "UI/Menu/Sky.svg";
+  static constexpr const char* logo_picture = "UI/Splash/Logo.svg";
+  static constexpr std::array<const char*, 6> sprout_pictures = {
+      "UI/Splash/Sprout0.svg", "UI/Splash/Sprout1.svg", "UI/Splash/Sprout2.svg",
+      "UI/Splash/Sprout3.svg", "UI/Splash/Sprout4.svg", "UI/Splash/Sprout5.svg"};
+  static constexpr const char* title_picture = "UI/Menu/Title.svg";
+  // All of them, for making them before the splash is built (while the window opens).
+  static std::vector<engine::PictureKey> pictures();
 
   SplashScreen();
 
@@ -51,7 +61,7 @@ class SplashScreen final : public engine::Node {
   engine::Sprite* logo_ = nullptr;
   engine::Sprite* sprout_ = nullptr;
   engine::Sprite* title_ = nullptr;
-  std::array<std::shared_ptr<engine::Texture>, 6> sprout_frames_;
+  std::array<std::shared_ptr<engine::Texture>, sprout_pictures.size()> sprout_frames_;
   std::unique_ptr<engine::BackgroundTask<MenuPrepared>> menu_prepared_;
 };
 

@@ -33,16 +33,16 @@ class SaveStore : public ::testing::Test {
     console.set_capture(true);
     restart();
   }
-  void restart() {
+  void restart(game::Saveloadmanager::Start start = game::Saveloadmanager::Start::at_once) {
     store.reset();
     inventories.reset();
     globals.reset();
     console.clear_captured();
     globals = std::make_unique<game::GetGlobal>(clock);
     inventories = std::make_unique<game::Inventorymanager>(dir.path(), console, clock);
-    store =
-        std::make_unique<game::Saveloadmanager>(dir.path(), *globals, *inventories, console, clock,
-                                                build::pass_phrase, engine::Argon2Cost::minimum());
+    store = std::make_unique<game::Saveloadmanager>(dir.path(), *globals, *inventories, console,
+                                                    clock, build::pass_phrase,
+                                                    engine::Argon2Cost::minimum(), start);
   }
   std::filesystem::path path(const std::string& name) const { return dir.path() / name; }
   bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
@@ -354,6 +354,19 @@ TEST_F(SaveStore, SavesDeriveNoKey) {
   restart();
   for (int i = 0; i < 3; ++i) store->save_game();
   EXPECT_EQ(store->key_derivations(), 1) << "the file's key serves for sealing too";
+}
+
+TEST_F(SaveStore, AKeyLeftToAWorkerOpensTheSaveAskedAheadOrNot) {
+  globals->coinscurrency = 321.0;
+  store->save_game();
+  for (const bool ahead : {true, false}) {
+    restart(game::Saveloadmanager::Start::key_on_worker);
+    EXPECT_FALSE(store->key_ready()) << "nothing is derived before it is asked for";
+    if (ahead) store->derive_key_ahead();
+    store->finish_loading();
+    EXPECT_TRUE(store->key_ready()) << ahead;
+    EXPECT_EQ(globals->coinscurrency, 321.0) << ahead;
+  }
 }
 
 TEST_F(SaveStore, LeftoverTemporariesAreRemovedAtStart) {

@@ -92,7 +92,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::filesystem
     : renderer_(renderer),
       surface_(surface),
       assets_dir_(std::move(assets_dir)),
-      pictures_(assets_dir_, subfolder(cache_dir, "pictures")),
+      pictures_(assets_dir_, subfolder(cache_dir, PictureStore::cache_folder)),
       screens_(subfolder(cache_dir, "screens")),
       splits_copies_(surface == nullptr && !is_software(renderer)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
