@@ -97,8 +97,7 @@ class Game final : public engine::TreeContext {
     saveloadmanager_->finish_loading();
     return *saveloadmanager_;
   }
-  // Starts deriving the save's key on a worker (the splash does once its first frame shows: the
-  // derivation's 64 MiB, taken at once, held up the window's opening).
+  // Starts deriving the save's key on a worker (the splash does, once it has shown a while).
   void derive_save_key_ahead() { saveloadmanager_->derive_key_ahead(); }
   // The save's key is there: reading the save waits no more.
   bool saves_ready() const { return saveloadmanager_->key_ready(); }

@@ -75,7 +75,7 @@ void SplashScreen::process(double dt) {
   // Once the key is derived (its 64 MiB and the pictures' memory are not held at once) and the
   // sound device open (the music decodes to its format).
   Game& game = Game::of(*this);
-  if (tree()->frame_count() > 1) game.derive_save_key_ahead();
+  if (elapsed_ >= key_after) game.derive_save_key_ahead();
   if (!menu_prepared_ && game.saves_ready() && game.audio().opened()) prepare_menu();
   if (elapsed_ >= length || skipped_) {
     go_to_main_menu();
@@ -100,6 +100,7 @@ bool SplashScreen::hold_main_menu() {
   // The menu reads the save: go once its key is derived, without blocking the loop on it. Frames
   // of no real time wait for it here, so that a run leaves at a frame fixed by the run.
   Game& game = Game::of(*this);
+  game.derive_save_key_ahead();
   if (!game.saves_ready() && !game.fixed_frames()) return false;
   if (!menu_prepared_) prepare_menu();
   menu_prepared_->wait();
