@@ -5,7 +5,7 @@ ARGS ?=
 # ON makes warnings errors in the Release builds too (make test always does).
 WERROR ?= OFF
 
-.PHONY: run test kills bench bench-window fuzz format clean web web-serve web-test
+.PHONY: run test kills bench bench-window bench-memory fuzz format clean web web-serve web-test
 
 run:
 	@bash scripts/bootstrap run
@@ -39,6 +39,13 @@ bench-window:
 	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DSKYACRE_TESTS=OFF -DSKYACRE_BENCH=ON
 	cmake --build build/bench -j$(JOBS) --target skyacre window_baseline present_log make_heavy_farm
 	python3 bench/window/window_bench.py build/bench $(ARGS)
+
+# Peak memory headless and in a window, with the save key's derivation and without it.
+bench-memory:
+	@bash scripts/bootstrap bench
+	cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DSKYACRE_TESTS=OFF -DSKYACRE_BENCH=ON
+	cmake --build build/bench -j$(JOBS) --target skyacre window_baseline present_log peak_log make_heavy_farm
+	python3 bench/memory/memory_bench.py build/bench $(ARGS)
 
 fuzz:
 	@bash scripts/bootstrap fuzz

@@ -47,7 +47,7 @@ Game::Game(GameOptions options, engine::Renderer& renderer, engine::Console& con
       inventorymanager_(std::make_unique<Inventorymanager>(data_dir_, console_, *clock_)),
       saveloadmanager_(std::make_unique<Saveloadmanager>(
           data_dir_, *get_global_, *inventorymanager_, console_, *clock_, build::pass_phrase,
-          options.save_cost, Saveloadmanager::Start::key_on_worker)),
+          options.save_cost, Saveloadmanager::Start::key_on_worker, std::move(options.save_key))),
       setting_confiq_global_(make_audio_settings(data_dir_, *audio_, console_, *clock_)),
       music_stream_player_(std::make_unique<MusicStreamPlayer>(*audio_)),
       tree_(this),

@@ -41,6 +41,9 @@ struct GameOptions {
   engine::AudioDevice audio_device = engine::AudioDevice::System;
   // Argon2id cost of sealing the save file; tests use engine::Argon2Cost::minimum().
   engine::Argon2Cost save_cost = engine::Argon2Cost::interactive();
+  // The save's key, when its derivation was started before the game
+  // (Saveloadmanager::derive_keys_on_worker, with save_cost); null: the game starts it.
+  std::unique_ptr<Saveloadmanager::KeyTask> save_key;
   // Opens a web address; null: the system browser.
   std::function<bool(const std::string&)> open_url;
   // True when frames take no real time (headless runs and tests): work off the main loop is then
@@ -97,8 +100,6 @@ class Game final : public engine::TreeContext {
     saveloadmanager_->finish_loading();
     return *saveloadmanager_;
   }
-  // Starts deriving the save's key on a worker (the splash does, once it has shown a while).
-  void derive_save_key_ahead() { saveloadmanager_->derive_key_ahead(); }
   // The save's key is there: reading the save waits no more.
   bool saves_ready() const { return saveloadmanager_->key_ready(); }
   SettingConfiqGlobal& setting_confiq_global() { return *setting_confiq_global_; }

@@ -73,6 +73,12 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  game::GameOptions options;
+  // Argon2's 64 MiB come and go while the window and its renderer are made, not on top of them.
+  if (!cl->catalog_sheet)
+    options.save_key = game::Saveloadmanager::derive_keys_on_worker(data_dir, build::pass_phrase,
+                                                                    options.save_cost);
+
   const bool headless = cl->headless || cl->catalog_sheet.has_value();
   // Without a cache folder the pictures are only rasterised anew each run.
   const auto cache_dir = cl->cache_dir ? std::optional<std::filesystem::path>(*cl->cache_dir)
@@ -95,7 +101,6 @@ int main(int argc, char** argv) {
   if (cl->catalog_sheet)
     return game::draw_catalog_sheet(build::assets_dir, *cl->catalog_sheet, app->renderer());
 
-  game::GameOptions options;
   options.data_dir = data_dir;
   options.assets_dir = build::assets_dir;
   options.seed = cl->seed.value_or(std::random_device{}());

@@ -32,7 +32,16 @@ var Module = (function () {
     setStatus: function (text) { if (text) status.textContent = text; },
     onFirstFrame: function () {
       module.firstFrameMs = performance.now();
-      status.remove();
+      status.hidden = true;
+    },
+    // The menu's Exit: what is kept is in IndexedDB already; a tap starts the game again.
+    stopped: false,
+    onQuit: function () {
+      module.stopped = true;
+      canvas.style.display = 'none';
+      status.textContent = 'Your farms are kept in this browser. Tap to play again.';
+      status.hidden = false;
+      window.addEventListener('pointerup', function () { location.reload(); }, { once: true });
     },
     persistData: function () {
       module.savesRequested++;

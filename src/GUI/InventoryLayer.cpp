@@ -110,7 +110,8 @@ void InventoryLayer::show_panels(bool on) {
 
 bool InventoryLayer::use_mode_holds_animals() const {
   return tiles_grid_->use_mode_active || plants_grid_->use_mode_active ||
-         resources_grid_->use_mode_active || animals_grid_->use_mode_active;
+         resources_grid_->use_mode_active || animals_grid_->use_mode_active ||
+         decorations_grid_->use_mode_active;
 }
 
 }  // namespace game

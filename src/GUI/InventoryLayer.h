@@ -35,8 +35,8 @@ class InventoryLayer final : public engine::CanvasLayer {
   AnimalsInventoryGrid& animals_grid() const { return *animals_grid_; }
   ResourcesInventoryGrid& resources_grid() const { return *resources_grid_; }
   DecorationsInventoryGrid& decorations_grid() const { return *decorations_grid_; }
-  // True while the tiles, plants, resources or animals grid is in use mode: a tap on an animal
-  // then belongs to the placer.
+  // True while any grid is in use mode: a tap on an animal then belongs to the placer (a fence
+  // set beside a chicken too).
   bool use_mode_holds_animals() const;
   // Any of the five grids switched use mode on.
   engine::Signal<> use_mode_started;

@@ -9,8 +9,22 @@
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
+#include "engine/render/Renderer.h"
 
 namespace game {
+namespace {
+
+// A press in the window's letterbox is off the farm the player sees, though the zoomed world
+// goes on past the frame's edge there.
+bool pointer_on_frame(const engine::Node& node) {
+  constexpr engine::Rect frame{0.0f, 0.0f, static_cast<float>(engine::Renderer::logical_width),
+                               static_cast<float>(engine::Renderer::logical_height)};
+  return frame.contains(node.tree()->pointer_position());
+}
+
+constexpr const char* off_frame_refusal = "That spot is off the screen";
+
+}  // namespace
 
 InventorySlot::InventorySlot(std::string name, int index)
     : DragButton(std::move(name), {}, {0.0f, 0.0f, slot_size, slot_size}), index_(index) {
@@ -189,7 +203,10 @@ void InventorySlot::use_object() {
   const std::int64_t before = item->quantity;
   Toast& toast = Game::of(*this).toast();
   toast.set_refusals_quiet(placed_in_press_);
-  if (FarmLevelContext* level = map_level::find_context(*this)) item->place_with(*level);
+  if (!pointer_on_frame(*this))
+    toast.refuse(off_frame_refusal);
+  else if (FarmLevelContext* level = map_level::find_context(*this))
+    item->place_with(*level);
   toast.set_refusals_quiet(false);
   if (item->quantity < before) placed_in_press_ = true;
   if (stats_ && stats_->quantity > 0) {
@@ -210,6 +227,10 @@ void InventorySlot::remove_object() {
   if (!stats_ || !is_current() || !holds_tool()) return;
   bool* removed = just_removed_flag();
   if (removed != nullptr && *removed) return;
+  if (!pointer_on_frame(*this)) {
+    Game::of(*this).toast().refuse(off_frame_refusal);
+    return;
+  }
   play_use_sound(sound());
   remove();
   if (bool* f = just_removed_flag()) *f = true;

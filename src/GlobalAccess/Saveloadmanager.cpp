@@ -85,7 +85,7 @@ std::string coins_text(double coins) {
 Saveloadmanager::Saveloadmanager(std::filesystem::path data_dir, GetGlobal& globals,
                                  Inventorymanager& inventories, engine::Console& console,
                                  const engine::Clock& clock, std::string pass_phrase,
-                                 engine::Argon2Cost cost, Start start)
+                                 engine::Argon2Cost cost, Start start, std::unique_ptr<KeyTask> key)
     : container_(starting_container()),
       data_dir_(data_dir),
       save_file_(data_dir / save_file_name),
@@ -103,16 +103,14 @@ Saveloadmanager::Saveloadmanager(std::filesystem::path data_dir, GetGlobal& glob
     load_game();
     return;
   }
-  key_to_derive_ = KeyToDerive{.pass_phrase = std::move(pass_phrase), .cost = cost};
+  key_task_ = key ? std::move(key) : derive_keys_on_worker(data_dir_, std::move(pass_phrase), cost);
 }
 
-void Saveloadmanager::derive_key_ahead() {
-  if (!key_to_derive_) return;
-  key_task_ = std::make_unique<engine::BackgroundTask<std::unique_ptr<engine::SealedContainer>>>(
-      [file = save_file_, key = std::move(*key_to_derive_)](const auto&) mutable {
-        return derive_keys(file, std::move(key.pass_phrase), key.cost);
-      });
-  key_to_derive_.reset();
+std::unique_ptr<Saveloadmanager::KeyTask> Saveloadmanager::derive_keys_on_worker(
+    const std::filesystem::path& data_dir, std::string pass_phrase, engine::Argon2Cost cost) {
+  return std::make_unique<KeyTask>(
+      [file = data_dir / save_file_name, pass_phrase = std::move(pass_phrase),
+       cost](const auto&) mutable { return derive_keys(file, std::move(pass_phrase), cost); });
 }
 
 std::unique_ptr<engine::SealedContainer> Saveloadmanager::derive_keys(
@@ -124,12 +122,6 @@ std::unique_ptr<engine::SealedContainer> Saveloadmanager::derive_keys(
 }
 
 void Saveloadmanager::finish_loading() {
-  if (key_to_derive_) {
-    sealer_ = derive_keys(save_file_, std::move(key_to_derive_->pass_phrase), key_to_derive_->cost);
-    key_to_derive_.reset();
-    load_game();
-    return;
-  }
   if (!key_task_) return;
   key_task_->wait();
   sealer_ = key_task_->take();

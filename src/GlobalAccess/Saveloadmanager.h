@@ -59,25 +59,34 @@ class Saveloadmanager final {
   enum class Start {
     // The save is read in the constructor.
     at_once,
-    // The key is derived on a worker from derive_key_ahead(); the save is read by
-    // finish_loading(), or by the first save, once it is there (deriving the key then if nothing
-    // asked ahead). A change a killed transaction left is completed at once either way.
+    // The key is derived on a worker; the save is read by finish_loading(), or by the first
+    // save, once it is there. A change a killed transaction left is completed at once either way.
     key_on_worker,
   };
 
+  using KeyTask = engine::BackgroundTask<std::unique_ptr<engine::SealedContainer>>;
+
   // Loads the save file of `data_dir` (load_game): the balance goes into `globals` and
   // `inventories` reads its five files. All references must outlive this. `pass_phrase` seals
-  // and opens the file; `cost` is the Argon2id cost of new files.
+  // and opens the file; `cost` is the Argon2id cost of new files. With Start::key_on_worker,
+  // `key` is a derivation derive_keys_on_worker() started with the same folder, pass phrase and
+  // cost, or null to start one here.
   Saveloadmanager(std::filesystem::path data_dir, GetGlobal& globals, Inventorymanager& inventories,
                   engine::Console& console, const engine::Clock& clock, std::string pass_phrase,
-                  engine::Argon2Cost cost, Start start = Start::at_once);
+                  engine::Argon2Cost cost, Start start = Start::at_once,
+                  std::unique_ptr<KeyTask> key = nullptr);
+  // Starts deriving on a worker the keys the save file of `data_dir` needs, before the store is
+  // made: the program starts it before its window, so that Argon2's 64 MiB and the renderer's
+  // memory are not held at once. A file a killed transaction's completion then replaces gets its
+  // key at its opening.
+  static std::unique_ptr<KeyTask> derive_keys_on_worker(const std::filesystem::path& data_dir,
+                                                        std::string pass_phrase,
+                                                        engine::Argon2Cost cost);
   Saveloadmanager(const Saveloadmanager&) = delete;
   Saveloadmanager& operator=(const Saveloadmanager&) = delete;
 
-  // Starts deriving the key on a worker; nothing once started or read.
-  void derive_key_ahead();
   // The key the save needs has been derived: finish_loading() would not wait for it.
-  bool key_ready() const { return !key_to_derive_ && (!key_task_ || key_task_->done()); }
+  bool key_ready() const { return !key_task_ || key_task_->done(); }
   // Reads the save, waiting for the key first if it is still being derived; nothing once read.
   void finish_loading();
 
@@ -304,13 +313,7 @@ class Saveloadmanager final {
   engine::Console& console_;
   const engine::Clock& clock_;
   std::unique_ptr<engine::SealedContainer> sealer_;
-  // Until the key's derivation starts (Start::key_on_worker).
-  struct KeyToDerive {
-    std::string pass_phrase;
-    engine::Argon2Cost cost;
-  };
-  std::optional<KeyToDerive> key_to_derive_;
-  std::unique_ptr<engine::BackgroundTask<std::unique_ptr<engine::SealedContainer>>> key_task_;
+  std::unique_ptr<KeyTask> key_task_;
   std::vector<std::filesystem::path> unreadable_in_place_;
   engine::Connection focus_tie_;
   // Frees the files a transaction replaced.

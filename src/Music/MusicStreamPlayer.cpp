@@ -6,7 +6,8 @@
 
 namespace game {
 
-MusicStreamPlayer::MusicStreamPlayer(engine::Audio& audio) : player_(audio, "Music", true) {}
+MusicStreamPlayer::MusicStreamPlayer(engine::Audio& audio)
+    : player_(audio, "Music", true, engine::Playback::streamed) {}
 
 void MusicStreamPlayer::Music_Main_Play(std::string_view sound, double db) {
   if (player_.stream() == sound) return;

@@ -7,7 +7,8 @@
 namespace game {
 
 // The main music singleton: one looping voice on the "Music" bus that lives outside the scene
-// tree, so a change of screen never interrupts or restarts it. The Audio must outlive it.
+// tree, so a change of screen never interrupts or restarts it. The music streams from its WAV
+// file. The Audio must outlive it.
 class MusicStreamPlayer final {
  public:
   explicit MusicStreamPlayer(engine::Audio& audio);

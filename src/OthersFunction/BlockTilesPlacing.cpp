@@ -188,9 +188,15 @@ void BlockTilesPlacing::remove_block() {
   engine::TileMap* map = tile_map();
   if (map == nullptr) return;
   const CellPos cell = cell_under_pointer();
-  if (holds(map_level::of(*this).plants_placing().occupied_cells, cell)) return;
+  if (holds(map_level::of(*this).plants_placing().occupied_cells, cell)) {
+    Game::of(*this).toast().refuse("A plant grows on this block");
+    return;
+  }
   const auto at = std::find(occupied_cells.begin(), occupied_cells.end(), cell);
-  if (at == occupied_cells.end()) return;
+  if (at == occupied_cells.end()) {
+    Game::of(*this).toast().refuse("No block here to break");
+    return;
+  }
   FileTransaction transaction(Game::of(*this));
   keep_in(transaction, *map, removal_layers, {{cell.x, cell.y}});
   occupied_cells.erase(at);

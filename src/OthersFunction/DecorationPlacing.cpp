@@ -111,9 +111,11 @@ DecorationAbstract* DecorationPlacing::decoration_under_pointer() const {
 bool DecorationPlacing::remove_decorations() {
   if (decorations_just_removed) return false;
   DecorationAbstract* decoration = decoration_under_pointer();
-  if (decoration == nullptr) return false;
+  if (decoration == nullptr || !holds(occupied_cells, cell_of(*decoration))) {
+    Game::of(*this).toast().refuse("No decoration here to take away");
+    return false;
+  }
   const CellPos cell = cell_of(*decoration);
-  if (!holds(occupied_cells, cell)) return false;
   FileTransaction transaction(Game::of(*this));
   transaction.on_refused([this, occupied = occupied_cells, removed = decorations_just_removed] {
     occupied_cells = occupied;

@@ -144,9 +144,12 @@ void PlantsPlacing::commit_planting(PlacingPlants& plantstats, const CellPos& ce
 
 bool PlantsPlacing::remove_plants() {
   const CellPos cell = cell_at(from_frame(tree()->pointer_position()));
-  if (plant_just_removed || !holds(occupied_cells, cell)) return false;
-  PlantsAbstract* plant = plant_at(cell);
-  if (plant == nullptr) return false;
+  if (plant_just_removed) return false;
+  PlantsAbstract* plant = holds(occupied_cells, cell) ? plant_at(cell) : nullptr;
+  if (plant == nullptr) {
+    Game::of(*this).toast().refuse("No plant here to cut");
+    return false;
+  }
   // The record goes first: a refused write leaves the plant standing.
   FileTransaction transaction(Game::of(*this));
   remove_crop_data(cell);

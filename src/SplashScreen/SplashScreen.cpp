@@ -5,7 +5,6 @@
 
 #include "Game.h"
 #include "MainMenu/MainMenu.h"
-#include "Music/SoundAssets.h"
 #include "engine/core/SceneTree.h"
 
 namespace game {
@@ -54,13 +53,10 @@ std::vector<engine::PictureKey> SplashScreen::pictures() {
 void SplashScreen::prepare_menu() {
   Game& game = Game::of(*this);
   engine::Renderer& r = game.renderer();
-  // Decoded whole, the menu's music took its first frame about 80 ms in a window.
+  // The music needs nothing made: it streams from its file once the menu shows.
   menu_prepared_ = std::make_unique<engine::BackgroundTask<MenuPrepared>>(
-      [&store = r.picture_store(), keys = r.pictures_to_prepare(MainMenu::screen_name),
-       decoder = game.audio().decoder()](const auto&) {
-        return MenuPrepared{.pictures = store.make_all(keys),
-                            .sounds = decoder.decode({std::string(sounds::main_music)})};
-      });
+      [&store = r.picture_store(), keys = r.pictures_to_prepare(MainMenu::screen_name)](
+          const auto&) { return MenuPrepared{.pictures = store.make_all(keys)}; });
 }
 
 void SplashScreen::process(double dt) {
@@ -72,11 +68,9 @@ void SplashScreen::process(double dt) {
   sprout_->set_texture(sprout_frames_[frame]);
   const double fade = std::clamp((elapsed_ - 0.9) / 0.6, 0.0, 1.0);
   title_->set_modulate({255, 255, 255, static_cast<std::uint8_t>(fade * 255)});
-  // Once the key is derived (its 64 MiB and the pictures' memory are not held at once) and the
-  // sound device open (the music decodes to its format).
+  // Once the key is derived: its 64 MiB and the pictures' memory are not held at once.
   Game& game = Game::of(*this);
-  if (elapsed_ >= key_after) game.derive_save_key_ahead();
-  if (!menu_prepared_ && game.saves_ready() && game.audio().opened()) prepare_menu();
+  if (!menu_prepared_ && game.saves_ready()) prepare_menu();
   if (elapsed_ >= length || skipped_) {
     go_to_main_menu();
   } else if (elapsed_ >= length - (menu_draw_parts + 1) / 60.0) {
@@ -100,13 +94,11 @@ bool SplashScreen::hold_main_menu() {
   // The menu reads the save: go once its key is derived, without blocking the loop on it. Frames
   // of no real time wait for it here, so that a run leaves at a frame fixed by the run.
   Game& game = Game::of(*this);
-  game.derive_save_key_ahead();
   if (!game.saves_ready() && !game.fixed_frames()) return false;
   if (!menu_prepared_) prepare_menu();
   menu_prepared_->wait();
   MenuPrepared prepared = menu_prepared_->take();
   game.renderer().adopt(std::move(prepared.pictures));
-  game.audio().adopt(std::move(prepared.sounds));
   tree()->hold_screen(std::make_unique<MainMenu>());
   return true;
 }

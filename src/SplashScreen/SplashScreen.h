@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/Sound.h"
 #include "engine/core/BackgroundTask.h"
 #include "engine/core/Node.h"
 #include "engine/render/PictureStore.h"
@@ -14,7 +13,7 @@ namespace game {
 
 // The first screen: the game's mark pops in while a sprout grows, then the main menu follows.
 // Any key event (press or release) or a press of the pointer skips ahead. The menu's pictures are
-// made and its music decoded on a worker meanwhile, once the save's key is derived.
+// made on a worker meanwhile, once the save's key is derived.
 class SplashScreen final : public engine::Node {
  public:
   // Seconds the animation runs before the main menu comes by itself.
@@ -22,10 +21,6 @@ class SplashScreen final : public engine::Node {
   // Frames before that mark from which the menu is held and its first draw prepared, a part a
   // frame, so that the frame it shows in only switches.
   static constexpr int menu_draw_parts = 3;
-  // Seconds into it the save's key starts being derived on a worker (at once on a skip): the
-  // derivation maps its 64 MiB at once, and the main thread's own mappings wait meanwhile (the
-  // window's opening, the first frames' shaders).
-  static constexpr double key_after = 0.3;
   // What it shows: the sky, the mark, the sprout's frames and the title.
   static constexpr const char* sky_picture = "UI/Menu/Sky.svg";
   static constexpr const char* logo_picture = "UI/Splash/Logo.svg";
@@ -47,11 +42,10 @@ class SplashScreen final : public engine::Node {
   // What the menu's first frame would otherwise make on the main loop.
   struct MenuPrepared {
     engine::PreparedPictures pictures;
-    std::vector<std::shared_ptr<const engine::Sound>> sounds;
   };
-  // Starts making the menu's pictures and decoding its music on a worker.
+  // Starts making the menu's pictures on a worker.
   void prepare_menu();
-  // The menu's pictures and music adopted, the menu held; false while the save's key is not there.
+  // The menu's pictures adopted, the menu held; false while the save's key is not there.
   bool hold_main_menu();
   void go_to_main_menu();
 

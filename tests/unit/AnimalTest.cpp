@@ -199,30 +199,23 @@ TEST_F(Animals, ASecondAnimalIsNeitherCarriedNorTappedWhileOneIsCarried) {
   EXPECT_FALSE(placer().global_drag_lock);
 }
 
-TEST_F(Animals, FourUseModesBlockTheAnimalTheDecorationsOneDoesNot) {
-  struct Case {
-    const char* grid;
-    bool blocks;
-  };
-  const Case cases[] = {{"tiles", true},
-                        {"plants", true},
-                        {"resources", true},
-                        {"animals", true},
-                        {"decorations", false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.grid);
+TEST_F(Animals, EveryUseModeBlocksTheAnimal) {
+  // The decorations' too: a fence tapped down beside a chicken goes down, the chicken stays.
+  const char* const names[] = {"tiles", "plants", "resources", "animals", "decorations"};
+  for (const char* const& name : names) {
+    SCOPED_TRACE(name);
     AnimalAbstract& animal = place(spot());
     settle(animal);
     game::FarmLevelContext& parts = level();
     game::InventoryGrid* grids[] = {&parts.tiles_grid(), &parts.plants_grid(),
                                     &parts.resources_grid(), &parts.animals_grid(),
                                     &parts.decorations_grid()};
-    game::InventoryGrid* grid = grids[&c - cases];
+    game::InventoryGrid* grid = grids[&name - names];
     grid->use_mode_active = true;
     hold(animal, 0.1);
-    EXPECT_EQ(animal.pop_up_board().visible(), !c.blocks);
+    EXPECT_FALSE(animal.pop_up_board().visible());
     press(animal.global_position());
-    EXPECT_EQ(animal.is_dragging, !c.blocks);
+    EXPECT_FALSE(animal.is_dragging);
     release(animal.global_position());
     grid->use_mode_active = false;
     animal.remove_from_farm();

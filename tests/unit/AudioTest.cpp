@@ -163,7 +163,8 @@ TEST(AudioDummy, OneShotVoicesEndByThemselvesLoopsDoNot) {
 }
 
 // A decoded sound keeps exactly its samples: its length, counted from the bytes kept, is the
-// file's, whether it was decoded here or by a worker's decoder.
+// file's, whether it was decoded here or by a worker's decoder. A decoder leaves out what was
+// loaded before it was made.
 TEST(AudioDummy, DecodedSoundsLastAsLongAsTheirFiles) {
   Audio audio(SKYACRE_TEST_ASSETS, AudioDevice::Dummy);
   ASSERT_EQ(audio.device(), AudioDevice::Dummy);
@@ -174,12 +175,14 @@ TEST(AudioDummy, DecodedSoundsLastAsLongAsTheirFiles) {
   const Case cases[] = {{music, 1411200.0 / 44100.0}, {"Music/Music/RainLoop.wav", 8.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
+    const auto decoder = audio.decoder();
     const auto sound = audio.sound(c.path);
     ASSERT_NE(sound, nullptr);
     EXPECT_NEAR(sound->duration(), c.seconds, 1e-3);
-    const auto decoded = audio.decoder().decode({c.path});
+    const auto decoded = decoder.decode({c.path});
     ASSERT_EQ(decoded.size(), 1u);
     EXPECT_EQ(decoded[0]->duration(), sound->duration());
+    EXPECT_TRUE(audio.decoder().decode({c.path}).empty());
   }
 }
 

@@ -12,6 +12,7 @@
 #include "GUI/PlantsInventoryGrid.h"
 #include "GUI/ResourcesInventoryGrid.h"
 #include "GUI/TilesInventoryGrid.h"
+#include "GUI/Toast.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
@@ -20,6 +21,7 @@
 #include "Music/SoundAssets.h"
 #include "OthersFunction/BlockTilesPlacing.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/render/Camera.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/tilemap/TileMapData.h"
 
@@ -288,6 +290,47 @@ TEST_F(UseModeTest, ThePickaxeRemovesOncePerPress) {
   t.tap(cell(2, 0));
   EXPECT_EQ(block_records(), 0u);
   EXPECT_EQ(grid().slots()[1]->stats()->type, "Pickaxe");
+}
+
+TEST_F(UseModeTest, APressInTheLetterboxSaysItIsOffTheScreenThoughTheZoomedWorldGoesOn) {
+  open_use_mode("Slot0");
+  game::map_level::of(grid()).camera().look_at({320.0f, 300.0f}, 2.0f);
+  const float y = 500.0f;
+  t.tap({630.0f, y});  // the frame's last column: placed
+  ASSERT_EQ(block_records(), 1u);
+  for (const Vec2 p : {Vec2{650.0f, y}, Vec2{-4.0f, y}}) {
+    SCOPED_TRACE(p.x);
+    t.seconds(game::Toast::burst_gap + 0.1);
+    t.tap(p);
+    EXPECT_EQ(block_records(), 1u);
+    EXPECT_EQ(t.game().toast().current(), "That spot is off the screen");
+  }
+  // A held sweep past the edge places up to it and nothing beyond.
+  t.tree().push_input(
+      engine::InputEvent::make_pointer(PointerEvent::Type::Press, {500.0f, y}, true));
+  t.frames(2);
+  for (const float x : {570.0f, 650.0f, 700.0f}) {
+    t.tree().push_input(engine::InputEvent::make_pointer(PointerEvent::Type::Motion, {x, y}, true));
+    t.frames(2);
+  }
+  t.tree().push_input(engine::InputEvent::make_pointer(PointerEvent::Type::Release, {700.0f, y}));
+  t.frames(1);
+  EXPECT_EQ(block_records(), 3u);
+  // The pickaxe, too, breaks nothing beyond the frame.
+  t.tree().dispatch_input(
+      engine::InputEvent::make_pointer(PointerEvent::Type::Motion, {650.0f, y}));
+  placer().place_block(*mud);
+  placer().tiles_just_placed = false;
+  ASSERT_EQ(block_records(), 4u);
+  t.tap_node("CancleFunctionContainer");
+  t.tap_node("TilesInventoryGrid/Slot1");
+  t.tap_node("TilesInventoryGrid/UseButton");
+  t.seconds(game::Toast::burst_gap + 0.1);
+  t.tap({650.0f, y});
+  EXPECT_EQ(block_records(), 4u);
+  EXPECT_EQ(t.game().toast().current(), "That spot is off the screen");
+  t.tap({630.0f, y});
+  EXPECT_EQ(block_records(), 3u);
 }
 
 TEST_F(UseModeTest, OnlyTheCurrentSlotActsAndNothingWhileTheCancelControlIsDragged) {

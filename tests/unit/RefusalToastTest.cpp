@@ -65,7 +65,7 @@ class RefusalToastTest : public ::testing::Test {
   std::unique_ptr<test::TestGame> t;
 };
 
-TEST_F(RefusalToastTest, EveryRefusedPlacementSaysWhy) {
+TEST_F(RefusalToastTest, EveryRefusedPlacementOrRemovalSaysWhy) {
   struct Case {
     const char* what;
     // Fills the grid's slot 0; returns the grid to use.
@@ -89,6 +89,20 @@ TEST_F(RefusalToastTest, EveryRefusedPlacementSaysWhy) {
   const auto mud = [](RefusalToastTest& f) -> game::InventoryGrid& {
     f.level().tiles_grid().tiles_add_item(f.item("Catalog/Tiles/MudTiles.json"), 5);
     return f.level().tiles_grid();
+  };
+  // The removal tools, each in slot 0 of its grid.
+  const auto pickaxe = [](RefusalToastTest& f) -> game::InventoryGrid& {
+    f.level().tiles_grid().tiles_add_item(f.item("Catalog/Tiles/Pickaxe.json"), 1);
+    return f.level().tiles_grid();
+  };
+  const auto slasher = [](RefusalToastTest& f) -> game::InventoryGrid& {
+    f.level().plants_grid().plants_add_item(f.item("Catalog/Plants/PlantSlasher.json"), 1);
+    return f.level().plants_grid();
+  };
+  const auto hammer = [](RefusalToastTest& f) -> game::InventoryGrid& {
+    f.level().decorations_grid().decorations_add_item(
+        f.item("Catalog/Decorations/HammerRemove.json"), 1);
+    return f.level().decorations_grid();
   };
   const std::vector<Case> cases{
       {"a seed in the sky", seeds(5), {}, {4, 0}, "Seeds grow on mud tiles"},
@@ -115,6 +129,27 @@ TEST_F(RefusalToastTest, EveryRefusedPlacementSaysWhy) {
        {},
        {3, 3},
        "This cell is already taken"},
+      {"the pickaxe where no block lies", pickaxe, {}, {2, 1}, "No block here to break"},
+      {"the pickaxe on a block a plant grows on",
+       [pickaxe](RefusalToastTest& f) -> game::InventoryGrid& {
+         auto seed =
+             f.t->game().registry().load_as<game::PlacingPlants>("Catalog/Plants/LettuceSeed.json");
+         seed->quantity = 1;
+         f.t->tree().dispatch_input(
+             engine::InputEvent::make_pointer(PointerEvent::Type::Motion, at({1, 2})));
+         EXPECT_TRUE(f.level().plants_placing().place_plants(seed));
+         f.level().plants_placing().plant_just_planted = false;
+         return pickaxe(f);
+       },
+       {},
+       {1, 2},
+       "A plant grows on this block"},
+      {"the slasher where no plant grows", slasher, {}, {2, 2}, "No plant here to cut"},
+      {"the hammer where no decoration stands",
+       hammer,
+       {},
+       {2, 2},
+       "No decoration here to take away"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

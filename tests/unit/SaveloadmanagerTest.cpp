@@ -33,16 +33,19 @@ class SaveStore : public ::testing::Test {
     console.set_capture(true);
     restart();
   }
-  void restart(game::Saveloadmanager::Start start = game::Saveloadmanager::Start::at_once) {
+  // With `key`, the store takes that derivation, as the program's does.
+  void restart(std::unique_ptr<game::Saveloadmanager::KeyTask> key = nullptr) {
     store.reset();
     inventories.reset();
     globals.reset();
     console.clear_captured();
     globals = std::make_unique<game::GetGlobal>(clock);
     inventories = std::make_unique<game::Inventorymanager>(dir.path(), console, clock);
-    store = std::make_unique<game::Saveloadmanager>(dir.path(), *globals, *inventories, console,
-                                                    clock, build::pass_phrase,
-                                                    engine::Argon2Cost::minimum(), start);
+    const auto start =
+        key ? game::Saveloadmanager::Start::key_on_worker : game::Saveloadmanager::Start::at_once;
+    store = std::make_unique<game::Saveloadmanager>(
+        dir.path(), *globals, *inventories, console, clock, build::pass_phrase,
+        engine::Argon2Cost::minimum(), start, std::move(key));
   }
   std::filesystem::path path(const std::string& name) const { return dir.path() / name; }
   bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
@@ -356,16 +359,26 @@ TEST_F(SaveStore, SavesDeriveNoKey) {
   EXPECT_EQ(store->key_derivations(), 1) << "the file's key serves for sealing too";
 }
 
-TEST_F(SaveStore, AKeyLeftToAWorkerOpensTheSaveAskedAheadOrNot) {
-  globals->coinscurrency = 321.0;
+// The program starts the key's derivation before the store exists: it opens the save it was
+// derived for with no other derivation, and a file that replaced it meanwhile as well.
+TEST_F(SaveStore, AKeyStartedBeforeTheStoreOpensTheSaveOrAFileThatReplacedIt) {
+  globals->coinscurrency = 1234.5;
   store->save_game();
-  for (const bool ahead : {true, false}) {
-    restart(game::Saveloadmanager::Start::key_on_worker);
-    EXPECT_FALSE(store->key_ready()) << "nothing is derived before it is asked for";
-    if (ahead) store->derive_key_ahead();
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced);
+    auto key = game::Saveloadmanager::derive_keys_on_worker(dir.path(), build::pass_phrase,
+                                                            engine::Argon2Cost::minimum());
+    const double coins = replaced ? 99.0 : 1234.5;
+    if (replaced) {
+      key->wait();
+      auto saved = open().value();
+      saved["coinscurrency"] = coins;
+      seal_into("save_game.json", saved.dump());
+    }
+    restart(std::move(key));
     store->finish_loading();
-    EXPECT_TRUE(store->key_ready()) << ahead;
-    EXPECT_EQ(globals->coinscurrency, 321.0) << ahead;
+    EXPECT_EQ(globals->coinscurrency, coins);
+    EXPECT_EQ(store->key_derivations(), replaced ? 2 : 1);
   }
 }
 

@@ -187,9 +187,9 @@ TEST_F(SoundPlayers, MainMusicRequestForTheCurrentSoundDoesNothingEvenWhenStoppe
   EXPECT_EQ(music.player().voice(), voice);
   EXPECT_EQ(music.player().volume_db(), -12.0);
 
-  music.Music_Main_Play(game::sounds::windy_cold);
+  music.Music_Main_Play(game::sounds::rain_loop);
   EXPECT_TRUE(music.player().is_playing());
-  EXPECT_EQ(music.player().stream(), game::sounds::windy_cold);
+  EXPECT_EQ(music.player().stream(), game::sounds::rain_loop);
   EXPECT_EQ(music.player().volume_db(), 0.0);
 }
 

@@ -1,8 +1,8 @@
 // The browser build on a phone's screen, driven by touch in Debian's Chromium: the splash and the
 // menu, a farm created by taps with its name typed, mud tiles bought and one painted, a reload
-// that finds it all as it was, pages closed in the middle of a purchase, and a start offline. Every wait is on the
-// game's own state (a node shown, a text, the saves kept in IndexedDB); the timeouts only stop
-// a hang. Screenshots go to $SKYACRE_WEB_SHOTS (default build/web-test).
+// that finds it all as it was, pages closed in the middle of a purchase, a start offline and the
+// menu's Exit. Every wait is on the game's own state (a node shown, a text, the saves kept in
+// IndexedDB); the timeouts only stop a hang. Screenshots go to $SKYACRE_WEB_SHOTS (default build/web-test).
 //   node tests/web/farm.test.mjs build/web
 import { spawn } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
@@ -243,6 +243,18 @@ try {
   check(offline !== null, 'offline, the page starts from the service worker and lists the farm');
   await game.shot('8-offline-farm-list');
   await browser.setOffline(false);
+
+  // The menu's Exit stops the game with a word on the page, and a tap starts it again.
+  await game.tap('BackToMenuButton');
+  await game.tap('ExitButton');
+  await game.page.waitForFunction(() => Module.stopped, null, { timeout: hang });
+  const said = await game.page.locator('#status').innerText();
+  check(said.includes('Tap to play again'), `the page says the game has stopped (${said})`);
+  await game.shot('9-exit');
+  await game.page.touchscreen.tap(200, 450);
+  await game.page.waitForFunction(() => window.Module && Module.firstFrameMs !== null, null,
+                                  { timeout: hang });
+  check(await game.node('StartButton') !== null, 'a tap after the Exit starts the game again');
 } catch (e) {
   check(false, `the run ended early: ${e.message}`);
   console.log(game.logs.slice(-30).join("\n"));

@@ -203,10 +203,16 @@ void App::poll_events() {
             {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}, held_));
         break;
       case SDL_FINGERDOWN:
+        fingers_.down(static_cast<long>(e.tfinger.fingerId),
+                      finger_to_logical(e.tfinger.x, e.tfinger.y));
+        break;
       case SDL_FINGERMOTION:
+        fingers_.motion(static_cast<long>(e.tfinger.fingerId),
+                        finger_to_logical(e.tfinger.x, e.tfinger.y));
+        break;
       case SDL_FINGERUP:
-        on_finger(e.type, static_cast<long>(e.tfinger.fingerId),
-                  finger_to_logical(e.tfinger.x, e.tfinger.y));
+        fingers_.up(static_cast<long>(e.tfinger.fingerId),
+                    finger_to_logical(e.tfinger.x, e.tfinger.y));
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {
@@ -234,64 +240,6 @@ void App::poll_events() {
         break;
     }
   }
-}
-
-void App::on_finger(std::uint32_t type, long id, Vec2 at) {
-  const bool first = finger_ && *finger_ == id;
-  const bool second = second_ && *second_ == id;
-  if (type == SDL_FINGERDOWN) {
-    if (!finger_) {
-      // The first finger down is the pointer.
-      finger_ = id;
-      finger_at_ = at;
-      held_ = true;
-      tree_->push_input(InputEvent::make_pointer(PointerEvent::Type::Press, at, true));
-    } else if (!second_ && !pinching_) {
-      // A second one makes a pinch of the two: the pointer's press ends where it is.
-      second_ = id;
-      second_at_ = at;
-      pinching_ = true;
-      held_ = false;
-      InputEvent ended = InputEvent::make_pointer(PointerEvent::Type::Release, finger_at_, false);
-      ended.pointer.cancelled = true;
-      tree_->push_input(ended);
-    }
-    return;
-  }
-  if (!first && !second) return;
-  if (type == SDL_FINGERMOTION) {
-    if (!pinching_) {
-      finger_at_ = at;
-      tree_->push_input(InputEvent::make_pointer(PointerEvent::Type::Motion, at, true));
-      return;
-    }
-    if (!second_) return;
-    const Vec2 old_centre = (finger_at_ + second_at_) * 0.5f;
-    const float old_spread = finger_at_.distance_to(second_at_);
-    (first ? finger_at_ : second_at_) = at;
-    const Vec2 centre = (finger_at_ + second_at_) * 0.5f;
-    const float spread = finger_at_.distance_to(second_at_);
-    const float factor = old_spread > 1.0f && spread > 1.0f ? spread / old_spread : 1.0f;
-    tree_->push_input(InputEvent::make_gesture(centre, factor, centre - old_centre));
-    return;
-  }
-  // A finger up. After a pinch the other finger does nothing until it lifts too.
-  if (!pinching_) {
-    finger_.reset();
-    held_ = false;
-    tree_->push_input(InputEvent::make_pointer(PointerEvent::Type::Release, at, false));
-    return;
-  }
-  if (second_) {
-    if (first) {
-      finger_ = second_;
-      finger_at_ = second_at_;
-    }
-    second_.reset();
-    return;
-  }
-  finger_.reset();
-  pinching_ = false;
 }
 
 bool App::window_shown() const {
@@ -398,7 +346,9 @@ int App::run(SceneTree& tree, Console& console, const RunOptions& options) {
           [](void* app) {
             auto& self = *static_cast<App*>(app);
             if (self.tree_->quit_requested()) {
+              // A page cannot close its own tab: it says the game has stopped, and how to go on.
               emscripten_cancel_main_loop();
+              EM_ASM(if (Module.onQuit) Module.onQuit(););
               return;
             }
             self.frame();

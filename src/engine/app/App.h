@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/core/SceneTree.h"
+#include "engine/input/FingerTracker.h"
 #include "engine/render/Renderer.h"
 
 struct SDL_Window;
@@ -69,9 +70,6 @@ class App final : public ScriptHost {
   // Neither minimised nor hidden.
   bool window_shown() const;
   Vec2 finger_to_logical(float x, float y) const;
-  // A touch of SDL's (down, motion or up) of finger `id` at `at`: the first finger is the
-  // pointer; a second one turns the two into a pinch (gesture events) until both lift.
-  void on_finger(std::uint32_t type, long id, Vec2 at);
 
   SDL_Window* window_;
   std::unique_ptr<Renderer> renderer_;
@@ -80,11 +78,8 @@ class App final : public ScriptHost {
   FakeClock* fake_clock_ = nullptr;
   std::uint64_t last_ticks_ = 0;
   long frames_run_ = 0;
-  std::optional<long> finger_;
-  Vec2 finger_at_;
-  std::optional<long> second_;
-  Vec2 second_at_;
-  bool pinching_ = false;
+  FingerTracker fingers_{[this](InputEvent e) { tree_->push_input(std::move(e)); }};
+  // The mouse's left button is down.
   bool held_ = false;
   bool text_input_on_ = false;
   bool focused_ = true;

@@ -8,8 +8,10 @@
 #include <cstring>
 #include <future>
 #include <iostream>
+#include <span>
 
 #include "engine/audio/Decibels.h"
+#include "engine/audio/MusicStream.h"
 #include "engine/io/AssetPath.h"
 
 namespace engine {
@@ -135,6 +137,7 @@ bool Audio::opened() const {
 
 Audio::~Audio() {
   if (device() == AudioDevice::None) return;
+  stop_streamed();
   // Halting removes the gain effects before the channels they point into go away.
   Mix_HaltChannel(-1);
   channels_.clear();
@@ -162,7 +165,10 @@ bool Audio::set_bus_volume_db(std::string_view name, double db) {
   if (!index || std::isnan(db)) return false;
   buses_[*index].volume_db = db;
   for (auto& ch : channels_)
-    if (ch->voice != no_voice && ch->bus == *index) ch->gain = static_cast<float>(gain_of(*ch));
+    if (ch->voice != no_voice && ch->bus == *index)
+      ch->gain = static_cast<float>(gain_of(ch->bus, ch->volume_db));
+  if (streamed_ && streamed_->bus == *index)
+    streamed_->gain = static_cast<float>(gain_of(streamed_->bus, streamed_->volume_db));
   return true;
 }
 
@@ -194,11 +200,19 @@ std::shared_ptr<const Sound> Audio::sound(const std::string& asset_path) {
   return made;
 }
 
+Audio::Decoder Audio::decoder() const {
+  std::unordered_set<std::string> loaded;
+  for (const auto& [path, sound] : sounds_)
+    if (sound != nullptr) loaded.insert(path);
+  return Decoder(assets_dir_, device(), std::move(loaded));
+}
+
 std::vector<std::shared_ptr<const Sound>> Audio::Decoder::decode(
     const std::vector<std::string>& asset_paths) const {
   std::vector<std::shared_ptr<const Sound>> sounds;
   if (device_ == AudioDevice::None) return sounds;
   for (const std::string& path : asset_paths) {
+    if (loaded_.contains(path)) continue;
     const auto file = resolve_asset_path(assets_dir_, path);
     if (!file) continue;
     // Decoding reads only the mixer's output format, set before any worker starts.
@@ -211,8 +225,8 @@ void Audio::adopt(std::vector<std::shared_ptr<const Sound>> sounds) {
   for (auto& sound : sounds) sounds_.try_emplace(sound->asset_path(), std::move(sound));
 }
 
-double Audio::gain_of(const Channel& channel) const {
-  return db_to_linear(buses_[channel.bus].volume_db + channel.volume_db);
+double Audio::gain_of(std::size_t bus, double volume_db) const {
+  return db_to_linear(buses_[bus].volume_db + volume_db);
 }
 
 bool Audio::busy(int channel) const {
@@ -253,7 +267,7 @@ Audio::VoiceId Audio::play(std::shared_ptr<const Sound> sound, std::string_view 
   channel.volume_db = volume_db;
   channel.loop = loop;
   channel.sound = std::move(sound);
-  channel.gain = static_cast<float>(gain_of(channel));
+  channel.gain = static_cast<float>(gain_of(channel.bus, channel.volume_db));
   if (device() != AudioDevice::None) {
     // The effect goes on before the channel starts, so no block is mixed without it; the mixer
     // removes it when the channel ends.
@@ -272,7 +286,70 @@ Audio::VoiceId Audio::play(std::shared_ptr<const Sound> sound, std::string_view 
   return channel.voice;
 }
 
+std::unique_ptr<MusicStream> Audio::open_stream(const std::string& asset_path, bool loop,
+                                                std::string* why) const {
+  const auto file = resolve_asset_path(assets_dir_, asset_path);
+  if (!file) {
+    *why = "the path leaves the assets folder";
+    return nullptr;
+  }
+  return MusicStream::open(*file, loop, mix_rate, mix_channels, why);
+}
+
+bool Audio::streams(const std::string& asset_path) const {
+  std::string why;
+  return open_stream(asset_path, false, &why) != nullptr;
+}
+
+// Called by the mixer, under its lock, before it adds the channels: the music goes first into
+// the silent block, as a channel's voice would.
+void Audio::mix_streamed(void* streamed, std::uint8_t* stream, int len) {
+  auto& voice = *static_cast<Streamed*>(streamed);
+  const std::span samples(reinterpret_cast<std::int16_t*>(stream),
+                          static_cast<std::size_t>(len) / sizeof(std::int16_t));
+  if (!voice.stream->fill(samples, voice.gain.load(std::memory_order_relaxed)))
+    voice.ended.store(true, std::memory_order_relaxed);
+}
+
+Audio::VoiceId Audio::play_streamed(const std::string& asset_path, std::string_view bus,
+                                    double volume_db, bool loop) {
+  const auto index = bus_index(bus);
+  if (!index || std::isnan(volume_db)) return no_voice;
+  std::string why;
+  // Without a device the file is still checked, so that a run with none refuses the same files.
+  auto stream = open_stream(asset_path, loop, &why);
+  if (!stream) {
+    std::cerr << "audio: cannot stream " << asset_path << ": " << why << "\n";
+    return no_voice;
+  }
+  stop_streamed();
+  auto next = std::make_unique<Streamed>();
+  next->voice = next_voice_++;
+  next->bus = *index;
+  next->volume_db = volume_db;
+  next->loop = loop;
+  next->asset_path = asset_path;
+  next->gain = static_cast<float>(gain_of(*index, volume_db));
+  if (device() != AudioDevice::None) {
+    next->stream = std::move(stream);
+    Mix_HookMusic(mix_streamed, next.get());
+  }
+  streamed_ = std::move(next);
+  return streamed_->voice;
+}
+
+void Audio::stop_streamed() {
+  if (!streamed_) return;
+  // Unhooking waits for a block the mixer is making: the stream can go after it.
+  if (streamed_->stream) Mix_HookMusic(nullptr, nullptr);
+  streamed_.reset();
+}
+
 void Audio::stop(VoiceId voice) {
+  if (streamed_ && voice != no_voice && streamed_->voice == voice) {
+    stop_streamed();
+    return;
+  }
   const int ch = channel_of(voice);
   if (ch < 0) return;
   if (device() != AudioDevice::None && Mix_Playing(ch) != 0) Mix_HaltChannel(ch);
@@ -281,32 +358,43 @@ void Audio::stop(VoiceId voice) {
 }
 
 bool Audio::set_voice_volume_db(VoiceId voice, double db) {
+  if (streamed_ && voice != no_voice && streamed_->voice == voice) {
+    if (streamed_->ended || std::isnan(db)) return false;
+    streamed_->volume_db = db;
+    streamed_->gain = static_cast<float>(gain_of(streamed_->bus, db));
+    return true;
+  }
   const int ch = channel_of(voice);
   if (ch < 0 || !busy(ch) || std::isnan(db)) return false;
   channels_[ch]->volume_db = db;
-  channels_[ch]->gain = static_cast<float>(gain_of(*channels_[ch]));
+  channels_[ch]->gain = static_cast<float>(gain_of(channels_[ch]->bus, db));
   return true;
 }
 
 bool Audio::is_playing(VoiceId voice) const {
+  if (streamed_ && voice != no_voice && streamed_->voice == voice) return !streamed_->ended;
   const int ch = channel_of(voice);
   return ch >= 0 && busy(ch);
 }
 
 std::optional<VoiceState> Audio::voice_state(VoiceId voice) const {
+  if (streamed_ && voice != no_voice && streamed_->voice == voice)
+    return VoiceState{streamed_->asset_path, buses_[streamed_->bus].name,
+                      streamed_->volume_db,  gain_of(streamed_->bus, streamed_->volume_db),
+                      streamed_->loop,       !streamed_->ended};
   const int ch = channel_of(voice);
   if (ch < 0) return std::nullopt;
   const Channel& c = *channels_[ch];
   return VoiceState{c.sound ? c.sound->asset_path() : std::string(),
                     buses_[c.bus].name,
                     c.volume_db,
-                    gain_of(c),
+                    gain_of(c.bus, c.volume_db),
                     c.loop,
                     busy(ch)};
 }
 
 int Audio::playing_voices() const {
-  int n = 0;
+  int n = streamed_ && !streamed_->ended ? 1 : 0;
   for (std::size_t i = 0; i < channels_.size(); ++i)
     if (channels_[i]->voice != no_voice && busy(static_cast<int>(i))) ++n;
   return n;

@@ -9,9 +9,14 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/audio/Sound.h"
+
+namespace engine {
+class MusicStream;
+}  // namespace engine
 
 namespace engine {
 
@@ -35,7 +40,8 @@ struct VoiceState {
 };
 
 // The sound output: named buses with a volume in decibels, sounds loaded once per asset path,
-// and voices (one sound playing on one mixer channel). Every call is made from the main thread.
+// and voices (one sound playing on one mixer channel, or the one streamed voice in the mixer's
+// music slot). Every call is made from the main thread.
 // SDL_mixer has one set of channels per process, so only one Audio at a time has a device; a
 // second one runs as AudioDevice::None.
 class Audio final {
@@ -68,7 +74,8 @@ class Audio final {
   std::shared_ptr<const Sound> sound(const std::string& asset_path);
 
   // Decodes the sounds of `asset_paths` away from the main thread (a loading worker), for a
-  // later adopt(). Reads only files: a path that fails is left out, for sound() to report.
+  // later adopt(). Reads only files: a path that fails is left out, for sound() to report, and
+  // so is one already loaded when the decoder was made (a farm entered again).
   class Decoder final {
    public:
     std::vector<std::shared_ptr<const Sound>> decode(
@@ -76,13 +83,15 @@ class Audio final {
 
    private:
     friend class Audio;
-    Decoder(std::filesystem::path assets_dir, AudioDevice device)
-        : assets_dir_(std::move(assets_dir)), device_(device) {}
+    Decoder(std::filesystem::path assets_dir, AudioDevice device,
+            std::unordered_set<std::string> loaded)
+        : assets_dir_(std::move(assets_dir)), device_(device), loaded_(std::move(loaded)) {}
     std::filesystem::path assets_dir_;
     AudioDevice device_;
+    std::unordered_set<std::string> loaded_;
   };
   // Main thread: a decoder for this output, to hand to a worker.
-  Decoder decoder() const { return Decoder(assets_dir_, device()); }
+  Decoder decoder() const;
   // Main thread: keeps sounds a decoder made as loaded, unless their path was loaded already.
   void adopt(std::vector<std::shared_ptr<const Sound>> sounds);
 
@@ -90,6 +99,14 @@ class Audio final {
   // Returns no_voice when the sound is null, the bus unknown or every channel taken.
   VoiceId play(std::shared_ptr<const Sound> sound, std::string_view bus, double volume_db,
                bool loop);
+  // Streams the WAV file of `asset_path` on `bus` at `volume_db` over the bus volume, once or
+  // looping, read and converted a piece at a time (music: a few kilobytes held, however long).
+  // There is one streamed voice: starting another ends the one before. Returns no_voice (with a
+  // message on stderr) when the file does not stream or the bus is unknown.
+  VoiceId play_streamed(const std::string& asset_path, std::string_view bus, double volume_db,
+                        bool loop);
+  // Whether the file of `asset_path` is one play_streamed() can play.
+  bool streams(const std::string& asset_path) const;
   // Stopping a voice that ended or was never started does nothing.
   void stop(VoiceId voice);
   // Changes the offset of a voice that is still playing; false when it is not.
@@ -114,6 +131,24 @@ class Audio final {
     std::shared_ptr<const Sound> sound;
   };
 
+  // The streamed voice. The mixer's thread reads the stream and the gain, and notes the end.
+  struct Streamed {
+    std::atomic<float> gain{1.0f};
+    std::atomic<bool> ended{false};
+    VoiceId voice = no_voice;
+    std::size_t bus = 0;
+    double volume_db = 0.0;
+    bool loop = false;
+    std::string asset_path;
+    // Null without a device: nothing is read, and the voice plays until stopped.
+    std::unique_ptr<MusicStream> stream;
+  };
+  static void mix_streamed(void* streamed, std::uint8_t* stream, int len);
+  // Ends the streamed voice; the mixer no longer reads it once this returns.
+  void stop_streamed();
+  std::unique_ptr<MusicStream> open_stream(const std::string& asset_path, bool loop,
+                                           std::string* why) const;
+
   // Decodes a sound file to the mixer's format (any thread once the mixer is open); null when it
   // cannot.
   static std::unique_ptr<Sound> decode_file(const std::filesystem::path& file,
@@ -122,7 +157,7 @@ class Audio final {
   int channel_of(VoiceId voice) const;
   bool busy(int channel) const;
   int free_channel();
-  double gain_of(const Channel& channel) const;
+  double gain_of(std::size_t bus, double volume_db) const;
 
   std::filesystem::path assets_dir_;
   // Set once the opening ends, on the first call that needs it.
@@ -132,6 +167,7 @@ class Audio final {
   std::unordered_map<std::string, std::shared_ptr<const Sound>> sounds_;
   // Stable addresses: the mixer's effect keeps a pointer to each channel's gain.
   std::vector<std::unique_ptr<Channel>> channels_;
+  std::unique_ptr<Streamed> streamed_;
   VoiceId next_voice_ = 1;
 };
 

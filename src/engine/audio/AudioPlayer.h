@@ -7,12 +7,21 @@
 
 namespace engine {
 
+// How a player's sounds reach the mixer.
+enum class Playback {
+  // Decoded whole once, shared by every voice that plays them: short sounds.
+  decoded,
+  // Read from the file while playing, in the one streamed voice (Audio::play_streamed): music.
+  streamed,
+};
+
 // One sound source: a current sound (its stream), a volume offset in decibels and a bus. It
 // plays one voice at a time: play() cuts off the voice it started before. The Audio must
 // outlive the player; destroying the player stops its voice.
 class AudioPlayer final {
  public:
-  AudioPlayer(Audio& audio, std::string bus, bool loop = false);
+  AudioPlayer(Audio& audio, std::string bus, bool loop = false,
+              Playback playback = Playback::decoded);
   ~AudioPlayer();
   AudioPlayer(const AudioPlayer&) = delete;
   AudioPlayer& operator=(const AudioPlayer&) = delete;
@@ -22,7 +31,8 @@ class AudioPlayer final {
   void set_stream(std::string asset_path);
   // The stream's asset path, empty before the first.
   const std::string& stream() const { return stream_path_; }
-  bool stream_loaded() const { return stream_ != nullptr; }
+  // Whether the stream can play: decoded, or a file that streams.
+  bool stream_loaded() const { return stream_ != nullptr || streams_; }
 
   // Offset over the bus volume; applies to the voice playing too.
   void set_volume_db(double db);
@@ -41,8 +51,10 @@ class AudioPlayer final {
   Audio& audio_;
   std::string bus_;
   bool loop_;
+  Playback playback_;
   std::string stream_path_;
   std::shared_ptr<const Sound> stream_;
+  bool streams_ = false;
   double volume_db_ = 0.0;
   Audio::VoiceId voice_ = Audio::no_voice;
 };

@@ -1064,12 +1064,12 @@ SDL_Surface* Renderer::read_frame() {
   SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Rect vp{};
   SDL_RenderGetViewport(renderer_, &vp);
+  // With no rectangle SDL reads the viewport alone, from the top-left of the pixels it fills.
   SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, full->pixels, full->pitch);
   float sx = 1.0f;
   float sy = 1.0f;
   SDL_RenderGetScale(renderer_, &sx, &sy);
-  SDL_Rect src{static_cast<int>(vp.x * sx), static_cast<int>(vp.y * sy),
-               static_cast<int>(vp.w * sx), static_cast<int>(vp.h * sy)};
+  SDL_Rect src{0, 0, static_cast<int>(vp.w * sx), static_cast<int>(vp.h * sy)};
   SDL_BlitScaled(full, &src, s, nullptr);
   SDL_FreeSurface(full);
   return s;
