@@ -2,30 +2,19 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdio>
 #include <utility>
 
 #include "Animals/PettingPopUp.h"
 #include "CustomResourceScripts/PlacingAnimal.h"
-#include "GUI/AnimalPopUpBoard.h"
-#include "GUI/DeleteAnimalPop.h"
-#include "GUI/InventoryLayer.h"
 #include "GUI/Theme.h"
 #include "Game.h"
-#include "GameLevel/PhysicsLayers.h"
-#include "GameLevel/WallBody.h"
 #include "GameLevel/map_level.h"
-#include "GlobalAccess/FileTransaction.h"
 #include "Music/AnimalSoundFX.h"
 #include "OthersFunction/AnimalsPlacing.h"
-#include "ResourcesProduce/ResourcesProduceAbstract.h"
-#include "engine/core/SceneTree.h"
 #include "engine/core/Timer.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/AnimatedSprite.h"
 #include "engine/render/Renderer.h"
-#include "engine/tilemap/TileMap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TouchArea.h"
 
@@ -64,27 +53,26 @@ std::optional<engine::Vec2> AnimalAbstract::box_for(std::string_view subtype) {
   return std::nullopt;
 }
 
-AnimalAbstract::AnimalAbstract(std::string name) : Node(std::move(name)) {
+AnimalAbstract::AnimalAbstract(std::string name)
+    : Node(std::move(name)),
+      sprite_(&add<engine::AnimatedSprite>("AnimatedSprite")),
+      emoji_(&add<engine::AnimatedSprite>("MoodEmoji")),
+      tap_area_(&add<engine::TouchArea>("TapArea", template_box)),
+      sound_(&add<AnimalSoundFX>()),
+      wander_timer_(&add<engine::Timer>("WanderTimer", AnimalMovement::WANDER_TIME_MIN, false)),
+      emoji_display_timer_(
+          &add<engine::Timer>("EmojiDisplayTimer", AnimalMood::display_time, true)),
+      emoji_cooldown_timer_(
+          &add<engine::Timer>("EmojiCooldownTimer", AnimalMood::cooldown_time, true)),
+      movement_(*this, *sprite_, *wander_timer_, template_box),
+      handling_(*this, *tap_area_),
+      mood_(*emoji_, *emoji_display_timer_, *emoji_cooldown_timer_),
+      produce_(*this) {
   add_to_group(group);
-  sprite_ = &add<engine::AnimatedSprite>("AnimatedSprite");
-  emoji_ = &add<engine::AnimatedSprite>("MoodEmoji");
   emoji_->set_scale(emoji_scale);
   emoji_->hide();
-  tap_area_ = &add<engine::TouchArea>("TapArea", template_box);
-  tap_area_->on_pointer = [this](const engine::PointerEvent& p) { return on_pointer(p); };
-  tap_area_->on_cancelled = [this] {
-    if (is_dragging) drop();
-  };
-  sound_ = &add<AnimalSoundFX>();
-  wander_timer_ = &add<engine::Timer>("WanderTimer", WANDER_TIME_MIN, false);
-  emoji_display_timer_ = &add<engine::Timer>("EmojiDisplayTimer", emoji_display_time, true);
-  emoji_cooldown_timer_ = &add<engine::Timer>("EmojiCooldownTimer", emoji_cooldown_time, true);
-  board_ = &add<AnimalPopUpBoard>(*this);
-  delete_pop_ = &add<DeleteAnimalPop>();
-  connections_.push_back(wander_timer_->timeout.connect([this] { wander_timeout(); }));
-  connections_.push_back(emoji_display_timer_->timeout.connect([this] { emoji_display_ended(); }));
-  connections_.push_back(
-      emoji_cooldown_timer_->timeout.connect([this] { emoji_may_show_ = true; }));
+  movement_.landed = [this] { save(); };
+  handling_.tapped = [this] { tap(); };
 }
 
 AnimalAbstract::~AnimalAbstract() = default;
@@ -100,12 +88,6 @@ void AnimalAbstract::save() {
   if (AnimalsPlacing* p = placer()) p->save_animal_data(this);
 }
 
-engine::Vec2 AnimalAbstract::picture_size() const {
-  const auto texture = sprite_->frame_texture();
-  if (!texture) return {};
-  return {static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-}
-
 void AnimalAbstract::ready() {
   Game& game = Game::of(*this);
   if (animalstats && !animalstats->AnimatedSpriteIcon.empty()) {
@@ -113,270 +95,58 @@ void AnimalAbstract::ready() {
                                game.renderer());
     sprite_->play("Idle");
   }
-  emoji_->set_sprite_frames(game.sprite_frames().get(emoji_frames), game.renderer());
+  emoji_->set_sprite_frames(game.sprite_frames().get(AnimalMood::frames), game.renderer());
   const SubtypeTraits* traits = animalstats ? traits_of(animalstats->subtype) : nullptr;
-  if (traits != nullptr) box_ = traits->box;
+  if (traits != nullptr) movement_.set_box(traits->box);
+  const engine::Vec2 box = movement_.box();
   // The picture stands on the body's bottom edge: one drawn larger than the body (the duck's)
   // rises over it.
   const engine::Vec2 picture = picture_size();
-  sprite_->set_position({0.0f, picture.y > 0.0f ? (box_.y - picture.y) * 0.5f : 0.0f});
-  tap_area_->set_box({std::max(box_.x, min_tap_box.x), std::max(box_.y, min_tap_box.y)},
-                     sprite_->position());
-  const float picture_top = std::min(-box_.y * 0.5f, sprite_->position().y - picture.y * 0.5f);
+  sprite_->set_position({0.0f, picture.y > 0.0f ? (box.y - picture.y) * 0.5f : 0.0f});
+  handling_.fit_tap_area(box, sprite_->position());
+  const float picture_top = std::min(-box.y * 0.5f, sprite_->position().y - picture.y * 0.5f);
   picture_top_ = picture_top;
   emoji_->set_position({0.0f, picture_top - emoji_gap});
-  board_->set_position({-AnimalPopUpBoard::size.x * 0.5f, picture_top - AnimalPopUpBoard::size.y});
-  delete_pop_->set_position(
-      {-DeleteAnimalPop::size.x * 0.5f, picture_top - DeleteAnimalPop::size.y});
 
   // Wholly inside the level and out of the ground, whatever its record or the tap said.
-  set_global_position(held_inside(global_position()));
-  lift_out_of_ground();
+  set_global_position(movement_.held_inside(global_position()));
+  movement_.lift_out_of_ground();
 
-  level_ties_.clear();
-  level_ties_.push_back(tree()->pointer_pressed.connect([this](engine::Vec2 p) {
-    if (!is_own_press(p)) close_pop_up_board();
-  }));
-  const FarmLevelContext* level = map_level::find_context(*this);
-  if (level != nullptr && level->inventory_layer)
-    level_ties_.push_back(
-        level->inventory_layer().use_mode_started.connect([this] { close_pop_up_board(); }));
-
-  engine::PhysicsWorld* world = map_level::world_of(*this);
-  rays_.set_world(world);
-  if (world != nullptr) {
-    body_ = world->create_body({.type = engine::BodyType::Dynamic,
-                                .position = global_position(),
-                                .fixed_rotation = true,
-                                .gravity_scale = 0.0f,
-                                .owner = this,
-                                .crowd = true});
-    body_.add_box(box_, {},
-                  {.friction = 0.0f,
-                   .category = physics_layers::animals,
-                   .mask = physics_layers::world | physics_layers::feed_touch});
-  }
-  place_rays();
-  restart_wander(WANDER_TIME_MIN, WANDER_TIME_MAX);
+  movement_.create_body(map_level::world_of(*this));
+  movement_.place_rays();
+  movement_.restart_wander(AnimalMovement::WANDER_TIME_MIN, AnimalMovement::WANDER_TIME_MAX);
 }
 
-void AnimalAbstract::let_go() {
-  is_dragging = false;
-  holds_press_ = false;
-  if (AnimalsPlacing* p = placer(); p != nullptr && p->global_drag_lock.get() == this)
-    p->global_drag_lock.reset();
+void AnimalAbstract::exit_tree() { handling_.let_go(); }
+
+void AnimalAbstract::set_panels(AnimalPopUpBoard& board, DeleteAnimalPop& sale_panel) {
+  board_ = &board;
+  delete_pop_ = &sale_panel;
 }
 
-void AnimalAbstract::exit_tree() {
-  let_go();
-  level_ties_.clear();
+void AnimalAbstract::set_open_panel(Panel panel) {
+  const Panel before = panel_;
+  panel_ = panel;
+  if (before != panel) panel_changed.emit(before);
 }
 
 void AnimalAbstract::remove_from_farm() {
   // At once, not at the end of the frame: another animal may be picked up before then.
-  let_go();
+  handling_.let_go();
   queue_free();
 }
 
-void AnimalAbstract::restart_wander(double min, double max) {
-  const double wait = Game::of(*this).random().randf_range(min, max);
-  wander_timer_->set_wait_time(wait);
-  wander_timer_->start(wait);
-}
-
-void AnimalAbstract::choose_new_direction() {
-  engine::Random& random = Game::of(*this).random();
-  double x = std::trunc(random.randf_range(-1.0, 2.0));
-  if (x == 0.0) x = random.randf() > 0.5 ? -1.0 : 2.0;
-  direction.x = static_cast<float>(x);
-  place_rays();
-}
-
-void AnimalAbstract::wander_timeout() {
-  if (is_idling) {
-    choose_new_direction();
-    restart_wander(WANDER_TIME_MIN, WANDER_TIME_MAX);
-    is_idling = false;
-    return;
-  }
-  if (Game::of(*this).random().randf() > 0.4) {
-    choose_new_direction();
-    restart_wander(WANDER_TIME_MIN, WANDER_TIME_MAX);
-  } else {
-    is_idling = true;
-    direction.x = 0.0f;
-    sprite_->play("Idle");
-    restart_wander(IDLE_TIME_MIN, IDLE_TIME_MAX);
-  }
-}
-
-void AnimalAbstract::place_rays() {
-  const engine::Vec2 size = picture_size();
-  if (size.x <= 0.0f || size.y <= 0.0f) {
-    if (is_inside_tree())
-      Game::of(*this).console().print("Error: the animal " + name() +
-                                      " has no picture to place its rays by.");
-    return;
-  }
-  // From the picture's middle, which stands on the body's bottom edge.
-  rays_.place(size, sprite_->position(), box_, direction.x);
-}
-
-engine::Vec2 AnimalAbstract::held_inside(engine::Vec2 p) const {
-  const FarmLevelContext* level = map_level::find_context(*this);
-  if (level == nullptr || !level->wall) return p;
-  const engine::Rect room = level->wall().inside();
-  const engine::Vec2 half = box_ * 0.5f;
-  if (room.w < box_.x || room.h < box_.y) return p;
-  return {std::clamp(p.x, room.x + half.x, room.x + room.w - half.x),
-          std::clamp(p.y, room.y + half.y, room.y + room.h - half.y)};
-}
-
-void AnimalAbstract::lift_out_of_ground() {
-  const FarmLevelContext* level = map_level::find_context(*this);
-  if (level == nullptr || !level->tile_map) return;
-  const engine::TileMap& map = level->tile_map();
-  const engine::Vec2 at = global_position();
-  // The highest solid cell its middle column reaches into; a pixel in from each edge, so that
-  // standing on a surface or touching a ceiling is not being in it.
-  const engine::Cell top = map.cell_at({at.x, at.y - box_.y * 0.5f + 1.0f});
-  engine::Cell cell = map.cell_at({at.x, at.y + box_.y * 0.5f - 1.0f});
-  std::optional<int> highest;
-  for (int row = cell.y; row >= top.y; --row)
-    if (map.is_solid({cell.x, row})) highest = row;
-  if (!highest) return;
-  cell.y = *highest;
-  while (map.is_solid({cell.x, cell.y - 1})) --cell.y;
-  const float surface = map.cell_center(cell).y - static_cast<float>(map.tile_height()) * 0.5f;
-  move_to(held_inside({at.x, surface - box_.y * 0.5f}));
-}
-
-void AnimalAbstract::sync_from_body() {
-  if (body_.valid()) set_global_position(body_.position());
-}
-
-void AnimalAbstract::move_to(engine::Vec2 p) {
-  set_global_position(p);
-  body_.set_position(p);
-}
-
-void AnimalAbstract::physics_process(double dt) {
-  sync_from_body();
-  // Stopped short by something the rays pass over (a ledge at head height): a wall all the same.
-  const bool held_back = moved_last_step_ && velocity_.x != 0.0f &&
-                         std::abs(global_position().x - step_from_x_) <
-                             0.1f * std::abs(velocity_.x) * static_cast<float>(dt);
-  if (moved_last_step_) velocity_ = body_.velocity();
-  moved_last_step_ = false;
-  velocity_.y += static_cast<float>(gravity * dt);
-  if (is_idling) {
-    velocity_.x = 0.0f;
-    body_.set_velocity({});
-    return;
-  }
-  if (is_dragging) {
-    const engine::Vec2 target = held_inside(from_frame(tree()->pointer_position()) + drag_offset);
-    const engine::Vec2 way = target - global_position();
-    const auto hit = body_.cast(way, physics_layers::world);
-    move_to(hit ? global_position() + way * hit->fraction : target);
-    velocity_ = {};
-    body_.set_velocity({});
-    return;
-  }
-  if (!final_position_saved && on_ground()) {
-    has_landed = true;
-    final_position_saved = true;
-    save();
-  }
-  if (on_ground() && (held_back || rays_.wall_ahead(global_position()) ||
-                      !rays_.ground_ahead(global_position()))) {
-    direction.x = -direction.x;
-    place_rays();
-  }
-  velocity_.x = static_cast<float>(direction.x * speed);
-  if (direction.x > 0.0f) sprite_->set_flip_h(true);
-  if (direction.x < 0.0f) sprite_->set_flip_h(false);
-  sprite_->play(direction.x == 0.0f ? "Idle" : "Walking");
-  body_.set_velocity(velocity_);
-  step_from_x_ = global_position().x;
-  moved_last_step_ = true;
-}
-
-void AnimalAbstract::keep_on_screen(engine::Node& panel, engine::Vec2 size) const {
-  // Centred over the animal's picture where it shows (through the farm's camera: the panel
-  // draws in frame units), but never past the screen's sides.
-  constexpr float margin = 4.0f;
-  const engine::Vec2 head = to_frame(global_position() + engine::Vec2{0.0f, picture_top_});
-  const float x = std::clamp(head.x - size.x * 0.5f, margin,
-                             static_cast<float>(engine::Renderer::logical_width) - size.x - margin);
-  panel.set_global_position({x, head.y - size.y});
-}
+void AnimalAbstract::physics_process(double dt) { movement_.step(dt, handling_.carried_to()); }
 
 void AnimalAbstract::process(double dt) {
-  sync_from_body();
-  if (board_->visible()) keep_on_screen(*board_, AnimalPopUpBoard::size);
-  if (delete_pop_->visible()) delete_pop_->set_global_position(sale_panel_at_);
+  movement_.sync_from_body();
   const double t = now();
   needs.age(t);
-  if (needs.production_ready(t)) show_produce_button();
+  if (needs.production_ready(t)) produce_.ready(panel_ != Panel::none);
   if (needs.update_needs(dt))
     Game::of(*this).console().print("Production disabled due to happiness dropping below 50.");
-  update_emoji();
-}
-
-void AnimalAbstract::show_produce_button() {
-  if (produce_button_ == nullptr) {
-    auto& button = add<engine::Button>("ProduceButton");
-    // Over the animal's head: a fingertip's area would take the taps meant for the animal.
-    button.set_min_tap_size({produce_button_size, produce_button_size});
-    Game& game = Game::of(*this);
-    button.set_textures(game.renderer().texture("GUI/Assets/ProduceBubble.svg"));
-    if (animalstats && !animalstats->producing_item_texture.empty())
-      button.set_icon(game.renderer().texture(animalstats->producing_item_texture));
-    const engine::Vec2 size = picture_size();
-    const int w = static_cast<int>(size.x);
-    const int h = static_cast<int>(size.y);
-    const engine::Vec2 s = sprite_->position();
-    const int side = static_cast<int>(produce_button_size);
-    if (w > 0 && h > 0)
-      button.set_rect({s.x - static_cast<float>(w / 2) + static_cast<float>((w - side) / 2),
-                       s.y - static_cast<float>(h / 2) - static_cast<float>(h) - 16.0f + 10.0f,
-                       produce_button_size, produce_button_size});
-    else
-      button.set_rect({0.0f, -20.0f, produce_button_size, produce_button_size});
-    produce_pressed_ = button.pressed.connect([this] { collect_produce(); });
-    produce_button_ = &button;
-  }
-  produce_button_->set_visible(!board_->visible() && !delete_pop_->visible());
-}
-
-void AnimalAbstract::collect_produce() {
-  if (produce_button_ == nullptr || sold_) return;
-  sound_->Harvest_Sound_Pressed();
-  // Refused by the disk, the collection is taken back whole: no pickup, the button still up,
-  // the production time as it was.
-  FileTransaction transaction(Game::of(*this));
-  transaction.on_refused([this, before = needs] { needs = before; });
-  if (animalstats) {
-    const auto& produce = needs.gives_large_produce() ? animalstats->producing_large_scene
-                                                      : animalstats->producing_normal_scene;
-    if (produce && parent() != nullptr) {
-      auto made = std::make_unique<ResourcesProduceAbstract>();
-      made->statsresources = produce;
-      made->set_position(position());
-      engine::NodeHandle<ResourcesProduceAbstract> pickup(
-          &static_cast<ResourcesProduceAbstract&>(parent()->add_child(std::move(made))));
-      transaction.on_refused([pickup] {
-        if (ResourcesProduceAbstract* p = pickup.get()) p->queue_free();
-      });
-    }
-  }
-  needs.collected(now());
-  save();
-  if (!transaction.commit()) return;
-  produce_pressed_.disconnect();
-  produce_button_->queue_free();
-  produce_button_ = nullptr;
+  engine::Button* button = produce_.button();
+  mood_.update(needs, panel_ == Panel::board || (button != nullptr && button->visible()));
 }
 
 void AnimalAbstract::feed() {
@@ -386,8 +156,7 @@ void AnimalAbstract::feed() {
 }
 
 void AnimalAbstract::react(engine::Color color) const {
-  if (is_inside_tree())
-    Game::of(*this).puff(to_frame(global_position() + engine::Vec2{0.0f, picture_top_}), color);
+  if (is_inside_tree()) Game::of(*this).puff(to_frame(head()), color);
 }
 
 PettingPopUp* AnimalAbstract::pet() {
@@ -397,142 +166,43 @@ PettingPopUp* AnimalAbstract::pet() {
   auto* level = ancestor<map_level>();
   if (level == nullptr) return nullptr;
   auto& popup = level->add<PettingPopUp>(petting_amount);
-  popup.place_over(global_position() - engine::Vec2{0.0f, box_.y * 0.5f});
+  popup.place_over(global_position() - engine::Vec2{0.0f, box().y * 0.5f});
   return &popup;
 }
 
-void AnimalAbstract::update_emoji() {
-  const bool covered =
-      board_->visible() || (produce_button_ != nullptr && produce_button_->visible());
-  if (covered) {
-    emoji_->hide();
-    emoji_display_timer_->stop();
-    emoji_cooldown_timer_->stop();
-    emoji_may_show_ = true;
+void AnimalAbstract::show_pop_up_board_button() {
+  if (panel_ == Panel::board) {
+    set_open_panel(Panel::none);
+    produce_.show(true);
     return;
   }
-  if (!emoji_may_show_) return;
-  const char* mood = nullptr;
-  if (needs.hunger >= 80.0)
-    mood = "Hungry";
-  else if (needs.happiness >= 80.0)
-    mood = "Happy";
-  else if (needs.happiness <= 20.0)
-    mood = "Unhappy";
-  if (mood == nullptr) return;
-  emoji_->play(mood);
-  emoji_->show();
-  emoji_display_timer_->start(emoji_display_time);
-  emoji_may_show_ = false;
-}
-
-void AnimalAbstract::emoji_display_ended() {
-  emoji_->hide();
-  emoji_cooldown_timer_->start(emoji_cooldown_time);
-}
-
-void AnimalAbstract::show_pop_up_board_button() {
-  if (board_->visible()) {
-    board_->hide();
-    if (!delete_pop_->visible() && produce_button_ != nullptr) produce_button_->show();
-  } else {
-    board_->show();
-    if (produce_button_ != nullptr) produce_button_->hide();
-    emoji_->hide();
-    emoji_display_timer_->stop();
-    emoji_cooldown_timer_->stop();
-    emoji_may_show_ = true;
-  }
-  board_->animalsabstract = this;
-  board_->set_petting_clicks(petting_clicks_);
-  board_->set_last_petting_time(last_petting_time_);
+  set_open_panel(Panel::board);
+  produce_.show(false);
+  mood_.reset();
 }
 
 void AnimalAbstract::close_pop_up_board() {
-  if (!board_->visible() && !delete_pop_->visible()) return;
-  board_->hide();
-  delete_pop_->hide();
-  if (produce_button_ != nullptr) produce_button_->show();
+  if (panel_ == Panel::none) return;
+  set_open_panel(Panel::none);
+  produce_.show(true);
 }
 
 void AnimalAbstract::show_sale_panel() {
-  board_->hide();
-  delete_pop_->show();
-  if (produce_button_ != nullptr) produce_button_->hide();
-  // Placed once: a panel riding on the walking animal would slide under the finger.
-  keep_on_screen(*delete_pop_, DeleteAnimalPop::size);
-  sale_panel_at_ = delete_pop_->global_position();
+  set_open_panel(Panel::sale);
+  produce_.show(false);
 }
 
-bool AnimalAbstract::is_own_press(engine::Vec2 p) const {
-  const auto covers = [p](const engine::Node& panel, engine::Vec2 size) {
-    const engine::Vec2 at = panel.global_position();
-    return panel.visible() && engine::Rect{at.x, at.y, size.x, size.y}.contains(p);
-  };
-  return tap_area_->rect().contains(from_frame(p)) || covers(*board_, AnimalPopUpBoard::size) ||
-         covers(*delete_pop_, DeleteAnimalPop::size);
-}
-
-bool AnimalAbstract::input_blocked() const {
-  const FarmLevelContext* level = map_level::find_context(*this);
-  if (level == nullptr) return false;
-  return level->inventory_layer && level->inventory_layer().use_mode_holds_animals();
-}
-
-bool AnimalAbstract::on_pointer(const engine::PointerEvent& p) {
-  using Type = engine::PointerEvent::Type;
-  if (p.type == Type::Press) {
-    if (sold_ || input_blocked()) return false;
-    press(p.position);
-    return holds_press_;
-  }
-  if (!holds_press_) return false;
-  if (p.type == Type::Motion) {
-    if (is_dragging) move_to(held_inside(p.position + drag_offset));
-    return true;
-  }
-  holds_press_ = false;
-  if (!is_dragging) return true;
-  // In whole milliseconds, as the tick counter counts, so the limit falls where it says.
-  const std::int64_t held_ms = Game::of(*this).clock().ticks_ms() - drag_start_ms_;
-  drop();
-  if (held_ms < std::llround(drag_threshold * 1000.0)) tap();
-  return true;
-}
-
-void AnimalAbstract::press(engine::Vec2 at) {
-  drag_start_ms_ = Game::of(*this).clock().ticks_ms();
-  drag_start_time = static_cast<double>(drag_start_ms_) / 1000.0;
-  AnimalsPlacing* p = placer();
-  if (p == nullptr || p->global_drag_lock) return;
-  p->global_drag_lock = this;
-  holds_press_ = true;
-  is_dragging = true;
-  drag_offset = global_position() - at;
-  wander_timer_->stop();
-  is_idling = false;
-  sprite_->play("Idle");
-  just_dropped = false;
-}
-
-void AnimalAbstract::drop() {
-  let_go();
-  just_dropped = true;
-  lift_out_of_ground();
-  const auto overlaps = body_.overlaps(physics_layers::world);
-  if (!overlaps.empty()) move_to(global_position() + overlaps.front().normal * drop_push);
-  restart_wander(WANDER_TIME_MIN, WANDER_TIME_MAX);
-  place_rays();
-  save();
+void AnimalAbstract::back_to_board() {
+  set_open_panel(Panel::board);
+  produce_.show(false);
 }
 
 void AnimalAbstract::tap() {
   if (animalstats)
     if (const SubtypeTraits* t = traits_of(animalstats->subtype)) (sound_->*(t->call))();
-  if (delete_pop_->visible()) {
-    delete_pop_->hide();
-    board_->show();
-    if (produce_button_ != nullptr) produce_button_->show();
+  if (panel_ == Panel::sale) {
+    set_open_panel(Panel::board);
+    produce_.show(true);
     return;
   }
   show_pop_up_board_button();

@@ -1,19 +1,22 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "Animals/AnimalHandling.h"
+#include "Animals/AnimalMood.h"
+#include "Animals/AnimalMovement.h"
 #include "Animals/AnimalNeeds.h"
-#include "Animals/AnimalRays.h"
+#include "Animals/AnimalProduce.h"
 #include "engine/core/Node.h"
-#include "engine/physics/Body.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 class AnimatedSprite;
-class PhysicsWorld;
 class Button;
 class Timer;
 class TouchArea;
@@ -32,12 +35,12 @@ class PlacingAnimal;
 // member of "AnimalGroup", through which the block placer keeps its distance from the animal's
 // position (the node's global position, the middle of its body box).
 //
-// Its inner life runs every frame on wall-clock time: ageing, production, hunger and happiness,
-// the mood emoji. Its body is a dynamic box of fixed rotation that falls under its own gravity,
-// walks and idles by a wander timer and turns at walls and ledges (two ray casts). A press on
-// its tap area carries it (one animal at a time); a short one is a tap that plays its call and
-// opens or closes its pop-up board. It asks the placer to save its record at the moments the
-// game names: placement, every release, the first landing, feeding, a collection, a petting.
+// Its inner life runs every frame on wall-clock time (AnimalNeeds): ageing, production, hunger
+// and happiness; the mood emoji is AnimalMood's, the produce button AnimalProduce's. Its body and
+// walk are AnimalMovement's, the player's hold on it (carry, tap, drag lock) AnimalHandling's; a
+// tap plays its call and opens or closes its pop-up board. It asks the placer to save its record
+// at the moments the game names: placement, every release, the first landing, feeding, a
+// collection, a petting.
 class AnimalAbstract final : public engine::Node {
  public:
   static constexpr const char* group = "AnimalGroup";
@@ -45,14 +48,7 @@ class AnimalAbstract final : public engine::Node {
   static constexpr engine::Vec2 template_box{32.0f, 32.0f};
   // Body and tap boxes by subtype, in pixels; none for a subtype outside the table.
   static std::optional<engine::Vec2> box_for(std::string_view subtype);
-  // Asset path of the mood emoji's animation set ("Hungry", "Happy", "Unhappy").
-  static constexpr const char* emoji_frames = "GUI/Assets/MoodEmoji.anim.json";
-  static constexpr float produce_button_size = 32.0f;
   static constexpr double petting_amount = 10.0;
-  // How far a drop moves an animal out of what it overlaps, in pixels.
-  static constexpr float drop_push = 5.0f;
-  // The smallest tap area, in pixels: a small animal is still met by a fingertip.
-  static constexpr engine::Vec2 min_tap_box{48.0f, 48.0f};
 
   explicit AnimalAbstract(std::string name = "AnimalAbstract");
   ~AnimalAbstract() override;
@@ -61,29 +57,31 @@ class AnimalAbstract final : public engine::Node {
   std::shared_ptr<PlacingAnimal> animalstats;
   std::string unique_id;
   AnimalNeeds needs;
-  // Seconds.
-  double emoji_display_time = 2.0;
-  double emoji_cooldown_time = 60.0;
 
-  // Movement: pixels per second for a direction of 1, pixels per second squared.
-  double speed = 50.0;
-  double gravity = 500.0;
-  // Only x is used: -1 left, 1 right, 2 right at double speed, 0 standing.
-  engine::Vec2 direction;
-  static constexpr double WANDER_TIME_MIN = 2.0;
-  static constexpr double WANDER_TIME_MAX = 5.0;
-  static constexpr double IDLE_TIME_MIN = 1.0;
-  static constexpr double IDLE_TIME_MAX = 3.0;
-  bool is_idling = false;
-  // A press shorter than this (seconds) is a tap.
-  double drag_threshold = 0.5;
-  // Seconds on the game's tick counter at the last press.
-  double drag_start_time = 0.0;
-  bool is_dragging = false;
-  engine::Vec2 drag_offset;
-  bool just_dropped = false;
-  bool has_landed = false;
-  bool final_position_saved = false;
+ private:
+  // Its children, made in this order.
+  engine::AnimatedSprite* sprite_;
+  engine::AnimatedSprite* emoji_;
+  engine::TouchArea* tap_area_;
+  AnimalSoundFX* sound_;
+  engine::Timer* wander_timer_;
+  engine::Timer* emoji_display_timer_;
+  engine::Timer* emoji_cooldown_timer_;
+  AnimalMovement movement_;
+  AnimalHandling handling_;
+  AnimalMood mood_;
+  AnimalProduce produce_;
+
+ public:
+  // The parts' state under the names scripts and tests use.
+  engine::Vec2& direction = movement_.direction;
+  bool& is_idling = movement_.is_idling;
+  bool& final_position_saved = movement_.final_position_saved;
+  bool& is_dragging = handling_.is_dragging;
+  bool& just_dropped = handling_.just_dropped;
+
+  AnimalMovement& movement() { return movement_; }
+  AnimalHandling& handling() { return handling_; }
 
   // Hunger to 0 and a save (a feed item the animal touches calls it).
   void feed();
@@ -96,40 +94,58 @@ class AnimalAbstract final : public engine::Node {
   void set_petting_clicks(std::int64_t clicks) { petting_clicks_ = clicks; }
   void set_last_petting_time(double time) { last_petting_time_ = time; }
 
+  // Which of its two panels shows: the pop-up board or the sale panel, never both. The panels
+  // themselves are the GUI's (AnimalPopUpBoard::attach), following panel_changed.
+  enum class Panel { none, board, sale };
+  Panel open_panel() const { return panel_; }
+  // Told the panel open before, at each change.
+  engine::Signal<Panel> panel_changed;
+  // Only the panel, nothing else (a confirmed sale hides the sale panel, a refused one shows it).
+  void set_open_panel(Panel panel);
+
   // Opens the pop-up board (hiding the produce button and the emoji) or closes it.
   void show_pop_up_board_button();
   // Closes the board and the sale panel, if either is open (a tap elsewhere, a use mode).
   void close_pop_up_board();
   // Opens the sale panel over the animal, where it then holds still while the animal walks.
   void show_sale_panel();
+  // From the sale panel back to the board (its No).
+  void back_to_board();
   // The produce button while produce waits to be collected, else null.
-  engine::Button* produce_button() const { return produce_button_; }
+  engine::Button* produce_button() const { return produce_.button(); }
   // The produce button's press: drops a pickup beside the animal and starts the next interval.
-  void collect_produce();
+  void collect_produce() { produce_.collect(); }
 
   // Set once a sale is confirmed: the animal then answers no press and the board no button.
   bool is_sold() const { return sold_; }
   void set_sold(bool sold) { sold_ = sold; }
   // Removes the animal from the farm (a sale); a carried animal lets go of the drag lock first.
   void remove_from_farm();
+  // Asks the placer to save its record (none outside a level).
+  void save();
+  AnimalsPlacing* placer() const;
 
-  // Picks -1, 1 or 2 (one third each) and places the rays.
-  void choose_new_direction();
-  // Puts the wall, foot and ground rays on the side the animal faces, by its picture's size;
-  // done at creation, after each choice of direction, each turn and each drop.
-  void place_rays();
-  // `p` moved so that the body stays wholly inside the level's border.
-  engine::Vec2 held_inside(engine::Vec2 p) const;
+  void choose_new_direction() { movement_.choose_new_direction(); }
+  void place_rays() { movement_.place_rays(); }
   // The body and tap boxes, in pixels.
-  engine::Vec2 box() const { return box_; }
+  engine::Vec2 box() const { return movement_.box(); }
   // The picture's size in whole pixels (its current frame); zero without one.
-  engine::Vec2 picture_size() const;
-  bool on_ground() const { return body_.on_ground(); }
-  // True while a use mode that blocks animals is on (tiles, plants, resources, animals).
-  bool input_blocked() const;
+  engine::Vec2 picture_size() const { return movement_.picture_size(); }
+  bool on_ground() const { return movement_.on_ground(); }
 
-  AnimalPopUpBoard& pop_up_board() const { return *board_; }
-  DeleteAnimalPop& delete_animal_pop() const { return *delete_pop_; }
+  // The top middle of its picture as it shows, in level pixels: where its panels and sparks go.
+  engine::Vec2 head() const { return global_position() + engine::Vec2{0.0f, picture_top_}; }
+
+  // Its panels, given by the GUI that builds them; there are none on a bare animal.
+  void set_panels(AnimalPopUpBoard& board, DeleteAnimalPop& sale_panel);
+  AnimalPopUpBoard& pop_up_board() const {
+    assert(board_ != nullptr);
+    return *board_;
+  }
+  DeleteAnimalPop& delete_animal_pop() const {
+    assert(delete_pop_ != nullptr);
+    return *delete_pop_;
+  }
   AnimalSoundFX& sound() const { return *sound_; }
   engine::AnimatedSprite& sprite() const { return *sprite_; }
   engine::AnimatedSprite& emoji() const { return *emoji_; }
@@ -137,7 +153,7 @@ class AnimalAbstract final : public engine::Node {
   engine::Timer& wander_timer() const { return *wander_timer_; }
   engine::Timer& emoji_display_timer() const { return *emoji_display_timer_; }
   engine::Timer& emoji_cooldown_timer() const { return *emoji_cooldown_timer_; }
-  bool emoji_may_show() const { return emoji_may_show_; }
+  bool emoji_may_show() const { return mood_.may_show(); }
 
   // Creation: frames, boxes, body, rays, wander timer.
   void ready() override;
@@ -151,64 +167,21 @@ class AnimalAbstract final : public engine::Node {
   std::string class_name() const override { return "AnimalAbstract"; }
 
  private:
-  AnimalsPlacing* placer() const;
   double now() const;
-  void save();
-  void sync_from_body();
-  void move_to(engine::Vec2 p);
-  void restart_wander(double min, double max);
-  void wander_timeout();
   // A few sparks of `color` over its head: it ate, or was petted.
   void react(engine::Color color) const;
-  // Puts a panel of `size` (frame units) over the picture as it shows, within the screen.
-  void keep_on_screen(engine::Node& panel, engine::Vec2 size) const;
-  // Out of the solid cells it stands in, onto the surface above.
-  void lift_out_of_ground();
-  // True for a press on the animal, its open board or its sale panel.
-  bool is_own_press(engine::Vec2 p) const;
-  void show_produce_button();
-  void update_emoji();
-  void emoji_display_ended();
-  bool on_pointer(const engine::PointerEvent& p);
-  void press(engine::Vec2 at);
-  // Ends a carry and frees the drag lock if this animal holds it.
-  void let_go();
-  void drop();
+  // A short press: its call, and the board opens or closes.
   void tap();
 
   std::int64_t petting_clicks_ = 0;
   double last_petting_time_ = -28800.0;
-  engine::Vec2 box_ = template_box;
   // The top of the picture, relative to the animal.
   float picture_top_ = 0.0f;
-  engine::Body body_;
-  // The speed the animal means to move at; held apart from the body's while it idles.
-  engine::Vec2 velocity_;
-  bool moved_last_step_ = false;
-  // Where the last walking step started.
-  float step_from_x_ = 0.0f;
-  AnimalRays rays_;
-  std::int64_t drag_start_ms_ = 0;
-  bool holds_press_ = false;
-  bool emoji_may_show_ = true;
   bool sold_ = false;
-  // Where the open sale panel stays, on screen.
-  engine::Vec2 sale_panel_at_;
+  Panel panel_ = Panel::none;
 
-  engine::AnimatedSprite* sprite_;
-  engine::AnimatedSprite* emoji_;
-  engine::TouchArea* tap_area_;
-  AnimalSoundFX* sound_;
-  engine::Timer* wander_timer_;
-  engine::Timer* emoji_display_timer_;
-  engine::Timer* emoji_cooldown_timer_;
-  AnimalPopUpBoard* board_;
-  DeleteAnimalPop* delete_pop_;
-  engine::Button* produce_button_ = nullptr;
-  std::vector<engine::Connection> connections_;
-  // Ties to the level (presses anywhere, the grids' use modes), made again at each entry.
-  std::vector<engine::Connection> level_ties_;
-  engine::Connection produce_pressed_;
+  AnimalPopUpBoard* board_ = nullptr;
+  DeleteAnimalPop* delete_pop_ = nullptr;
 };
 
 }  // namespace game

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "GUI/AnimalPopUpBoard.h"
-
 namespace game {
 namespace {
 
@@ -18,8 +16,7 @@ constexpr engine::Color tint{255, 236, 120, 255};
 
 }  // namespace
 
-PettingPopUp::PettingPopUp(double amount)
-    : CanvasLayer("PettingPopUp", AnimalPopUpBoard::board_layer + 1) {
+PettingPopUp::PettingPopUp(double amount) : CanvasLayer("PettingPopUp", layer) {
   number_ = &add<engine::Label>("PettingNumber", two_decimals(amount),
                                 engine::Rect{0.0f, 0.0f, box.x, box.y}, 24, tint);
   number_->set_align(engine::HAlign::Center);

@@ -14,6 +14,8 @@ class PettingPopUp final : public engine::CanvasLayer {
   static constexpr double duration = 1.2;  // seconds
   static constexpr float rise = 48.0f;     // pixels over the whole animation
   static constexpr engine::Vec2 box{120.0f, 30.0f};
+  // Over the animal boards' layer (AnimalPopUpBoard::board_layer, which checks it).
+  static constexpr int layer = 11;
 
   // Its box's top-left corner is its position; place_over centres it over a point.
   explicit PettingPopUp(double amount);

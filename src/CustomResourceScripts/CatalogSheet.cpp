@@ -136,6 +136,8 @@ void CatalogSheet::collect() {
             animations(card, c.AnimatedSpriteIcon);
           }
         });
+    // A kind the sheet has no visit for shows its icon and its slot's picture.
+    if (card.groups.empty()) card.groups.push_back(icon_group(d->icon, d->slot_texture()));
     sections_[section].cards.push_back(std::move(card));
   }
   std::erase_if(sections_, [](const Section& s) { return s.cards.empty(); });

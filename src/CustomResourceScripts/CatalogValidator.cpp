@@ -13,6 +13,7 @@
 #include "CustomResourceScripts/PlacingObjectTiles.h"
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "CustomResourceScripts/ResourcesProduce.h"
+#include "GlobalAccess/KindRegistration.h"
 #include "MainMenu/AddFarmSlot.h"
 #include "Music/SoundAssets.h"
 #include "engine/io/AssetPath.h"
@@ -37,11 +38,13 @@ std::string in_quotes(std::string_view s) { return "\"" + std::string(s) + "\"";
 
 }  // namespace
 
-CatalogValidator::CatalogValidator(std::filesystem::path assets_dir, engine::Renderer& renderer)
+CatalogValidator::CatalogValidator(std::filesystem::path assets_dir, engine::Renderer& renderer,
+                                   std::span<const KindRegistration* const> kinds)
     : assets_dir_(std::move(assets_dir)),
       renderer_(renderer),
       registry_console_(nullptr),
-      registry_(assets_dir_, registry_console_),
+      kinds_(kinds),
+      registry_(assets_dir_, registry_console_, kinds_),
       frames_(assets_dir_) {
   registry_console_.set_capture(true);
 }
@@ -96,6 +99,20 @@ void CatalogValidator::animation_set(const std::string& where, const std::string
   }
 }
 
+class CatalogValidator::EntryCheck final : public CatalogCheck {
+ public:
+  EntryCheck(CatalogValidator& validator, const std::string& where)
+      : validator_(validator), where_(where) {}
+  void picture(std::string_view field, const std::string& path) override {
+    validator_.picture(where_, field, path);
+  }
+  void problem(const std::string& what) override { validator_.problem(where_, what); }
+
+ private:
+  CatalogValidator& validator_;
+  const std::string& where_;
+};
+
 void CatalogValidator::check_catalog() {
   // Held until the end, so entries named by others are the very objects checked here.
   std::vector<std::shared_ptr<ItemDefinition>> held;
@@ -134,6 +151,11 @@ void CatalogValidator::check_catalog() {
           if (r.type == "Feed Resourced") feeds.emplace_back(path, r.feedtype);
         },
         [&](const PlacingDecoration& c) { check(path, c); });
+    for (const KindRegistration* kind : kinds_) {
+      if (kind->catalog_kind != d->kind() || kind->check_entry == nullptr) continue;
+      EntryCheck entry(*this, path);
+      kind->check_entry(*d, entry);
+    }
   }
   for (const auto& line : registry_console_.captured()) problems_.push_back(line);
   registry_console_.clear_captured();

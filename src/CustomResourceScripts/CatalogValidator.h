@@ -33,8 +33,10 @@ class ResourcesProduce;
 // make plantable; every sound file is there.
 class CatalogValidator final {
  public:
-  // The renderer loads the pictures (headless is enough); it must outlive the validator.
-  CatalogValidator(std::filesystem::path assets_dir, engine::Renderer& renderer);
+  // The renderer loads the pictures (headless is enough); it must outlive the validator. `kinds`
+  // are the kinds the entries may be of.
+  CatalogValidator(std::filesystem::path assets_dir, engine::Renderer& renderer,
+                   std::span<const KindRegistration* const> kinds = item_kinds());
   CatalogValidator(const CatalogValidator&) = delete;
   CatalogValidator& operator=(const CatalogValidator&) = delete;
 
@@ -52,6 +54,9 @@ class CatalogValidator final {
   const std::vector<std::string>& problems() const { return problems_; }
 
  private:
+  // The checker as a kind's own checks see it, for one entry.
+  class EntryCheck;
+
   void problem(const std::string& where, const std::string& what);
   // Checks a picture field: `required` means empty text is a problem too.
   void picture(const std::string& where, std::string_view field, const std::string& path,
@@ -86,6 +91,7 @@ class CatalogValidator final {
   engine::Renderer& renderer_;
   // The registry reports faulty entries here; they are collected as problems instead.
   engine::Console registry_console_;
+  std::span<const KindRegistration* const> kinds_;
   ResourceRegistry registry_;
   engine::SpriteFramesCache frames_;
   std::vector<Painter> painters_;

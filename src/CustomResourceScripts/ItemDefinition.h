@@ -14,7 +14,7 @@ class CatalogFields;
 class ItemVisitor;
 struct FarmLevelContext;
 
-// An item the player can buy, hold, place or pick up: one of the five kinds below it. One shared
+// An item the player can buy, hold, place or pick up: one of the kinds below it. One shared
 // instance per load path (ResourceRegistry); its catalog values never change at run time except
 // `quantity`, `weight` and `icon`, which carry the live state of the inventory stack holding it.
 // Pictures and animation sets are asset paths (relative to assets/, empty for none).
@@ -39,8 +39,9 @@ class ItemDefinition : public std::enable_shared_from_this<ItemDefinition> {
   virtual std::string_view kind() const = 0;
   // Raises the kind's notification when `type` is one of its usable types.
   virtual void used_block() = 0;
-  // Hands the item to the visitor's member for its kind.
-  virtual void accept(ItemVisitor& visitor) const = 0;
+  // Hands the item to the visitor's member for its kind; a kind the visitor has no member for
+  // (its catalog checks come with its registration) hands it nothing.
+  virtual void accept(ItemVisitor& /*visitor*/) const {}
 
   // What the inventory asks of a stack, whatever its kind.
   // The inventory that holds it.

@@ -4,7 +4,9 @@
 
 #include "CustomResourceScripts/CatalogFields.h"
 #include "CustomResourceScripts/ItemVisitor.h"
+#include "GUI/KindViews.h"
 #include "GameLevel/FarmLevelContext.h"
+#include "GlobalAccess/KindRegistration.h"
 #include "OthersFunction/AnimalsPlacing.h"
 
 namespace game {
@@ -30,6 +32,40 @@ void PlacingAnimal::accept(ItemVisitor& visitor) const { visitor.visit(*this); }
 
 void PlacingAnimal::place_with(FarmLevelContext& level) {
   if (level.animals_placing) level.animals_placing().place_animals(shared_as(this));
+}
+
+const KindRegistration& animals_kind() {
+  static constexpr KindRegistration::Offer offers[] = {
+      {"Catalog/Animals/Chicken.json", 1}, {"Catalog/Animals/Duck.json", 1},
+      {"Catalog/Animals/Pig.json", 1},     {"Catalog/Animals/Goat.json", 1},
+      {"Catalog/Animals/Sheep.json", 1},   {"Catalog/Animals/Cow.json", 1},
+  };
+  static const KindRegistration kind{
+      .kind = ItemKind::animals,
+      .catalog_kind = PlacingAnimal::kind_name,
+      .from_catalog = read_entry<PlacingAnimal>,
+      .check_entry = nullptr,
+      .file = "shared_animal_inventory.json",
+      .with_weight = false,
+      .missing_line =
+          "No existing shared animal inventory file found, starting with an empty inventory.",
+      .rules = {.weight_capped = {},
+                .weighed = "",
+                .stack_into_empty_slot = false,
+                .sale_needs_no_weight = false,
+                .missing_prefix = "Error: Resource path for PlacingAnimal not found: "},
+      .tab_button = "AnimalsTab",
+      .tab_title = "Animals",
+      .tab_icon = "GUI/Assets/AnimalTabIcon.png",
+      .make_grid = make_animals_grid,
+      .grid_name = "",
+      .grid_rules = {},
+      .slot_rules = {},
+      .shop_tab = "AnimalsShopTab",
+      .shop_page = "AnimalsShopPage",
+      .offers = offers,
+      .make_card = make_animals_card};
+  return kind;
 }
 
 }  // namespace game

@@ -4,7 +4,9 @@
 
 #include "CustomResourceScripts/CatalogFields.h"
 #include "CustomResourceScripts/ItemVisitor.h"
+#include "GUI/KindViews.h"
 #include "GameLevel/FarmLevelContext.h"
+#include "GlobalAccess/KindRegistration.h"
 #include "OthersFunction/BlockTilesPlacing.h"
 
 namespace game {
@@ -30,6 +32,38 @@ void PlacingObjectTiles::accept(ItemVisitor& visitor) const { visitor.visit(*thi
 
 void PlacingObjectTiles::place_with(FarmLevelContext& level) {
   if (level.block_tiles_placing) level.block_tiles_placing().place_block(*this);
+}
+
+const KindRegistration& tiles_kind() {
+  static constexpr KindRegistration::Offer offers[] = {
+      {"Catalog/Tiles/MudTiles.json", 1},
+      {"Catalog/Tiles/WallBackground.json", 1},
+      {"Catalog/Tiles/Pickaxe.json", 1},
+  };
+  static const KindRegistration kind{.kind = ItemKind::tiles,
+                                     .catalog_kind = PlacingObjectTiles::kind_name,
+                                     .from_catalog = read_entry<PlacingObjectTiles>,
+                                     .check_entry = nullptr,
+                                     .file = "shared_tile_inventory.json",
+                                     .with_weight = false,
+                                     .missing_line = nullptr,
+                                     .rules = {.weight_capped = {},
+                                               .weighed = "",
+                                               .stack_into_empty_slot = false,
+                                               .sale_needs_no_weight = false,
+                                               .missing_prefix = ""},
+                                     .tab_button = "TilesTab",
+                                     .tab_title = "Tiles",
+                                     .tab_icon = "GUI/Assets/TileTabIcon.png",
+                                     .make_grid = make_tiles_grid,
+                                     .grid_name = "",
+                                     .grid_rules = {},
+                                     .slot_rules = {},
+                                     .shop_tab = "TilesShopTab",
+                                     .shop_page = "TilesShopPage",
+                                     .offers = offers,
+                                     .make_card = make_tiles_card};
+  return kind;
 }
 
 }  // namespace game

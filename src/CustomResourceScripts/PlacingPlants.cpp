@@ -2,7 +2,9 @@
 
 #include "CustomResourceScripts/CatalogFields.h"
 #include "CustomResourceScripts/ItemVisitor.h"
+#include "GUI/KindViews.h"
 #include "GameLevel/FarmLevelContext.h"
+#include "GlobalAccess/KindRegistration.h"
 #include "OthersFunction/PlantsPlacing.h"
 
 namespace game {
@@ -47,6 +49,42 @@ void PlacingPlants::accept(ItemVisitor& visitor) const { visitor.visit(*this); }
 void PlacingPlants::place_with(FarmLevelContext& level) {
   // The plant keeps the shared definition the slot holds.
   if (level.plants_placing) level.plants_placing().place_plants(shared_as(this));
+}
+
+const KindRegistration& plants_kind() {
+  static constexpr KindRegistration::Offer offers[] = {
+      {"Catalog/Plants/CarrotSeed.json", 1}, {"Catalog/Plants/LettuceSeed.json", 1},
+      {"Catalog/Plants/PotatoSeed.json", 1}, {"Catalog/Plants/StrawberrySeed.json", 1},
+      {"Catalog/Plants/WheatSeed.json", 1},  {"Catalog/Plants/TomatoSeed.json", 1},
+      {"Catalog/Plants/CornSeed.json", 1},   {"Catalog/Plants/PumpkinSeed.json", 1},
+      {"Catalog/Plants/GrapeSeed.json", 1},  {"Catalog/Plants/PlantSlasher.json", 1},
+  };
+  static const KindRegistration kind{
+      .kind = ItemKind::plants,
+      .catalog_kind = PlacingPlants::kind_name,
+      .from_catalog = read_entry<PlacingPlants>,
+      .check_entry = nullptr,
+      .file = "shared_plant_inventory.json",
+      .with_weight = true,
+      .missing_line =
+          "No existing shared plant inventory file found, starting with an empty inventory.",
+      .rules = {.weight_capped = {"HarvestCrops"},
+                .weighed = "HarvestCrops",
+                .stack_into_empty_slot = true,
+                .sale_needs_no_weight = true,
+                .missing_prefix = "Error: Resource path for PlacingPlants not found: "},
+      .tab_button = "PlantsTab",
+      .tab_title = "Plants",
+      .tab_icon = "GUI/Assets/SeedTabIcon.png",
+      .make_grid = make_plants_grid,
+      .grid_name = "",
+      .grid_rules = {},
+      .slot_rules = {},
+      .shop_tab = "PlantsShopTab",
+      .shop_page = "PlantsShopPage",
+      .offers = offers,
+      .make_card = make_plants_card};
+  return kind;
 }
 
 }  // namespace game

@@ -4,11 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CustomResourceScripts/CatalogFields.h"
-#include "CustomResourceScripts/PlacingAnimal.h"
-#include "CustomResourceScripts/PlacingDecoration.h"
-#include "CustomResourceScripts/PlacingObjectTiles.h"
-#include "CustomResourceScripts/PlacingPlants.h"
-#include "CustomResourceScripts/ResourcesProduce.h"
+#include "GlobalAccess/KindRegistration.h"
 #include "engine/core/Console.h"
 #include "engine/io/AssetPath.h"
 #include "engine/io/AtomicFile.h"
@@ -31,8 +27,9 @@ std::string catalog_key(std::string_view load_path) {
 
 }  // namespace
 
-ResourceRegistry::ResourceRegistry(std::filesystem::path assets_dir, engine::Console& console)
-    : assets_dir_(std::move(assets_dir)), console_(console) {}
+ResourceRegistry::ResourceRegistry(std::filesystem::path assets_dir, engine::Console& console,
+                                   std::span<const KindRegistration* const> kinds)
+    : assets_dir_(std::move(assets_dir)), console_(console), kinds_(kinds) {}
 
 std::shared_ptr<ItemDefinition> ResourceRegistry::load(std::string_view load_path) {
   // A path written as its key (as records and offers write them) needs no normalising again.
@@ -107,21 +104,13 @@ std::shared_ptr<ItemDefinition> ResourceRegistry::parse(const std::string& load_
     return d;
   };
   CatalogFields fields(*json, load_path, resolve);
-  std::shared_ptr<ItemDefinition> d;
-  if (kind == PlacingAnimal::kind_name) {
-    d = PlacingAnimal::from_catalog(fields);
-  } else if (kind == PlacingDecoration::kind_name) {
-    d = PlacingDecoration::from_catalog(fields);
-  } else if (kind == PlacingPlants::kind_name) {
-    d = PlacingPlants::from_catalog(fields);
-  } else if (kind == ResourcesProduce::kind_name) {
-    d = ResourcesProduce::from_catalog(fields);
-  } else if (kind == PlacingObjectTiles::kind_name) {
-    d = PlacingObjectTiles::from_catalog(fields);
-  } else {
+  const auto registered = std::find_if(kinds_.begin(), kinds_.end(),
+                                       [&](const auto* k) { return k->catalog_kind == kind; });
+  if (registered == kinds_.end()) {
     problem = load_path + ": field \"kind\" names no kind of definition: \"" + kind + "\"";
     return nullptr;
   }
+  std::shared_ptr<ItemDefinition> d = (*registered)->from_catalog(fields);
   if (!d) {
     problem = fields.problem();
     return nullptr;

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "CustomResourceScripts/ItemDefinition.h"
+#include "GlobalAccess/ItemKind.h"
 
 namespace engine {
 class Console;
@@ -25,8 +27,10 @@ class ResourceRegistry final {
  public:
   static constexpr std::string_view catalog_folder = "Catalog";
 
-  // `console` must outlive the registry; faulty catalog files are reported on it.
-  ResourceRegistry(std::filesystem::path assets_dir, engine::Console& console);
+  // `console` must outlive the registry; faulty catalog files are reported on it. `kinds` are the
+  // kinds its entries may be of.
+  ResourceRegistry(std::filesystem::path assets_dir, engine::Console& console,
+                   std::span<const KindRegistration* const> kinds = item_kinds());
   ResourceRegistry(const ResourceRegistry&) = delete;
   ResourceRegistry& operator=(const ResourceRegistry&) = delete;
 
@@ -57,6 +61,7 @@ class ResourceRegistry final {
 
   std::filesystem::path assets_dir_;
   engine::Console& console_;
+  std::span<const KindRegistration* const> kinds_;
   std::unordered_map<std::string, std::weak_ptr<ItemDefinition>> loaded_;
   // Entries being read now: a reference back to one of them is a cycle.
   std::set<std::string> loading_;

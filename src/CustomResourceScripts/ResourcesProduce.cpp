@@ -4,7 +4,9 @@
 
 #include "CustomResourceScripts/CatalogFields.h"
 #include "CustomResourceScripts/ItemVisitor.h"
+#include "GUI/KindViews.h"
 #include "GameLevel/FarmLevelContext.h"
+#include "GlobalAccess/KindRegistration.h"
 #include "OthersFunction/FeedsPlacing.h"
 
 namespace game {
@@ -34,6 +36,37 @@ void ResourcesProduce::accept(ItemVisitor& visitor) const { visitor.visit(*this)
 void ResourcesProduce::place_with(FarmLevelContext& level) {
   if (level.feeds_placing && type == "Feed Resourced")
     level.feeds_placing().place_foods(shared_as(this));
+}
+
+const KindRegistration& resources_kind() {
+  static constexpr KindRegistration::Offer offers[] = {
+      {"Catalog/Feed/CoopsFeed.json", 1},
+      {"Catalog/Feed/BarnsFeed.json", 1},
+  };
+  static const KindRegistration kind{.kind = ItemKind::resources,
+                                     .catalog_kind = ResourcesProduce::kind_name,
+                                     .from_catalog = read_entry<ResourcesProduce>,
+                                     .check_entry = nullptr,
+                                     .file = "shared_resource_inventory.json",
+                                     .with_weight = true,
+                                     .missing_line = nullptr,
+                                     .rules = {.weight_capped = {"Resources Food", "Some Other"},
+                                               .weighed = "",
+                                               .stack_into_empty_slot = true,
+                                               .sale_needs_no_weight = true,
+                                               .missing_prefix = ""},
+                                     .tab_button = "ResourcesTab",
+                                     .tab_title = "Feed",
+                                     .tab_icon = "GUI/Assets/ResourceTabIcon.png",
+                                     .make_grid = make_resources_grid,
+                                     .grid_name = "",
+                                     .grid_rules = {},
+                                     .slot_rules = {},
+                                     .shop_tab = "FeedsShopTab",
+                                     .shop_page = "FeedsShopPage",
+                                     .offers = offers,
+                                     .make_card = make_feeds_card};
+  return kind;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "Animals/PettingPopUp.h"
 #include "CustomResourceScripts/PlacingAnimal.h"
 #include "GUI/DeleteAnimalPop.h"
+#include "GUI/InventoryLayer.h"
 #include "GUI/Theme.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
@@ -16,6 +17,8 @@
 #include "OthersFunction/AnimalsPlacing.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "engine/core/SceneTree.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/TouchArea.h"
 
 namespace game {
 namespace {
@@ -25,13 +28,29 @@ constexpr float hearts_height = 17.0f;
 constexpr engine::Vec2 hearts_at{(AnimalPopUpBoard::size.x - hearts_width) * 0.5f, 20.0f};
 constexpr float button_side = 56.0f;
 constexpr float buttons_y = 44.0f;
-// Seconds from a confirmed sale until the animal leaves the farm.
-constexpr double removal_delay = 0.75;
+// The number a petting adds rises over the open board.
+static_assert(PettingPopUp::layer > AnimalPopUpBoard::board_layer);
+
+// Puts a panel of `size` (frame units) over the animal's picture as it shows (through the farm's
+// camera), but never past the screen's sides.
+void keep_on_screen(const AnimalAbstract& animal, engine::Node& panel, engine::Vec2 size) {
+  constexpr float margin = 4.0f;
+  const engine::Vec2 head = animal.to_frame(animal.head());
+  const float x = std::clamp(head.x - size.x * 0.5f, margin,
+                             static_cast<float>(engine::Renderer::logical_width) - size.x - margin);
+  panel.set_global_position({x, head.y - size.y});
+}
 
 }  // namespace
 
 double AnimalPopUpBoard::sale_price(double cost, double happiness) {
   return cost * (happiness / 100.0 + 0.3);
+}
+
+void AnimalPopUpBoard::attach(AnimalAbstract& animal) {
+  auto& board = animal.add<AnimalPopUpBoard>(animal);
+  board.sale_panel_ = &animal.add<DeleteAnimalPop>();
+  animal.set_panels(board, *board.sale_panel_);
 }
 
 AnimalPopUpBoard::AnimalPopUpBoard(AnimalAbstract& animal)
@@ -51,6 +70,8 @@ AnimalPopUpBoard::AnimalPopUpBoard(AnimalAbstract& animal)
       engine::Rect{2.0f * gap + button_side, buttons_y, button_side, button_side});
   pet_pressed_ = pet_->pressed.connect([this] { pet_pressed(); });
   sell_pressed_ = sell_->pressed.connect([this] { sell_pressed(); });
+  followed_ =
+      animal.panel_changed.connect([this](AnimalAbstract::Panel before) { follow(before); });
   hide();
 }
 
@@ -65,6 +86,47 @@ void AnimalPopUpBoard::ready() {
   // The working copy starts with the board's creation.
   last_petting_time_ = game.clock().unix_time();
   update_button_state();
+
+  level_ties_.clear();
+  const auto close = [this] {
+    if (AnimalAbstract* animal = animalsabstract.get()) animal->close_pop_up_board();
+  };
+  level_ties_.push_back(tree()->pointer_pressed.connect([this, close](engine::Vec2 p) {
+    if (!is_own_press(p)) close();
+  }));
+  const FarmLevelContext* level = map_level::find_context(*this);
+  if (level != nullptr && level->inventory_layer)
+    level_ties_.push_back(level->inventory_layer().use_mode_started.connect(close));
+}
+
+void AnimalPopUpBoard::exit_tree() { level_ties_.clear(); }
+
+void AnimalPopUpBoard::follow(AnimalAbstract::Panel before) {
+  using Panel = AnimalAbstract::Panel;
+  AnimalAbstract* animal = animalsabstract.get();
+  if (animal == nullptr) return;
+  const Panel open = animal->open_panel();
+  set_visible(open == Panel::board);
+  sale_panel_->set_visible(open == Panel::sale);
+  set_petting_clicks(animal->get_petting_clicks());
+  set_last_petting_time(animal->get_last_petting_time());
+  if (open == Panel::board) keep_on_screen(*animal, *this, size);
+  // Placed once: a panel riding on the walking animal would slide under the finger.
+  if (open == Panel::sale && before == Panel::board) {
+    keep_on_screen(*animal, *sale_panel_, DeleteAnimalPop::size);
+    sale_panel_at_ = sale_panel_->global_position();
+  }
+}
+
+bool AnimalPopUpBoard::is_own_press(engine::Vec2 p) const {
+  const AnimalAbstract* animal = animalsabstract.get();
+  if (animal == nullptr) return false;
+  const auto covers = [p](const engine::Node& panel, engine::Vec2 size) {
+    const engine::Vec2 at = panel.global_position();
+    return panel.visible() && engine::Rect{at.x, at.y, size.x, size.y}.contains(p);
+  };
+  return animal->tap_area().rect().contains(animal->from_frame(p)) || covers(*this, size) ||
+         covers(*sale_panel_, DeleteAnimalPop::size);
 }
 
 double AnimalPopUpBoard::now() const { return Game::of(*this).clock().unix_time(); }
@@ -114,6 +176,8 @@ void AnimalPopUpBoard::process(double /*dt*/) {
     set_process(false);
     return;
   }
+  if (visible()) keep_on_screen(*animal, *this, size);
+  if (sale_panel_->visible()) sale_panel_->set_global_position(sale_panel_at_);
   update_hearts(animal->needs.happiness, AnimalNeeds::MAX_HAPPINESS);
   if (petting_clicks_ >= MAX_PETTING_CLICKS && now() - last_petting_time_ >= COOLDOWN_TIME) {
     petting_clicks_ = 0;
@@ -171,10 +235,9 @@ void AnimalPopUpBoard::sell_pressed() {
   AnimalAbstract* animal = animalsabstract.get();
   if (animal == nullptr || animal->is_sold()) return;
   animal->sound().Button_Sound_Pressed();
-  DeleteAnimalPop& panel = animal->delete_animal_pop();
   animal->show_sale_panel();
-  panel.update_price_sold(price());
-  panel.connect_sell_confirmation([this] { confirm_sale(); }, [this] { decline_sale(); });
+  sale_panel_->update_price_sold(price());
+  sale_panel_->connect_sell_confirmation([this] { confirm_sale(); }, [this] { decline_sale(); });
 }
 
 void AnimalPopUpBoard::confirm_sale() {
@@ -182,8 +245,7 @@ void AnimalPopUpBoard::confirm_sale() {
   // Sold at most once: the coins are paid by the first confirmation alone.
   if (animal == nullptr || animal->is_sold()) return;
   animal->sound().Selling_Sound_Pressed();
-  DeleteAnimalPop& panel = animal->delete_animal_pop();
-  panel.hide();
+  animal->set_open_panel(AnimalAbstract::Panel::none);
   const double paid = price();
   Game& game = Game::of(*this);
   const FarmLevelContext* level = map_level::find_context(*this);
@@ -192,9 +254,11 @@ void AnimalPopUpBoard::confirm_sale() {
   // animal is still for sale.
   FileTransaction transaction(game);
   if (level != nullptr && level->wallet) level->wallet().keep_in(transaction);
-  transaction.on_refused([sold, &panel] {
-    if (AnimalAbstract* a = sold.get()) a->set_sold(false);
-    panel.show();
+  transaction.on_refused([sold] {
+    if (AnimalAbstract* a = sold.get()) {
+      a->set_sold(false);
+      a->set_open_panel(AnimalAbstract::Panel::sale);
+    }
   });
   animal->set_sold(true);
   if (level != nullptr && level->wallet) level->wallet().add_coins(paid);
@@ -210,9 +274,7 @@ void AnimalPopUpBoard::decline_sale() {
   AnimalAbstract* animal = animalsabstract.get();
   if (animal == nullptr || animal->is_sold()) return;
   animal->sound().No_Selling_Sound_Pressed();
-  animal->delete_animal_pop().hide();
-  show();
-  if (engine::Button* produce = animal->produce_button()) produce->hide();
+  animal->back_to_board();
 }
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #include "GUI/AnimalsInventoryGrid.h"
 
-#include "CustomResourceScripts/PlacingAnimal.h"
-#include "CustomResourceScripts/ResourceRegistry.h"
-#include "Game.h"
+#include "GUI/KindViews.h"
 
 namespace game {
 
@@ -16,8 +14,8 @@ AnimalsInventoryGrid::AnimalsInventoryGrid()
   animals_inventory_slots = build_slots<animals_drag_and_drop>();
 }
 
-std::shared_ptr<ItemDefinition> AnimalsInventoryGrid::load_of_kind(std::string_view path) {
-  return Game::of(*this).registry().load_as<PlacingAnimal>(path);
+std::unique_ptr<InventoryGrid> make_animals_grid() {
+  return std::make_unique<AnimalsInventoryGrid>();
 }
 
 }  // namespace game

@@ -25,9 +25,6 @@ class AnimalsInventoryGrid final : public InventoryGrid {
   void save_animal_inventory() { save_inventory(); }
 
   std::string class_name() const override { return "AnimalsInventoryGrid"; }
-
- protected:
-  std::shared_ptr<ItemDefinition> load_of_kind(std::string_view path) override;
 };
 
 }  // namespace game

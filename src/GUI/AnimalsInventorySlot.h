@@ -7,7 +7,7 @@ namespace game {
 // A slot of the animal inventory: one animal is put down per press, however long it is held.
 class AnimalsInventorySlot : public InventorySlot {
  public:
-  AnimalsInventorySlot(std::string name, int index) : InventorySlot(std::move(name), index) {}
+  AnimalsInventorySlot(std::string name, int index);
 
   // Called by the cancel control on the first slot of the grid it takes out of use mode.
   void stop_animal_placing() { stop_placing(); }
@@ -15,11 +15,8 @@ class AnimalsInventorySlot : public InventorySlot {
   std::string class_name() const override { return "AnimalsInventorySlot"; }
 
  protected:
-  std::span<const std::string_view> shown_types() const override;
-  bool one_per_press() const override { return true; }
   // The animal placer's mark paces the press.
   bool* just_placed_flag() override;
-  void play_use_sound(IngameSoundFX& sound) override;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "Animals/AnimalNeeds.h"
 #include "CustomResourceScripts/ResourcesProduce.h"
 #include "GUI/DurationText.h"
+#include "GUI/KindViews.h"
 #include "OthersFunction/AddItemFunction.h"
 
 namespace game {
@@ -22,6 +23,12 @@ std::string AnimalsShopPanel::facts() const {
 
 void AnimalsShopPanel::router_add(AddItemFunction& router) {
   router.animals_add_item(animalspurchase, quantity);
+}
+
+std::unique_ptr<ShopCard> make_animals_card(std::string name, std::shared_ptr<ItemDefinition> item,
+                                            std::int64_t quantity) {
+  return std::make_unique<AnimalsShopPanel>(
+      std::move(name), std::static_pointer_cast<PlacingAnimal>(std::move(item)), quantity);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "GUI/BlockTilesPanel.h"
 
+#include "GUI/KindViews.h"
 #include "OthersFunction/AddItemFunction.h"
 
 namespace game {
@@ -10,6 +11,12 @@ BlockTilesPanel::BlockTilesPanel(std::string name, std::shared_ptr<PlacingObject
 
 void BlockTilesPanel::router_add(AddItemFunction& router) {
   router.block_tiles_add_item(blocktilespurchase, quantity);
+}
+
+std::unique_ptr<ShopCard> make_tiles_card(std::string name, std::shared_ptr<ItemDefinition> item,
+                                          std::int64_t quantity) {
+  return std::make_unique<BlockTilesPanel>(
+      std::move(name), std::static_pointer_cast<PlacingObjectTiles>(std::move(item)), quantity);
 }
 
 }  // namespace game

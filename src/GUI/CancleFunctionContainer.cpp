@@ -1,29 +1,13 @@
 #include "GUI/CancleFunctionContainer.h"
 
-#include "GUI/AnimalsInventoryGrid.h"
-#include "GUI/DecorationsInventoryGrid.h"
-#include "GUI/PlantsInventoryGrid.h"
-#include "GUI/ResourcesInventoryGrid.h"
+#include "GUI/InventoryGrid.h"
+#include "GUI/InventoryLayer.h"
 #include "GUI/Theme.h"
-#include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
 
 namespace game {
-namespace {
-
-// Ends the grid's use mode and stops its first slot; false when it is not in use mode.
-template <class Grid, class Stop>
-bool cancel(Grid& grid, Stop stop) {
-  if (!grid.use_mode_active) return false;
-  grid.disable_use_mode();
-  stop(grid);
-  return true;
-}
-
-}  // namespace
-
 CancleFunctionContainer::CancleFunctionContainer()
     : DraggableTapControl("CancleFunctionContainer", {(640.0f - control_size.x) * 0.5f, 1180.0f,
                                                       control_size.x, control_size.y}) {
@@ -57,23 +41,13 @@ void CancleFunctionContainer::tapped() {
 
 void CancleFunctionContainer::cancel_use_function() {
   picture_->set_texture(nullptr);
-  const FarmLevelContext& parts = map_level::of(*this);
-  cancel(parts.tiles_grid(),
-         [](TilesInventoryGrid& g) { g.tiles_inventory_slots.front()->stop_tile_placing(); }) ||
-      cancel(
-          parts.plants_grid(),
-          [](PlantsInventoryGrid& g) { g.plants_inventory_slots.front()->stop_plant_placing(); }) ||
-      cancel(parts.animals_grid(),
-             [](AnimalsInventoryGrid& g) {
-               g.animals_inventory_slots.front()->stop_animal_placing();
-             }) ||
-      cancel(parts.resources_grid(),
-             [](ResourcesInventoryGrid& g) {
-               g.resources_inventory_slots.front()->stop_resource_placing();
-             }) ||
-      cancel(parts.decorations_grid(), [](DecorationsInventoryGrid& g) {
-        g.decorations_inventory_slots.front()->stop_decoration_placing();
-      });
+  // Only one grid is in use mode at a time.
+  for (InventoryGrid* grid : map_level::of(*this).inventory_layer().grids()) {
+    if (!grid->use_mode_active) continue;
+    grid->disable_use_mode();
+    grid->slots().front()->stop_placing();
+    return;
+  }
 }
 
 void CancleFunctionContainer::draw(engine::Renderer& renderer) {

@@ -1,8 +1,6 @@
 #include "GUI/DecorationsInventoryGrid.h"
 
-#include "CustomResourceScripts/PlacingDecoration.h"
-#include "CustomResourceScripts/ResourceRegistry.h"
-#include "Game.h"
+#include "GUI/KindViews.h"
 
 namespace game {
 
@@ -16,8 +14,8 @@ DecorationsInventoryGrid::DecorationsInventoryGrid()
   decorations_inventory_slots = build_slots<decorations_drag_and_drop>();
 }
 
-std::shared_ptr<ItemDefinition> DecorationsInventoryGrid::load_of_kind(std::string_view path) {
-  return Game::of(*this).registry().load_as<PlacingDecoration>(path);
+std::unique_ptr<InventoryGrid> make_decorations_grid() {
+  return std::make_unique<DecorationsInventoryGrid>();
 }
 
 }  // namespace game

@@ -26,9 +26,6 @@ class DecorationsInventoryGrid final : public InventoryGrid {
   void save_decoration_inventory() { save_inventory(); }
 
   std::string class_name() const override { return "DecorationsInventoryGrid"; }
-
- protected:
-  std::shared_ptr<ItemDefinition> load_of_kind(std::string_view path) override;
 };
 
 }  // namespace game

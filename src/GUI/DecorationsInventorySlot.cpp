@@ -13,7 +13,14 @@ constexpr std::array<std::string_view, 3> shown{"Lights", "Fences", "Furnitures"
 
 }  // namespace
 
-std::span<const std::string_view> DecorationsInventorySlot::shown_types() const { return shown; }
+DecorationsInventorySlot::DecorationsInventorySlot(std::string name, int index)
+    : InventorySlot(std::move(name), index,
+                    SlotRules{.shown_types = shown,
+                              .weighed = "",
+                              .never_placed = "",
+                              .removal_tool = "HammerRemove",
+                              .one_per_press = false,
+                              .use_sound = &IngameSoundFX::Play_Block_Placing}) {}
 
 DecorationPlacing* DecorationsInventorySlot::placer() const {
   FarmLevelContext* level = map_level::find_context(*this);
@@ -33,7 +40,5 @@ bool* DecorationsInventorySlot::just_removed_flag() {
   DecorationPlacing* p = placer();
   return p == nullptr ? nullptr : &p->decorations_just_removed;
 }
-
-void DecorationsInventorySlot::play_use_sound(IngameSoundFX& sound) { sound.Play_Block_Placing(); }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "GUI/FeedsShopPanel.h"
 
+#include "GUI/KindViews.h"
 #include "OthersFunction/AddItemFunction.h"
 
 namespace game {
@@ -10,6 +11,12 @@ FeedsShopPanel::FeedsShopPanel(std::string name, std::shared_ptr<ResourcesProduc
 
 void FeedsShopPanel::router_add(AddItemFunction& router) {
   router.resources_add_item(foodspurchase, quantity);
+}
+
+std::unique_ptr<ShopCard> make_feeds_card(std::string name, std::shared_ptr<ItemDefinition> item,
+                                          std::int64_t quantity) {
+  return std::make_unique<FeedsShopPanel>(
+      std::move(name), std::static_pointer_cast<ResourcesProduce>(std::move(item)), quantity);
 }
 
 }  // namespace game

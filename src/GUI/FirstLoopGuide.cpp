@@ -1,21 +1,17 @@
 #include "GUI/FirstLoopGuide.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numeric>
 
 #include "CustomResourceScripts/PlacingPlants.h"
-#include "GUI/AnimalsInventoryGrid.h"
 #include "GUI/CancleFunctionContainer.h"
-#include "GUI/DecorationsInventoryGrid.h"
 #include "GUI/DurationText.h"
 #include "GUI/FloatingButton.h"
 #include "GUI/InventoryLayer.h"
 #include "GUI/InventorySlot.h"
 #include "GUI/OptionBoard.h"
 #include "GUI/PlantsInventoryGrid.h"
-#include "GUI/ResourcesInventoryGrid.h"
 #include "GUI/SelectionOptionLayer.h"
 #include "GUI/SellingPopDialog.h"
 #include "GUI/SettingInGame.h"
@@ -209,10 +205,7 @@ void FirstLoopGuide::guide(Step step) {
   ShopLayer& shop = level.shop_layer();
   const bool inventory_open = inventory.visible() && inventory.panels_shown();
   const auto grid_in_use = [&]() -> InventoryGrid* {
-    const std::array<InventoryGrid*, 5> grids{&level.tiles_grid(), &level.plants_grid(),
-                                              &level.animals_grid(), &level.resources_grid(),
-                                              &level.decorations_grid()};
-    for (InventoryGrid* g : grids)
+    for (InventoryGrid* g : inventory.grids())
       if (g->use_mode_active) return g;
     return nullptr;
   };

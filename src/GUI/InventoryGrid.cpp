@@ -11,11 +11,13 @@
 #include "GUI/InventorySlot.h"
 #include "GUI/SelectionOptionLayer.h"
 #include "GUI/SellingPopDialog.h"
+#include "GUI/SlotDragAndDrop.h"
 #include "GUI/Theme.h"
 #include "GUI/Toast.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/FileTransaction.h"
+#include "GlobalAccess/KindRegistration.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/CoinWalletBase.h"
 #include "OthersFunction/InGameCoinWallet.h"
@@ -40,6 +42,23 @@ InventoryGrid::InventoryGrid(std::string name, ItemKind kind, GridRules rules)
       rules_(std::move(rules)) {
   set_mouse_filter(MouseFilter::Ignore);
   build_layout();
+}
+
+InventoryGrid::InventoryGrid(std::string name, ItemKind kind, GridRules rules,
+                             const SlotRules& slot_rules)
+    : InventoryGrid(std::move(name), kind, std::move(rules)) {
+  build_slots<SlotDragAndDrop<InventorySlot>>(slot_rules);
+}
+
+std::unique_ptr<InventoryGrid> InventoryGrid::of_kind(const KindRegistration& kind) {
+  if (kind.make_grid != nullptr) return kind.make_grid();
+  return std::make_unique<InventoryGrid>(std::string(kind.grid_name), kind.kind, kind.grid_rules,
+                                         kind.slot_rules);
+}
+
+std::shared_ptr<ItemDefinition> InventoryGrid::load_of_kind(std::string_view path) const {
+  std::shared_ptr<ItemDefinition> item = Game::of(*this).registry().load(path);
+  return item && item->inventory_kind() == kind_ ? item : nullptr;
 }
 
 void InventoryGrid::build_layout() {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "CustomResourceScripts/ItemDefinition.h"
+#include "GUI/InventorySlot.h"
+#include "GUI/ViewRules.h"
 #include "GlobalAccess/Inventory.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/ItemKind.h"
@@ -24,27 +26,14 @@ class ScrollContainer;
 namespace game {
 
 class FileTransaction;
-class InventorySlot;
-
-// What sets one inventory's grid apart from the others; the stacking rules are its inventory's.
-struct GridRules {
-  // The kind text handed to the selling dialog: "tiles", "plants", ...
-  std::string kind_text;
-  // Types the use button refuses.
-  std::vector<std::string> refused_use;
-  // True: the sell button opens the dialog also for a stack whose count is 0 but weight is not.
-  bool sell_by_weight_too = false;
-  // An add announces the current index (all but the resources grid).
-  bool add_announces = true;
-  // Selling from an empty slot writes "0" into its text (tiles, animals, decorations).
-  bool empty_sale_sets_text = false;
-};
+struct KindRegistration;
 
 // The view of one shared inventory (the store's Inventory of its kind): a fixed number of slots
 // that draw its stacks and forward taps, and the Use, Sell and Close buttons. Its operations are
-// thin calls of the inventory; it switches the level into use mode and back. The five grids
-// derive from it; it lives inside the level's inventory layer and reaches its neighbours through
-// the level's context.
+// thin calls of the inventory; it switches the level into use mode and back. The game's five
+// kinds derive from it to keep their own names for scripts; a later kind is this class with its
+// rules. It lives inside the level's inventory layer and reaches its neighbours through the
+// level's context.
 class InventoryGrid : public engine::Control {
  public:
   static constexpr std::int64_t stack_limit = Inventory::stack_limit;
@@ -52,6 +41,13 @@ class InventoryGrid : public engine::Control {
   static constexpr int slot_count = Inventory::slot_count;
   static constexpr int columns = 5;
 
+  // A grid of plain slots (drag and drop among them) with `slot_rules`.
+  InventoryGrid(std::string name, ItemKind kind, GridRules rules, const SlotRules& slot_rules);
+  // The grid of a registered kind: the one it makes, or a plain one of its rules.
+  static std::unique_ptr<InventoryGrid> of_kind(const KindRegistration& kind);
+
+  ItemKind kind() const { return kind_; }
+  const GridRules& rules() const { return rules_; }
   // The inventory it shows; the grid must be inside the game's tree.
   Inventory& inventory() const;
   // True once its slots show the inventory (from its first entry into the tree).
@@ -119,14 +115,15 @@ class InventoryGrid : public engine::Control {
 
  protected:
   InventoryGrid(std::string name, ItemKind kind, GridRules rules);
-  // Creates the slots, in grid order; the derived constructor calls it once.
-  template <class Slot>
-  std::vector<Slot*> build_slots();
-  // The definition of this grid's kind at a load path, or null.
-  virtual std::shared_ptr<ItemDefinition> load_of_kind(std::string_view path) = 0;
+  // Creates the slots, in grid order, each made with `args` after its name and index; the
+  // constructor calls it once.
+  template <class Slot, class... Args>
+  std::vector<Slot*> build_slots(const Args&... args);
 
  private:
   void build_layout();
+  // The definition of this grid's kind at a load path, or null.
+  std::shared_ptr<ItemDefinition> load_of_kind(std::string_view path) const;
   // Redraws a slot the inventory changed.
   void show_change(int index, Inventory::Change change);
 
@@ -145,11 +142,11 @@ class InventoryGrid : public engine::Control {
   engine::Connection added_;
 };
 
-template <class Slot>
-std::vector<Slot*> InventoryGrid::build_slots() {
+template <class Slot, class... Args>
+std::vector<Slot*> InventoryGrid::build_slots(const Args&... args) {
   std::vector<Slot*> out;
   for (int i = 0; i < slot_count; ++i) {
-    auto& s = cells_->add<Slot>("Slot" + std::to_string(i), i);
+    auto& s = cells_->add<Slot>("Slot" + std::to_string(i), i, args...);
     out.push_back(&s);
     slots_.push_back(&s);
   }

@@ -1,5 +1,7 @@
 #include "GUI/InventoryLayer.h"
 
+#include <algorithm>
+
 #include "GUI/AnimalsInventoryGrid.h"
 #include "GUI/CancleFunctionContainer.h"
 #include "GUI/DecorationsInventoryGrid.h"
@@ -12,6 +14,7 @@
 #include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/KindRegistration.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/InGameCoinWallet.h"
 
@@ -22,9 +25,6 @@ constexpr float panel_x = 20.0f;
 constexpr float panel_y = 170.0f;
 constexpr float panel_w = 600.0f;
 constexpr float panel_h = 800.0f;
-constexpr const char* tab_icons[] = {
-    "GUI/Assets/TileTabIcon.png", "GUI/Assets/SeedTabIcon.png", "GUI/Assets/AnimalTabIcon.png",
-    "GUI/Assets/ResourceTabIcon.png", "GUI/Assets/DecoTabIcon.png"};
 
 }  // namespace
 
@@ -46,15 +46,13 @@ InventoryLayer::InventoryLayer() : CanvasLayer("InventoryLayer", 15) {
   panel_->set_border(theme::wood_dark, 5.0f);
   tabs_ = &panel_->add<engine::TabContainer>(
       "InventoryTabs", engine::Rect{18.0f, 18.0f, panel_w - 36.0f, panel_h - 36.0f}, 104.0f);
-  const auto tab = [this]<class Grid>(Grid*& kept, const char* button, const char* title) {
-    kept = &static_cast<Grid&>(tabs_->add_tab(button, title, nullptr, std::make_unique<Grid>()));
-    grid_ties_.push_back(kept->use_mode_started.connect([this] { use_mode_started.emit(); }));
-  };
-  tab(tiles_grid_, "TilesTab", "Tiles");
-  tab(plants_grid_, "PlantsTab", "Plants");
-  tab(animals_grid_, "AnimalsTab", "Animals");
-  tab(resources_grid_, "ResourcesTab", "Feed");
-  tab(decorations_grid_, "DecorationsTab", "Decor");
+  for (const KindRegistration* kind : item_kinds()) {
+    auto& grid = static_cast<InventoryGrid&>(tabs_->add_tab(std::string(kind->tab_button),
+                                                            std::string(kind->tab_title), nullptr,
+                                                            InventoryGrid::of_kind(*kind)));
+    grids_.push_back(&grid);
+    grid_ties_.push_back(grid.use_mode_started.connect([this] { use_mode_started.emit(); }));
+  }
   tab_pressed_ = tabs_->tab_pressed.connect(
       [this](int) { map_level::of(*this).sound_fx().Play_Button_Pressed2(); });
   // The tips told of a slot of the tab left.
@@ -85,7 +83,7 @@ void InventoryLayer::ready() {
     engine::Button& b = tabs_->tab_button(i);
     b.set_text({});
     b.set_style(theme::wood_button(24));
-    b.set_icon(r.texture(tab_icons[i]));
+    b.set_icon(r.texture(std::string(item_kinds()[static_cast<std::size_t>(i)]->tab_icon)));
   }
   // A picture draws far faster than a large rounded shape on the software renderer, and one of
   // the panel's own size is copied 1:1 rather than scaled each frame.
@@ -108,10 +106,25 @@ void InventoryLayer::show_panels(bool on) {
     tips_board_->hide_tips_board();
 }
 
+TilesInventoryGrid& InventoryLayer::tiles_grid() const {
+  return static_cast<TilesInventoryGrid&>(grid(ItemKind::tiles));
+}
+PlantsInventoryGrid& InventoryLayer::plants_grid() const {
+  return static_cast<PlantsInventoryGrid&>(grid(ItemKind::plants));
+}
+AnimalsInventoryGrid& InventoryLayer::animals_grid() const {
+  return static_cast<AnimalsInventoryGrid&>(grid(ItemKind::animals));
+}
+ResourcesInventoryGrid& InventoryLayer::resources_grid() const {
+  return static_cast<ResourcesInventoryGrid&>(grid(ItemKind::resources));
+}
+DecorationsInventoryGrid& InventoryLayer::decorations_grid() const {
+  return static_cast<DecorationsInventoryGrid&>(grid(ItemKind::decorations));
+}
+
 bool InventoryLayer::use_mode_holds_animals() const {
-  return tiles_grid_->use_mode_active || plants_grid_->use_mode_active ||
-         resources_grid_->use_mode_active || animals_grid_->use_mode_active ||
-         decorations_grid_->use_mode_active;
+  return std::any_of(grids_.begin(), grids_.end(),
+                     [](const InventoryGrid* g) { return g->use_mode_active; });
 }
 
 }  // namespace game

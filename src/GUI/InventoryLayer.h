@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "GlobalAccess/ItemKind.h"
 #include "engine/core/Node.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/Label.h"
@@ -14,6 +15,7 @@ namespace game {
 class AnimalsInventoryGrid;
 class CancleFunctionContainer;
 class DecorationsInventoryGrid;
+class InventoryGrid;
 class ItemInfoTipsBoard;
 class MenuShade;
 class PlantsInventoryGrid;
@@ -21,7 +23,7 @@ class ResourcesInventoryGrid;
 class SellingPopDialog;
 class TilesInventoryGrid;
 
-// The farm level's inventory screen: a shade, the panel with the five tabs and their grids, the
+// The farm level's inventory screen: a shade, the panel with a tab and grid for each kind, the
 // wallet display, the item tips board, the selling dialog and the cancel control of use mode.
 // Created hidden; the selection wheel's Inventory option shows it.
 class InventoryLayer final : public engine::CanvasLayer {
@@ -30,15 +32,18 @@ class InventoryLayer final : public engine::CanvasLayer {
 
   engine::TabContainer& tabs() const { return *tabs_; }
   engine::Label& coin_label() const { return *coin_label_; }
-  TilesInventoryGrid& tiles_grid() const { return *tiles_grid_; }
-  PlantsInventoryGrid& plants_grid() const { return *plants_grid_; }
-  AnimalsInventoryGrid& animals_grid() const { return *animals_grid_; }
-  ResourcesInventoryGrid& resources_grid() const { return *resources_grid_; }
-  DecorationsInventoryGrid& decorations_grid() const { return *decorations_grid_; }
+  // The grid of a kind, and every grid in the kinds' order.
+  InventoryGrid& grid(ItemKind kind) const { return *grids_.at(static_cast<std::size_t>(kind)); }
+  const std::vector<InventoryGrid*>& grids() const { return grids_; }
+  TilesInventoryGrid& tiles_grid() const;
+  PlantsInventoryGrid& plants_grid() const;
+  AnimalsInventoryGrid& animals_grid() const;
+  ResourcesInventoryGrid& resources_grid() const;
+  DecorationsInventoryGrid& decorations_grid() const;
   // True while any grid is in use mode: a tap on an animal then belongs to the placer (a fence
   // set beside a chicken too).
   bool use_mode_holds_animals() const;
-  // Any of the five grids switched use mode on.
+  // Any of the grids switched use mode on.
   engine::Signal<> use_mode_started;
   ItemInfoTipsBoard& tips_board() const { return *tips_board_; }
   CancleFunctionContainer& cancel_control() const { return *cancel_control_; }
@@ -66,11 +71,7 @@ class InventoryLayer final : public engine::CanvasLayer {
   engine::Panel* panel_;
   engine::TabContainer* tabs_;
   engine::Label* coin_label_;
-  TilesInventoryGrid* tiles_grid_;
-  PlantsInventoryGrid* plants_grid_;
-  AnimalsInventoryGrid* animals_grid_;
-  ResourcesInventoryGrid* resources_grid_;
-  DecorationsInventoryGrid* decorations_grid_;
+  std::vector<InventoryGrid*> grids_;
   ItemInfoTipsBoard* tips_board_;
   CancleFunctionContainer* cancel_control_;
   SellingPopDialog* selling_dialog_;

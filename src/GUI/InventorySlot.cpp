@@ -26,8 +26,10 @@ constexpr const char* off_frame_refusal = "That spot is off the screen";
 
 }  // namespace
 
-InventorySlot::InventorySlot(std::string name, int index)
-    : DragButton(std::move(name), {}, {0.0f, 0.0f, slot_size, slot_size}), index_(index) {
+InventorySlot::InventorySlot(std::string name, int index, SlotRules rules)
+    : DragButton(std::move(name), {}, {0.0f, 0.0f, slot_size, slot_size}),
+      index_(index),
+      rules_(rules) {
   const float inset = 14.0f;
   icon = &add<engine::TextureRect>(
       "Icon", nullptr, engine::Rect{inset, inset, slot_size - 2 * inset, slot_size - 2 * inset});
@@ -84,7 +86,7 @@ void InventorySlot::show(std::shared_ptr<ItemDefinition> item) {
 
 void InventorySlot::show_amount_text() {
   if (!stats_) return;
-  if (is_weighed(stats_->type))
+  if (!rules_.weighed.empty() && stats_->type == rules_.weighed)
     quantity_label->set_text(std::to_string(stats_->stack_weight()) + "g");
   else
     quantity_label->set_text(std::to_string(stats_->quantity));
@@ -100,20 +102,26 @@ bool InventorySlot::is_current() const {
 }
 
 bool InventorySlot::shows_text(std::string_view type) const {
-  const std::span<const std::string_view> shown = shown_types();
+  const std::span<const std::string_view> shown = rules_.shown_types;
   return std::find(shown.begin(), shown.end(), type) != shown.end();
 }
 
 bool InventorySlot::holds_placeable() const {
-  return stats_ && shows_text(stats_->type) && !is_never_placed(stats_->type) &&
-         !is_weighed(stats_->type);
+  if (!stats_ || !shows_text(stats_->type)) return false;
+  const std::string_view type = stats_->type;
+  return (rules_.never_placed.empty() || type != rules_.never_placed) &&
+         (rules_.weighed.empty() || type != rules_.weighed);
 }
 
 bool InventorySlot::holds_tool() const {
-  return stats_ && !removal_tool().empty() && stats_->type == removal_tool();
+  return stats_ && !rules_.removal_tool.empty() && stats_->type == rules_.removal_tool;
 }
 
 IngameSoundFX& InventorySlot::sound() const { return map_level::of(*this).sound_fx(); }
+
+void InventorySlot::play_use_sound() {
+  if (rules_.use_sound != nullptr) (sound().*rules_.use_sound)();
+}
 
 void InventorySlot::on_pressed() {
   sound().Play_Button_Selection();
@@ -197,7 +205,7 @@ void InventorySlot::process(double dt) {
 
 void InventorySlot::use_object() {
   if (!stats_ || !is_current() || !holds_placeable()) return;
-  play_use_sound(sound());
+  play_use_sound();
   // The placer may empty this slot (set_stats(nullptr)) when the stack runs out.
   const std::shared_ptr<ItemDefinition> item = stats_;
   const std::int64_t before = item->quantity;
@@ -231,7 +239,7 @@ void InventorySlot::remove_object() {
     Game::of(*this).toast().refuse(off_frame_refusal);
     return;
   }
-  play_use_sound(sound());
+  play_use_sound();
   remove();
   if (bool* f = just_removed_flag()) *f = true;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "CustomResourceScripts/ItemDefinition.h"
+#include "GUI/ViewRules.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/DragButton.h"
 #include "engine/ui/Label.h"
@@ -20,15 +21,15 @@ class IngameSoundFX;
 // One cell of an inventory grid: a button that shows its stack (a picture and a count or weight
 // text). Pressed, it becomes its grid's current slot and shows its item on the tips board. While
 // its grid is in use mode it turns the player's taps and holds on the farm (pointer events no
-// control took) into calls of its inventory's placer. The five inventories derive from it, each
-// naming its shown types, its removal tool and its placer's marks.
+// control took) into calls of its inventory's placer. Its rules say what the kinds' slots differ
+// in as data; a kind whose placer keeps marks of its own derives from it to name them.
 class InventorySlot : public engine::DragButton {
  public:
   static constexpr double removal_cooldown = 0.2;
   static constexpr float slot_size = 100.0f;
 
   // `index`: its place in its grid, from 0. It must live inside its InventoryGrid.
-  InventorySlot(std::string name, int index);
+  InventorySlot(std::string name, int index, SlotRules rules);
 
   int index() const { return index_; }
   InventoryGrid* grid() const;
@@ -74,23 +75,13 @@ class InventorySlot : public engine::DragButton {
   std::string class_name() const override { return "InventorySlot"; }
 
  protected:
-  // Types shown with a text (and placed, unless is_never_placed says otherwise).
-  virtual std::span<const std::string_view> shown_types() const = 0;
   bool shows_text(std::string_view type) const;
-  // The stack counts grams instead of pieces.
-  virtual bool is_weighed(std::string_view /*type*/) const { return false; }
-  virtual bool is_never_placed(std::string_view /*type*/) const { return false; }
-  // The type of the removal tool; empty for none.
-  virtual std::string_view removal_tool() const { return {}; }
-  // One placement per press, however long it is held (animals).
-  virtual bool one_per_press() const { return false; }
 
   // The placer's calls; the held item itself names the placer that puts it down. Without the
   // kind's placer the slot's own marks pace a held press the same way the placer's would.
   virtual void remove() {}
   virtual bool* just_placed_flag() { return &just_placed_; }
   virtual bool* just_removed_flag() { return &just_removed_; }
-  virtual void play_use_sound(IngameSoundFX& sound) = 0;
 
   IngameSoundFX& sound() const;
   void clear_placer_flags();
@@ -104,8 +95,11 @@ class InventorySlot : public engine::DragButton {
  private:
   void on_pressed();
   bool cancel_control_dragging();
+  bool one_per_press() const { return rules_.one_per_press; }
+  void play_use_sound();
 
   int index_;
+  SlotRules rules_;
   std::shared_ptr<ItemDefinition> stats_;
   bool just_placed_ = false;
   bool just_removed_ = false;

@@ -1,8 +1,6 @@
 #include "GUI/PlantsInventoryGrid.h"
 
-#include "CustomResourceScripts/PlacingPlants.h"
-#include "CustomResourceScripts/ResourceRegistry.h"
-#include "Game.h"
+#include "GUI/KindViews.h"
 
 namespace game {
 
@@ -14,8 +12,8 @@ PlantsInventoryGrid::PlantsInventoryGrid()
   plants_inventory_slots = build_slots<plants_drag_and_drop>();
 }
 
-std::shared_ptr<ItemDefinition> PlantsInventoryGrid::load_of_kind(std::string_view path) {
-  return Game::of(*this).registry().load_as<PlacingPlants>(path);
+std::unique_ptr<InventoryGrid> make_plants_grid() {
+  return std::make_unique<PlantsInventoryGrid>();
 }
 
 }  // namespace game

@@ -28,9 +28,6 @@ class PlantsInventoryGrid final : public InventoryGrid {
   void save_current_plant_inventory() { save_inventory(); }
 
   std::string class_name() const override { return "PlantsInventoryGrid"; }
-
- protected:
-  std::shared_ptr<ItemDefinition> load_of_kind(std::string_view path) override;
 };
 
 }  // namespace game

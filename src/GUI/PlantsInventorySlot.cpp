@@ -13,7 +13,14 @@ constexpr std::array<std::string_view, 4> shown{"Vegetables", "Fruits", "Flowers
 
 }  // namespace
 
-std::span<const std::string_view> PlantsInventorySlot::shown_types() const { return shown; }
+PlantsInventorySlot::PlantsInventorySlot(std::string name, int index)
+    : InventorySlot(std::move(name), index,
+                    SlotRules{.shown_types = shown,
+                              .weighed = "HarvestCrops",
+                              .never_placed = "",
+                              .removal_tool = "Plant Slasher",
+                              .one_per_press = false,
+                              .use_sound = &IngameSoundFX::Play_Plant_Placing}) {}
 
 PlantsPlacing* PlantsInventorySlot::placer() const {
   const FarmLevelContext* parts = map_level::find_context(*this);
@@ -33,7 +40,5 @@ bool* PlantsInventorySlot::just_removed_flag() {
   PlantsPlacing* p = placer();
   return p == nullptr ? nullptr : &p->plant_just_removed;
 }
-
-void PlantsInventorySlot::play_use_sound(IngameSoundFX& sound) { sound.Play_Plant_Placing(); }
 
 }  // namespace game

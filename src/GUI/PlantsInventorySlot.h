@@ -10,7 +10,7 @@ class PlantsPlacing;
 // weight ("g"), which are never placed.
 class PlantsInventorySlot : public InventorySlot {
  public:
-  PlantsInventorySlot(std::string name, int index) : InventorySlot(std::move(name), index) {}
+  PlantsInventorySlot(std::string name, int index);
 
   // Its own name for is_placing.
   bool& is_planting = is_placing;
@@ -21,14 +21,10 @@ class PlantsInventorySlot : public InventorySlot {
   std::string class_name() const override { return "PlantsInventorySlot"; }
 
  protected:
-  std::span<const std::string_view> shown_types() const override;
-  bool is_weighed(std::string_view type) const override { return type == "HarvestCrops"; }
-  std::string_view removal_tool() const override { return "Plant Slasher"; }
   // The plant placer's calls; outside a farm level they do nothing and the marks are null.
   void remove() override;
   bool* just_placed_flag() override;
   bool* just_removed_flag() override;
-  void play_use_sound(IngameSoundFX& sound) override;
 
  private:
   PlantsPlacing* placer() const;

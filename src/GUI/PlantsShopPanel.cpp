@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "GUI/DurationText.h"
+#include "GUI/KindViews.h"
 #include "OthersFunction/AddItemFunction.h"
 #include "Plants/PlantsAbstract.h"
 
@@ -24,6 +25,12 @@ std::string PlantsShopPanel::facts() const {
 
 void PlantsShopPanel::router_add(AddItemFunction& router) {
   router.plants_add_item(plantspurchase, quantity);
+}
+
+std::unique_ptr<ShopCard> make_plants_card(std::string name, std::shared_ptr<ItemDefinition> item,
+                                           std::int64_t quantity) {
+  return std::make_unique<PlantsShopPanel>(
+      std::move(name), std::static_pointer_cast<PlacingPlants>(std::move(item)), quantity);
 }
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #include "GUI/ResourcesInventoryGrid.h"
 
-#include "CustomResourceScripts/ResourceRegistry.h"
-#include "CustomResourceScripts/ResourcesProduce.h"
-#include "Game.h"
+#include "GUI/KindViews.h"
 
 namespace game {
 
@@ -15,8 +13,8 @@ ResourcesInventoryGrid::ResourcesInventoryGrid()
   resources_inventory_slots = build_slots<resources_inventory_drag_and_drop>();
 }
 
-std::shared_ptr<ItemDefinition> ResourcesInventoryGrid::load_of_kind(std::string_view path) {
-  return Game::of(*this).registry().load_as<ResourcesProduce>(path);
+std::unique_ptr<InventoryGrid> make_resources_grid() {
+  return std::make_unique<ResourcesInventoryGrid>();
 }
 
 }  // namespace game

@@ -29,9 +29,6 @@ class ResourcesInventoryGrid final : public InventoryGrid {
   void save_current_resource_inventory() { save_inventory(); }
 
   std::string class_name() const override { return "ResourcesInventoryGrid"; }
-
- protected:
-  std::shared_ptr<ItemDefinition> load_of_kind(std::string_view path) override;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 // Food") is shown but never placed, and "Some Other" shows as empty.
 class ResourcesInventorySlot : public InventorySlot {
  public:
-  ResourcesInventorySlot(std::string name, int index) : InventorySlot(std::move(name), index) {}
+  ResourcesInventorySlot(std::string name, int index);
 
   // Called by the cancel control on the first slot of the grid it takes out of use mode.
   void stop_resource_placing() { stop_placing(); }
@@ -16,11 +16,8 @@ class ResourcesInventorySlot : public InventorySlot {
   std::string class_name() const override { return "ResourcesInventorySlot"; }
 
  protected:
-  std::span<const std::string_view> shown_types() const override;
-  bool is_never_placed(std::string_view type) const override { return type == "Resources Food"; }
   // The feed placer's mark paces the press.
   bool* just_placed_flag() override;
-  void play_use_sound(IngameSoundFX& sound) override;
 };
 
 }  // namespace game

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "GUI/AnimalsInventoryGrid.h"
-#include "GUI/DecorationsInventoryGrid.h"
+#include "GUI/InventoryGrid.h"
+#include "GUI/InventoryLayer.h"
 #include "GUI/InventorySlot.h"
 #include "GUI/ItemInfoTipsBoard.h"
-#include "GUI/PlantsInventoryGrid.h"
-#include "GUI/ResourcesInventoryGrid.h"
 #include "GUI/Theme.h"
-#include "GUI/TilesInventoryGrid.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
 #include "Music/IngameSoundFX.h"
@@ -23,11 +20,8 @@ constexpr float board_w = 600.0f;
 constexpr float board_h = 330.0f;
 
 InventoryGrid* grid_of(const FarmLevelContext& parts, std::string_view kind) {
-  if (kind == "tiles") return &parts.tiles_grid();
-  if (kind == "plants") return &parts.plants_grid();
-  if (kind == "animals") return &parts.animals_grid();
-  if (kind == "resources") return &parts.resources_grid();
-  if (kind == "decorations") return &parts.decorations_grid();
+  for (InventoryGrid* grid : parts.inventory_layer().grids())
+    if (grid->rules().kind_text == kind) return grid;
   return nullptr;
 }
 
@@ -104,12 +98,9 @@ std::int64_t SellingPopDialog::read_whole_number(std::string_view text) {
 }
 
 int* SellingPopDialog::slot_index_field(std::string_view kind) {
-  if (kind == "tiles") return &tiles_item_slot_index;
-  if (kind == "plants") return &plants_item_slot_index;
-  if (kind == "animals") return &animals_item_slot_index;
-  if (kind == "resources") return &resources_item_slot_index;
-  if (kind == "decorations") return &decorations_item_slot_index;
-  return nullptr;
+  const InventoryGrid* grid = grid_of(map_level::of(*this), kind);
+  if (grid == nullptr) return nullptr;
+  return &item_slot_indexes.at(static_cast<std::size_t>(grid->kind()));
 }
 
 void SellingPopDialog::set_slot_index(std::string_view kind, int index) {

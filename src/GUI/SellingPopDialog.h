@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "GlobalAccess/ItemKind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LineEdit.h"
@@ -24,11 +26,13 @@ class SellingPopDialog final : public engine::Panel {
 
   // The kind text of the grid that opened it: "tiles", "plants", ...; empty at start.
   std::string current_grid_type;
-  int tiles_item_slot_index = 0;
-  int plants_item_slot_index = 0;
-  int animals_item_slot_index = 0;
-  int resources_item_slot_index = 0;
-  int decorations_item_slot_index = 0;
+  // The slot index field of each kind, in the kinds' order; the game's five by name too.
+  std::array<int, item_kind_count> item_slot_indexes{};
+  int& tiles_item_slot_index = item_slot_indexes[0];
+  int& plants_item_slot_index = item_slot_indexes[1];
+  int& animals_item_slot_index = item_slot_indexes[2];
+  int& resources_item_slot_index = item_slot_indexes[3];
+  int& decorations_item_slot_index = item_slot_indexes[4];
 
   // Opens the dialog on slot `index` of the grid named by `kind`, with "1" in the entry.
   void show_selling_dialog(std::string_view kind, int index);

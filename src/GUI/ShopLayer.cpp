@@ -2,22 +2,15 @@
 
 #include <memory>
 
-#include "CustomResourceScripts/PlacingAnimal.h"
-#include "CustomResourceScripts/PlacingDecoration.h"
-#include "CustomResourceScripts/PlacingObjectTiles.h"
-#include "CustomResourceScripts/PlacingPlants.h"
-#include "CustomResourceScripts/ResourcesProduce.h"
-#include "GUI/AnimalsShopPanel.h"
-#include "GUI/BlockTilesPanel.h"
-#include "GUI/DecorationsShopPanel.h"
-#include "GUI/FeedsShopPanel.h"
+#include "CustomResourceScripts/ResourceRegistry.h"
+#include "GUI/ItemShopCard.h"
 #include "GUI/MenuShade.h"
-#include "GUI/PlantsShopPanel.h"
 #include "GUI/SelectionOptionLayer.h"
 #include "GUI/ShopCard.h"
 #include "GUI/Theme.h"
 #include "Game.h"
 #include "GameLevel/map_level.h"
+#include "GlobalAccess/KindRegistration.h"
 #include "Music/IngameSoundFX.h"
 #include "OthersFunction/InGameCoinWallet.h"
 #include "engine/core/SceneTree.h"
@@ -33,19 +26,6 @@ namespace {
 constexpr engine::Rect tabs_rect{28, 236, 584, 1050};
 constexpr float tab_bar_height = 100.0f;
 
-struct TabLook {
-  const char* button;
-  const char* page;
-  const char* icon;
-};
-constexpr std::array<TabLook, 5> tab_looks = {{
-    {"TilesShopTab", "TilesShopPage", "GUI/Assets/TileTabIcon.png"},
-    {"PlantsShopTab", "PlantsShopPage", "GUI/Assets/SeedTabIcon.png"},
-    {"AnimalsShopTab", "AnimalsShopPage", "GUI/Assets/AnimalTabIcon.png"},
-    {"FeedsShopTab", "FeedsShopPage", "GUI/Assets/ResourceTabIcon.png"},
-    {"DecorationsShopTab", "DecorationsShopPage", "GUI/Assets/DecoTabIcon.png"},
-}};
-
 // The card's node name from its item, or, when the entry did not load, from its file name.
 std::string name_for(const std::shared_ptr<ItemDefinition>& item, std::string_view path) {
   if (item) return ShopCard::card_name(item->name);
@@ -55,42 +35,17 @@ std::string name_for(const std::shared_ptr<ItemDefinition>& item, std::string_vi
   return ShopCard::card_name(std::string(stem));
 }
 
-template <class Card, class Kind>
-std::unique_ptr<ShopCard> make_card(ResourceRegistry& registry, const ShopLayer::Offer& offer) {
-  std::shared_ptr<Kind> item = registry.load_as<Kind>(offer.path);
-  std::string name = name_for(item, offer.path);
-  return std::make_unique<Card>(std::move(name), std::move(item), offer.quantity);
+std::vector<ShopLayer::Offer> all_offers() {
+  std::vector<ShopLayer::Offer> out;
+  for (const KindRegistration* kind : item_kinds())
+    for (const KindRegistration::Offer& offer : kind->offers)
+      out.push_back({kind->kind, offer.path, offer.quantity});
+  return out;
 }
 
 }  // namespace
 
-const std::array<ShopLayer::Offer, 25> ShopLayer::offers = {{
-    {Kind::Tiles, "Catalog/Tiles/MudTiles.json", 1},
-    {Kind::Tiles, "Catalog/Tiles/WallBackground.json", 1},
-    {Kind::Tiles, "Catalog/Tiles/Pickaxe.json", 1},
-    {Kind::Plants, "Catalog/Plants/CarrotSeed.json", 1},
-    {Kind::Plants, "Catalog/Plants/LettuceSeed.json", 1},
-    {Kind::Plants, "Catalog/Plants/PotatoSeed.json", 1},
-    {Kind::Plants, "Catalog/Plants/StrawberrySeed.json", 1},
-    {Kind::Plants, "Catalog/Plants/WheatSeed.json", 1},
-    {Kind::Plants, "Catalog/Plants/TomatoSeed.json", 1},
-    {Kind::Plants, "Catalog/Plants/CornSeed.json", 1},
-    {Kind::Plants, "Catalog/Plants/PumpkinSeed.json", 1},
-    {Kind::Plants, "Catalog/Plants/GrapeSeed.json", 1},
-    {Kind::Plants, "Catalog/Plants/PlantSlasher.json", 1},
-    {Kind::Animals, "Catalog/Animals/Chicken.json", 1},
-    {Kind::Animals, "Catalog/Animals/Duck.json", 1},
-    {Kind::Animals, "Catalog/Animals/Pig.json", 1},
-    {Kind::Animals, "Catalog/Animals/Goat.json", 1},
-    {Kind::Animals, "Catalog/Animals/Sheep.json", 1},
-    {Kind::Animals, "Catalog/Animals/Cow.json", 1},
-    {Kind::Feeds, "Catalog/Feed/CoopsFeed.json", 1},
-    {Kind::Feeds, "Catalog/Feed/BarnsFeed.json", 1},
-    {Kind::Decorations, "Catalog/Decorations/WoodenFence.json", 1},
-    {Kind::Decorations, "Catalog/Decorations/GardenBench.json", 1},
-    {Kind::Decorations, "Catalog/Decorations/LampPost.json", 1},
-    {Kind::Decorations, "Catalog/Decorations/HammerRemove.json", 1},
-}};
+const std::vector<ShopLayer::Offer> ShopLayer::offers = all_offers();
 
 ShopLayer::ShopLayer() : CanvasLayer("ShopLayer", 16) {
   add<MenuShade>("ShopShade");
@@ -115,12 +70,13 @@ ShopLayer::ShopLayer() : CanvasLayer("ShopLayer", 16) {
 
   tabs_ = &add<engine::TabContainer>("ShopTabs", tabs_rect, tab_bar_height);
   const float page_height = tabs_rect.h - tab_bar_height - 10.0f;
-  for (std::size_t i = 0; i < tab_looks.size(); ++i) {
+  for (const KindRegistration* kind : item_kinds()) {
     auto page = std::make_unique<engine::ScrollContainer>(
-        tab_looks[i].page, engine::Rect{0, 0, tabs_rect.w, page_height});
-    grids_[i] = &page->add<engine::GridContainer>(std::string(tab_looks[i].page) + "Grid", 3,
-                                                  engine::Vec2{22, 16});
-    engine::Control& added = tabs_->add_tab(tab_looks[i].button, "", nullptr, std::move(page));
+        std::string(kind->shop_page), engine::Rect{0, 0, tabs_rect.w, page_height});
+    grids_.push_back(&page->add<engine::GridContainer>(std::string(kind->shop_page) + "Grid", 3,
+                                                       engine::Vec2{22, 16}));
+    engine::Control& added =
+        tabs_->add_tab(std::string(kind->shop_tab), "", nullptr, std::move(page));
     added.set_position({0, tab_bar_height + 10.0f});
   }
   tab_tie_ = tabs_->tab_pressed.connect(
@@ -138,7 +94,7 @@ void ShopLayer::ready() {
   for (int i = 0; i < tabs_->tab_count(); ++i) {
     engine::Button& b = tabs_->tab_button(i);
     b.set_style(theme::wood_button(24));
-    b.set_icon(r.texture(tab_looks[static_cast<std::size_t>(i)].icon));
+    b.set_icon(r.texture(std::string(item_kinds()[static_cast<std::size_t>(i)]->tab_icon)));
   }
   // Its cards wait for the shop to open: the farm's first frame has enough to do.
   set_process(!cards_added_);
@@ -158,26 +114,16 @@ void ShopLayer::add_cards() {
 }
 
 void ShopLayer::add_card(const Offer& offer) {
-  ResourceRegistry& registry = Game::of(*this).registry();
-  std::unique_ptr<ShopCard> card;
-  switch (offer.kind) {
-    case Kind::Tiles:
-      card = make_card<BlockTilesPanel, PlacingObjectTiles>(registry, offer);
-      break;
-    case Kind::Plants:
-      card = make_card<PlantsShopPanel, PlacingPlants>(registry, offer);
-      break;
-    case Kind::Animals:
-      card = make_card<AnimalsShopPanel, PlacingAnimal>(registry, offer);
-      break;
-    case Kind::Feeds:
-      card = make_card<FeedsShopPanel, ResourcesProduce>(registry, offer);
-      break;
-    case Kind::Decorations:
-      card = make_card<DecorationsShopPanel, PlacingDecoration>(registry, offer);
-      break;
-  }
-  grids_[static_cast<std::size_t>(offer.kind)]->add_child(std::move(card));
+  const auto index = static_cast<std::size_t>(offer.kind);
+  std::shared_ptr<ItemDefinition> item = Game::of(*this).registry().load(offer.path);
+  // An entry of another kind sells nothing here, as one that did not load.
+  if (item && item->inventory_kind() != offer.kind) item = nullptr;
+  std::string name = name_for(item, offer.path);
+  const KindRegistration& kind = *item_kinds()[index];
+  if (kind.make_card != nullptr)
+    grids_[index]->add_child(kind.make_card(std::move(name), std::move(item), offer.quantity));
+  else
+    grids_[index]->add<ItemShopCard>(std::move(name), std::move(item), offer.quantity);
 }
 
 ShopCard* ShopLayer::card(std::string_view name) {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "GlobalAccess/ItemKind.h"
 #include "engine/core/Node.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
@@ -16,24 +17,24 @@ namespace game {
 
 class ShopCard;
 
-// The farm level's shop: five tabs of shop cards (tiles, plants, animals, feeds, decorations),
-// the balance of the level's wallet and a close button back to the selection layer. Created
-// hidden; the option board and the selection wheel show it. The cards are built from the
+// The farm level's shop: a tab of shop cards for each kind (tiles, plants, animals, feeds,
+// decorations), the balance of the level's wallet and a close button back to the selection layer.
+// Created hidden; the option board and the selection wheel show it. The cards are built from the
 // catalog entries of `offers` on the frame the shop first shows (or when one is asked for), once.
 class ShopLayer final : public engine::CanvasLayer {
  public:
-  enum class Kind { Tiles, Plants, Animals, Feeds, Decorations };
   struct Offer {
-    Kind kind;
+    // The kind whose tab and card show it.
+    ItemKind kind;
     // Load path of the catalog entry on sale.
     std::string_view path;
     // Pieces per purchase.
     std::int64_t quantity;
   };
-  // Every item a player can buy, tools included, in tab order. A bundle is one piece: catalog
-  // costs are prices of one piece, and a bigger bundle at that price would sell for more than it
-  // cost.
-  static const std::array<Offer, 25> offers;
+  // Every item a player can buy, tools included, in tab order: each kind's offers. A bundle is
+  // one piece: catalog costs are prices of one piece, and a bigger bundle at that price would
+  // sell for more than it cost.
+  static const std::vector<Offer> offers;
 
   ShopLayer();
 
@@ -62,7 +63,8 @@ class ShopLayer final : public engine::CanvasLayer {
   engine::Button* close_;
   engine::TabContainer* tabs_;
   engine::Label* coin_label_;
-  std::array<engine::Control*, 5> grids_{};
+  // Each kind's page of cards, in the kinds' order.
+  std::vector<engine::Control*> grids_;
   bool cards_added_ = false;
   engine::Connection close_tie_;
   engine::Connection tab_tie_;

@@ -1,8 +1,6 @@
 #include "GUI/TilesInventoryGrid.h"
 
-#include "CustomResourceScripts/PlacingObjectTiles.h"
-#include "CustomResourceScripts/ResourceRegistry.h"
-#include "Game.h"
+#include "GUI/KindViews.h"
 
 namespace game {
 
@@ -16,8 +14,6 @@ TilesInventoryGrid::TilesInventoryGrid()
   tiles_inventory_slots = build_slots<tiles_drag_and_drop>();
 }
 
-std::shared_ptr<ItemDefinition> TilesInventoryGrid::load_of_kind(std::string_view path) {
-  return Game::of(*this).registry().load_as<PlacingObjectTiles>(path);
-}
+std::unique_ptr<InventoryGrid> make_tiles_grid() { return std::make_unique<TilesInventoryGrid>(); }
 
 }  // namespace game

@@ -25,9 +25,6 @@ class TilesInventoryGrid final : public InventoryGrid {
   void save_tile_inventory() { save_inventory(); }
 
   std::string class_name() const override { return "TilesInventoryGrid"; }
-
- protected:
-  std::shared_ptr<ItemDefinition> load_of_kind(std::string_view path) override;
 };
 
 }  // namespace game

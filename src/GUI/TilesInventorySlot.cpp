@@ -13,7 +13,14 @@ constexpr std::array<std::string_view, 2> shown{"Mud Tiles", "Wall Background"};
 
 }  // namespace
 
-std::span<const std::string_view> TilesInventorySlot::shown_types() const { return shown; }
+TilesInventorySlot::TilesInventorySlot(std::string name, int index)
+    : InventorySlot(std::move(name), index,
+                    SlotRules{.shown_types = shown,
+                              .weighed = "",
+                              .never_placed = "",
+                              .removal_tool = "Pickaxe",
+                              .one_per_press = false,
+                              .use_sound = &IngameSoundFX::Play_Block_Placing}) {}
 
 BlockTilesPlacing* TilesInventorySlot::placer() const {
   // A level built for its interface alone has no placers.
@@ -33,7 +40,5 @@ bool* TilesInventorySlot::just_removed_flag() {
   BlockTilesPlacing* p = placer();
   return p == nullptr ? nullptr : &p->tiles_just_removed;
 }
-
-void TilesInventorySlot::play_use_sound(IngameSoundFX& sound) { sound.Play_Block_Placing(); }
 
 }  // namespace game

@@ -10,7 +10,7 @@ class BlockTilesPlacing;
 // pickaxe that clears them.
 class TilesInventorySlot : public InventorySlot {
  public:
-  TilesInventorySlot(std::string name, int index) : InventorySlot(std::move(name), index) {}
+  TilesInventorySlot(std::string name, int index);
 
   // Called by the cancel control on the first slot of the grid it takes out of use mode.
   void stop_tile_placing() { stop_placing(); }
@@ -18,14 +18,11 @@ class TilesInventorySlot : public InventorySlot {
   std::string class_name() const override { return "TilesInventorySlot"; }
 
  protected:
-  std::span<const std::string_view> shown_types() const override;
-  std::string_view removal_tool() const override { return "Pickaxe"; }
   // The block placer's calls; without a block placer on the level they do nothing and the marks
   // are null.
   void remove() override;
   bool* just_placed_flag() override;
   bool* just_removed_flag() override;
-  void play_use_sound(IngameSoundFX& sound) override;
 
  private:
   BlockTilesPlacing* placer() const;

@@ -17,8 +17,8 @@ FileTransaction::FileTransaction(Saveloadmanager& saves, Inventorymanager& inven
   // What is kept for a refusal must be what was read.
   saves_.finish_loading();
   coins_before_ = saves_.globals_.coinscurrency;
-  for (std::size_t i = 0; i < lists_before_.size(); ++i)
-    lists_before_[i] = inventories_.*Inventorymanager::stores[i].list;
+  for (std::size_t i = 0; i < inventories_.kinds_.size(); ++i)
+    lists_before_.push_back(inventories_.list(i));
   saves_.holder_ = this;
   inventories_.holder_ = this;
 }
@@ -38,8 +38,8 @@ void FileTransaction::on_refused(std::function<void()> undo) {
 }
 
 void FileTransaction::hold_save() {
-  if (std::find(held_.begin(), held_.end(), Held{true, Inventorymanager::count}) == held_.end())
-    held_.push_back({true, Inventorymanager::count});
+  if (std::find(held_.begin(), held_.end(), Held{true, 0}) == held_.end())
+    held_.push_back({true, 0});
 }
 
 void FileTransaction::hold_inventory(Inventorymanager::Which which) {
@@ -89,7 +89,7 @@ void FileTransaction::refuse(const std::string& why, bool save_held) {
   saves_.undo(std::move(save_undo_));
   saves_.globals_.coinscurrency = coins_before_;
   for (std::size_t i = 0; i < lists_before_.size(); ++i)
-    inventories_.*Inventorymanager::stores[i].list = std::move(lists_before_[i]);
+    inventories_.list(i) = std::move(lists_before_[i]);
   for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) (*it)();
   if (save_held) saves_.console_.print("Error: Could not open file for saving.");
   saves_.console_.print("The change was not saved, so it was undone: " + why);

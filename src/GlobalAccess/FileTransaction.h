@@ -64,6 +64,7 @@ class FileTransaction final {
 
   struct Held {
     bool save;
+    // Which inventory, when not the save.
     Inventorymanager::Which inventory;
     bool operator==(const Held&) const = default;
   };
@@ -76,7 +77,7 @@ class FileTransaction final {
   std::vector<std::function<void()>> undo_;
   Saveloadmanager::Undo save_undo_;
   double coins_before_ = 0.0;
-  std::array<std::vector<InventoryRecord>, Inventorymanager::count> lists_before_;
+  std::vector<std::vector<InventoryRecord>> lists_before_;
 };
 
 }  // namespace game

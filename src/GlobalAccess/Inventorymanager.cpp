@@ -1,5 +1,6 @@
 #include "GlobalAccess/Inventorymanager.h"
 
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -43,82 +44,73 @@ std::string text_of(const nlohmann::json& record, const char* key) {
   return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-// The stacking rules of each kind, in ItemKind's order.
-InventoryRules rules_of(ItemKind kind) {
-  switch (kind) {
-    case ItemKind::plants:
-      return {.weight_capped = {"HarvestCrops"},
-              .weighed = "HarvestCrops",
-              .stack_into_empty_slot = true,
-              .sale_needs_no_weight = true,
-              .missing_prefix = "Error: Resource path for PlacingPlants not found: "};
-    case ItemKind::resources:
-      return {.weight_capped = {"Resources Food", "Some Other"},
-              .weighed = "",
-              .stack_into_empty_slot = true,
-              .sale_needs_no_weight = true,
-              .missing_prefix = ""};
-    case ItemKind::animals:
-    case ItemKind::decorations:
-    case ItemKind::tiles:
-      break;
-  }
-  const std::string_view missing =
-      kind == ItemKind::animals       ? "Error: Resource path for PlacingAnimal not found: "
-      : kind == ItemKind::decorations ? "Error: Resource path for PlacingDecoration not found: "
-                                      : "";
-  return {.weight_capped = {},
-          .weighed = "",
-          .stack_into_empty_slot = false,
-          .sale_needs_no_weight = false,
-          .missing_prefix = missing};
-}
+// The five kinds' named lists, in ItemKind's order.
+constexpr std::array<std::vector<InventoryRecord> Inventorymanager::*, 5> named_lists = {
+    &Inventorymanager::shared_tile_inventory, &Inventorymanager::shared_plant_inventory,
+    &Inventorymanager::shared_animal_inventory, &Inventorymanager::shared_resource_inventory,
+    &Inventorymanager::shared_decoration_inventory};
 
 }  // namespace
 
-const std::array<Inventorymanager::Store, Inventorymanager::count> Inventorymanager::stores = {{
-    {&Inventorymanager::shared_tile_inventory, "shared_tile_inventory.json", false, nullptr},
-    {&Inventorymanager::shared_plant_inventory, "shared_plant_inventory.json", true,
-     "No existing shared plant inventory file found, starting with an empty inventory."},
-    {&Inventorymanager::shared_animal_inventory, "shared_animal_inventory.json", false,
-     "No existing shared animal inventory file found, starting with an empty inventory."},
-    {&Inventorymanager::shared_resource_inventory, "shared_resource_inventory.json", true, nullptr},
-    {&Inventorymanager::shared_decoration_inventory, "shared_decoration_inventory.json", false,
-     nullptr},
-}};
-
 Inventorymanager::Inventorymanager(std::filesystem::path data_dir, engine::Console& console,
-                                   const engine::Clock& clock)
-    : data_dir_(std::move(data_dir)), console_(console), clock_(clock) {
-  for (const Store& store : stores) engine::remove_stale_temporaries(data_dir_ / store.file);
-  for (std::size_t i = 0; i < inventories_.size(); ++i) {
-    const auto kind = static_cast<ItemKind>(i);
-    inventories_[i] = std::make_unique<Inventory>(kind, rules_of(kind), *this);
+                                   const engine::Clock& clock,
+                                   std::span<const KindRegistration* const> kinds)
+    : data_dir_(std::move(data_dir)),
+      console_(console),
+      clock_(clock),
+      kinds_(kinds),
+      later_lists_(kinds.size() > named_lists.size() ? kinds.size() - named_lists.size() : 0),
+      unreadable_in_place_(kinds.size(), false) {
+  for (Which which = 0; which < kinds_.size(); ++which) {
+    const KindRegistration& kind = store(which);
+    // The kind is the index everything else uses to find its inventory.
+    assert(static_cast<Which>(kind.kind) == which);
+    engine::remove_stale_temporaries(data_dir_ / kind.file);
+    inventories_.push_back(std::make_unique<Inventory>(kind.kind, kind.rules, *this));
   }
 }
 
 Inventorymanager::~Inventorymanager() = default;
 
+std::vector<InventoryRecord>& Inventorymanager::list(Which which) {
+  if (which < named_lists.size()) return this->*named_lists[which];
+  return later_lists_.at(which - named_lists.size());
+}
+
+const std::vector<InventoryRecord>& Inventorymanager::list(Which which) const {
+  if (which < named_lists.size()) return this->*named_lists[which];
+  return later_lists_.at(which - named_lists.size());
+}
+
 const std::vector<InventoryRecord>& Inventorymanager::records(ItemKind kind) const {
-  return this->*stores[static_cast<std::size_t>(kind)].list;
+  return list(static_cast<Which>(kind));
 }
 
 void Inventorymanager::write(ItemKind kind, std::vector<InventoryRecord> records) {
   const auto which = static_cast<Which>(kind);
-  this->*stores[which].list = std::move(records);
+  list(which) = std::move(records);
   save(which);
 }
 
-void Inventorymanager::save_shared_tile_inventory() { save(tiles); }
-void Inventorymanager::save_shared_plant_inventory() { save(plants); }
-void Inventorymanager::save_shared_animal_inventory() { save(animals); }
-void Inventorymanager::save_shared_resource_inventory() { save(resources); }
-void Inventorymanager::save_shared_decoration_inventory() { save(decorations); }
-void Inventorymanager::load_shared_tile_inventory() { load(tiles); }
-void Inventorymanager::load_shared_plant_inventory() { load(plants); }
-void Inventorymanager::load_shared_animal_inventory() { load(animals); }
-void Inventorymanager::load_shared_resource_inventory() { load(resources); }
-void Inventorymanager::load_shared_decoration_inventory() { load(decorations); }
+void Inventorymanager::save_shared_tile_inventory() { save(0); }
+void Inventorymanager::save_shared_plant_inventory() { save(1); }
+void Inventorymanager::save_shared_animal_inventory() { save(2); }
+void Inventorymanager::save_shared_resource_inventory() { save(3); }
+void Inventorymanager::save_shared_decoration_inventory() { save(4); }
+void Inventorymanager::load_all() {
+  load_shared_animal_inventory();
+  load_shared_plant_inventory();
+  load_shared_resource_inventory();
+  load_shared_tile_inventory();
+  load_shared_decoration_inventory();
+  for (Which which = named_lists.size(); which < kinds_.size(); ++which) load(which);
+}
+
+void Inventorymanager::load_shared_tile_inventory() { load(0); }
+void Inventorymanager::load_shared_plant_inventory() { load(1); }
+void Inventorymanager::load_shared_animal_inventory() { load(2); }
+void Inventorymanager::load_shared_resource_inventory() { load(3); }
+void Inventorymanager::load_shared_decoration_inventory() { load(4); }
 
 std::string Inventorymanager::file_text(const std::vector<InventoryRecord>& records,
                                         bool with_weight) {
@@ -166,29 +158,30 @@ std::optional<std::vector<InventoryRecord>> Inventorymanager::read_records(
 void Inventorymanager::keep_unrestored_copy(ItemKind kind,
                                             const std::vector<InventoryRecord>& records,
                                             std::size_t left_out) {
-  const Store& store = stores[static_cast<std::size_t>(kind)];
-  keep_copy(store, file_text(records, store.with_weight), left_out);
+  const auto which = static_cast<Which>(kind);
+  keep_copy(which, file_text(records, store(which).with_weight), left_out);
 }
 
-void Inventorymanager::keep_copy(const Store& store, std::string_view text, std::size_t left_out) {
-  const std::string base = std::string(store.file) + ".unrestored-" +
-                           std::to_string(static_cast<long>(clock_.unix_time()));
+void Inventorymanager::keep_copy(Which which, std::string_view text, std::size_t left_out) {
+  const std::string file(store(which).file);
+  const std::string base =
+      file + ".unrestored-" + std::to_string(static_cast<long>(clock_.unix_time()));
   std::string name = base;
   std::error_code ec;
   for (int n = 1; std::filesystem::exists(data_dir_ / name, ec); ++n)
     name = base + "-" + std::to_string(n);
   if (!engine::write_file_atomic(data_dir_ / name, text)) {
-    console_.print(std::string("Could not keep a copy of ") + store.file + ": " +
-                   std::to_string(left_out) + " records could not be restored.");
+    console_.print("Could not keep a copy of " + file + ": " + std::to_string(left_out) +
+                   " records could not be restored.");
     return;
   }
-  console_.print(std::to_string(left_out) + " records of " + store.file +
+  console_.print(std::to_string(left_out) + " records of " + file +
                  " could not be restored; the file as it was is kept as " + name + ".");
 }
 
 void Inventorymanager::set_aside_unread_files() {
-  for (std::size_t which = 0; which < stores.size(); ++which) {
-    const auto file = data_dir_ / stores[which].file;
+  for (Which which = 0; which < kinds_.size(); ++which) {
+    const auto file = data_dir_ / store(which).file;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) continue;
     const auto moved =
@@ -198,42 +191,41 @@ void Inventorymanager::set_aside_unread_files() {
       unreadable_in_place_[which] = true;
       continue;
     }
-    console_.print(std::string("Set aside ") + stores[which].file +
+    console_.print("Set aside " + std::string(store(which).file) +
                    ", found without a save file, as " + moved->filename().string() + ".");
   }
 }
 
 bool Inventorymanager::set_aside_if_pending(Which which) {
   if (!unreadable_in_place_[which]) return true;
-  const auto file = data_dir_ / stores[which].file;
+  const auto file = data_dir_ / store(which).file;
   const auto moved =
       engine::set_file_aside(file, "unreadable", static_cast<long>(clock_.unix_time()));
   if (!moved) return false;
   unreadable_in_place_[which] = false;
-  console_.print(std::string("Set aside the unreadable file ") + stores[which].file + " as " +
+  console_.print("Set aside the unreadable file " + std::string(store(which).file) + " as " +
                  moved->filename().string() + ".");
   return true;
 }
 
-std::vector<std::string_view> Inventorymanager::file_names() {
+std::vector<std::string_view> Inventorymanager::file_names() const {
   std::vector<std::string_view> names;
-  for (const Store& store : stores) names.emplace_back(store.file);
+  for (const KindRegistration* kind : kinds_) names.push_back(kind->file);
   return names;
 }
 
 std::optional<engine::FileWrite> Inventorymanager::file_write(Which which, std::string* why) {
-  const Store& store = stores[which];
+  const KindRegistration& kind = store(which);
   if (!set_aside_if_pending(which)) {
-    if (why != nullptr) *why = std::string("cannot set aside the unreadable ") + store.file;
+    if (why != nullptr) *why = "cannot set aside the unreadable " + std::string(kind.file);
     return std::nullopt;
   }
-  return engine::FileWrite{store.file, file_text(this->*store.list, store.with_weight), {}};
+  return engine::FileWrite{std::string(kind.file), file_text(list(which), kind.with_weight), {}};
 }
 
 void Inventorymanager::saved(Which which) {
-  const Store& store = stores[which];
-  console_.print(std::string("Saved ") + store.file + ": " +
-                 std::to_string((this->*store.list).size()) + " records.");
+  console_.print("Saved " + std::string(store(which).file) + ": " +
+                 std::to_string(list(which).size()) + " records.");
 }
 
 void Inventorymanager::save(Which which) {
@@ -247,11 +239,11 @@ void Inventorymanager::save(Which which) {
 }
 
 void Inventorymanager::load(Which which) {
-  const Store& store = stores[which];
-  const auto file = data_dir_ / store.file;
+  const KindRegistration& kind = store(which);
+  const auto file = data_dir_ / kind.file;
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) {
-    if (store.missing_line != nullptr) console_.print(store.missing_line);
+    if (kind.missing_line != nullptr) console_.print(kind.missing_line);
     return;
   }
   const auto text = engine::read_file(file);
@@ -264,13 +256,13 @@ void Inventorymanager::load(Which which) {
     set_aside_if_pending(which);
     return;
   }
-  this->*store.list = std::move(*records);
-  console_.print(std::string("Loaded ") + store.file + ": " +
-                 std::to_string((this->*store.list).size()) + " records.");
+  list(which) = std::move(*records);
+  console_.print("Loaded " + std::string(kind.file) + ": " + std::to_string(list(which).size()) +
+                 " records.");
   // The next write of the list leaves them out: the file as it was is kept first.
   for (const auto& [record, problem] : damaged)
-    console_.print(damaged_record::line(store.file, record, problem, "passed over"));
-  if (!damaged.empty()) keep_copy(store, *text, damaged.size());
+    console_.print(damaged_record::line(std::string(kind.file), record, problem, "passed over"));
+  if (!damaged.empty()) keep_copy(which, *text, damaged.size());
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "GlobalAccess/Inventory.h"
 #include "GlobalAccess/InventoryRecord.h"
 #include "GlobalAccess/ItemKind.h"
+#include "GlobalAccess/KindRegistration.h"
 #include "engine/io/FileTransaction.h"
 
 namespace engine {
@@ -24,31 +27,34 @@ namespace game {
 
 class FileTransaction;
 
-// The five shared inventories: the live ones (Inventory, one per ItemKind, with its slots and
-// rules) and their persistent form: one list of records each, written to and read from one plain
-// JSON file each in the data folder. A writer replaces a list whole, then calls its save. Every
-// write is atomic; an unreadable file is set aside before it could be replaced. While a
-// FileTransaction is open, saves are held for it.
+// The shared inventories, one for each registered kind: the live ones (Inventory, one per
+// ItemKind, with its slots and rules) and their persistent form: one list of records each, written
+// to and read from one plain JSON file each in the data folder. A writer replaces a list whole,
+// then calls its save. Every write is atomic; an unreadable file is set aside before it could be
+// replaced. While a FileTransaction is open, saves are held for it.
 class Inventorymanager final {
  public:
-  // `console` and `clock` (the time that names set-aside files) must outlive this. Removes the
-  // temporary files that killed writes left (no other process writes these files).
+  // `console` and `clock` (the time that names set-aside files) must outlive this, and `kinds`
+  // (the game's five first, in ItemKind's order). Removes the temporary files that killed writes
+  // left (no other process writes these files).
   Inventorymanager(std::filesystem::path data_dir, engine::Console& console,
-                   const engine::Clock& clock);
+                   const engine::Clock& clock,
+                   std::span<const KindRegistration* const> kinds = item_kinds());
   ~Inventorymanager();
   Inventorymanager(const Inventorymanager&) = delete;
   Inventorymanager& operator=(const Inventorymanager&) = delete;
 
   // The live inventory of a kind.
-  Inventory& inventory(ItemKind kind) { return *inventories_[static_cast<std::size_t>(kind)]; }
+  Inventory& inventory(ItemKind kind) { return *inventories_.at(static_cast<std::size_t>(kind)); }
   const Inventory& inventory(ItemKind kind) const {
-    return *inventories_[static_cast<std::size_t>(kind)];
+    return *inventories_.at(static_cast<std::size_t>(kind));
   }
   // The persistent list of a kind, and its write: the list becomes `records`, then its save runs.
   const std::vector<InventoryRecord>& records(ItemKind kind) const;
   void write(ItemKind kind, std::vector<InventoryRecord> records);
   engine::Console& console() const { return console_; }
 
+  // The lists of the game's five kinds under their own names; a later kind's list has none.
   std::vector<InventoryRecord> shared_tile_inventory;
   std::vector<InventoryRecord> shared_plant_inventory;
   std::vector<InventoryRecord> shared_animal_inventory;
@@ -70,6 +76,9 @@ class Inventorymanager final {
   void load_shared_animal_inventory();
   void load_shared_resource_inventory();
   void load_shared_decoration_inventory();
+
+  // Loads every list: the game's five in the order they always were, then the later kinds.
+  void load_all();
 
   // Writes `records` (the list as the fill found it) beside the file of `kind`, as
   // "<file>.unrestored-<unix seconds>", and says so: `left_out` of them found no definition or no
@@ -98,22 +107,18 @@ class Inventorymanager final {
   static std::optional<std::vector<InventoryRecord>> read_records(
       std::string_view text, int* parse_code = nullptr,
       std::vector<DamagedStack>* damaged = nullptr);
-  // The five file names.
-  static std::vector<std::string_view> file_names();
+  // The file names of its kinds.
+  std::vector<std::string_view> file_names() const;
 
  private:
   friend class FileTransaction;
 
-  // In ItemKind's order.
-  enum Which { tiles, plants, animals, resources, decorations, count };
-  struct Store {
-    std::vector<InventoryRecord> Inventorymanager::*list;
-    const char* file;
-    bool with_weight;
-    // Printed when the file is missing; null for silence.
-    const char* missing_line;
-  };
-  static const std::array<Store, count> stores;
+  // An inventory by its place in `kinds_` (its ItemKind's value).
+  using Which = std::size_t;
+  // The persistent list of an inventory.
+  std::vector<InventoryRecord>& list(Which which);
+  const std::vector<InventoryRecord>& list(Which which) const;
+  const KindRegistration& store(Which which) const { return *kinds_[which]; }
 
   void save(Which which);
   void load(Which which);
@@ -124,16 +129,19 @@ class Inventorymanager final {
   void saved(Which which);
   // Writes `text` beside the store's file as "<file>.unrestored-<unix seconds>", and says that
   // `left_out` records could not be restored.
-  void keep_copy(const Store& store, std::string_view text, std::size_t left_out);
+  void keep_copy(Which which, std::string_view text, std::size_t left_out);
   // True when no unreadable file of that inventory waits to be set aside.
   bool set_aside_if_pending(Which which);
 
   std::filesystem::path data_dir_;
   engine::Console& console_;
   const engine::Clock& clock_;
-  std::array<bool, count> unreadable_in_place_{};
+  std::span<const KindRegistration* const> kinds_;
+  // The lists of kinds after the five named ones.
+  std::vector<std::vector<InventoryRecord>> later_lists_;
+  std::vector<bool> unreadable_in_place_;
   FileTransaction* holder_ = nullptr;
-  std::array<std::unique_ptr<Inventory>, count> inventories_;
+  std::vector<std::unique_ptr<Inventory>> inventories_;
 };
 
 }  // namespace game

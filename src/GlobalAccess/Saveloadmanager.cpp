@@ -196,7 +196,7 @@ Saveloadmanager::Read Saveloadmanager::read_save(const std::filesystem::path& fi
 }
 
 void Saveloadmanager::roll_forward() {
-  std::vector<std::string_view> names = Inventorymanager::file_names();
+  std::vector<std::string_view> names = inventories_.file_names();
   names.push_back(save_file_name);
   names.push_back(backup_file_name);
   std::string why;
@@ -352,13 +352,7 @@ std::vector<Saveloadmanager::FarmListing> Saveloadmanager::listed_farms() const 
   return listed;
 }
 
-void Saveloadmanager::load_inventories() {
-  inventories_.load_shared_animal_inventory();
-  inventories_.load_shared_plant_inventory();
-  inventories_.load_shared_resource_inventory();
-  inventories_.load_shared_tile_inventory();
-  inventories_.load_shared_decoration_inventory();
-}
+void Saveloadmanager::load_inventories() { inventories_.load_all(); }
 
 bool Saveloadmanager::set_aside_unreadable() {
   while (!unreadable_in_place_.empty()) {

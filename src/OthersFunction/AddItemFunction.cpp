@@ -9,50 +9,52 @@ Inventory& AddItemFunction::inventory(ItemKind kind) const {
   return Game::of(*this).inventorymanager().inventory(kind);
 }
 
+bool AddItemFunction::has_empty_slot(ItemKind kind) const { return !inventory(kind).is_full(); }
+
+void AddItemFunction::add_item(ItemKind kind, const std::shared_ptr<ItemDefinition>& stats,
+                               std::int64_t amount, bool is_crop) {
+  if (has_empty_slot(kind)) inventory(kind).add(stats, amount, is_crop);
+}
+
 bool AddItemFunction::block_tiles_inventory_has_empty_slot() const {
-  return !inventory(ItemKind::tiles).is_full();
+  return has_empty_slot(ItemKind::tiles);
 }
 bool AddItemFunction::plants_inventory_has_empty_slot() const {
-  return !inventory(ItemKind::plants).is_full();
+  return has_empty_slot(ItemKind::plants);
 }
 bool AddItemFunction::animals_inventory_has_empty_slot() const {
-  return !inventory(ItemKind::animals).is_full();
+  return has_empty_slot(ItemKind::animals);
 }
 bool AddItemFunction::resources_inventory_has_empty_slot() const {
-  return !inventory(ItemKind::resources).is_full();
+  return has_empty_slot(ItemKind::resources);
 }
 bool AddItemFunction::decorations_inventory_has_empty_slot() const {
-  return !inventory(ItemKind::decorations).is_full();
+  return has_empty_slot(ItemKind::decorations);
 }
 
 void AddItemFunction::block_tiles_add_item(const std::shared_ptr<ItemDefinition>& stats,
                                            std::int64_t quantity) {
-  if (block_tiles_inventory_has_empty_slot())
-    inventory(ItemKind::tiles).add(stats, quantity, false);
+  add_item(ItemKind::tiles, stats, quantity);
 }
 
 void AddItemFunction::plants_add_item(const std::shared_ptr<ItemDefinition>& stats,
                                       std::int64_t quantity_or_weight, bool is_crop) {
-  if (plants_inventory_has_empty_slot())
-    inventory(ItemKind::plants).add(stats, quantity_or_weight, is_crop);
+  add_item(ItemKind::plants, stats, quantity_or_weight, is_crop);
 }
 
 void AddItemFunction::animals_add_item(const std::shared_ptr<ItemDefinition>& stats,
                                        std::int64_t quantity_or_weight) {
-  if (animals_inventory_has_empty_slot())
-    inventory(ItemKind::animals).add(stats, quantity_or_weight, false);
+  add_item(ItemKind::animals, stats, quantity_or_weight);
 }
 
 void AddItemFunction::resources_add_item(const std::shared_ptr<ItemDefinition>& stats,
                                          std::int64_t quantity_or_weight, bool /*is_resource*/) {
-  if (resources_inventory_has_empty_slot())
-    inventory(ItemKind::resources).add(stats, quantity_or_weight, false);
+  add_item(ItemKind::resources, stats, quantity_or_weight);
 }
 
 void AddItemFunction::decorations_add_item(const std::shared_ptr<ItemDefinition>& stats,
                                            std::int64_t quantity) {
-  if (decorations_inventory_has_empty_slot())
-    inventory(ItemKind::decorations).add(stats, quantity, false);
+  add_item(ItemKind::decorations, stats, quantity);
 }
 
 }  // namespace game

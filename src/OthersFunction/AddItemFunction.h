@@ -13,11 +13,17 @@ class Inventory;
 
 // The level's router for taking a new item into an inventory: each add passes on to its
 // inventory only while that one has an empty slot. Callers try the inventory's stack operation
-// first and come here when it answers no. It reaches the five inventories through the game's
-// store.
+// first and come here when it answers no. It reaches the inventories through the game's store.
 class AddItemFunction final : public engine::Node {
  public:
   AddItemFunction() : Node("AddItemFunction") {}
+
+  // The add into the inventory of `kind`, only while it has an empty slot.
+  void add_item(ItemKind kind, const std::shared_ptr<ItemDefinition>& stats, std::int64_t amount,
+                bool is_crop = false);
+  bool has_empty_slot(ItemKind kind) const;
+
+  // The game's five kinds by name.
 
   void block_tiles_add_item(const std::shared_ptr<ItemDefinition>& stats, std::int64_t quantity);
   void plants_add_item(const std::shared_ptr<ItemDefinition>& stats,

@@ -70,6 +70,7 @@ std::unique_ptr<AnimalAbstract> AnimalsPlacing::make_animal(
   auto animal = std::make_unique<AnimalAbstract>();
   animal->animalstats = std::move(animalstats);
   animal->needs.last_age_update_time = Game::of(*this).clock().unix_time();
+  AnimalPopUpBoard::attach(*animal);
   return animal;
 }
 

@@ -2,7 +2,8 @@
 
 // A farm on the small test map with its interface, and the player's file-writing actions on it:
 // buying any of the shop's offers, selling a mud tile, painting and breaking one, planting and
-// clearing a seed, putting down a chicken and its feed, setting and hammering away a fence.
+// clearing a seed, putting down a chicken and its feed, setting and hammering away a fence, and
+// leaving the farm for the main menu's farm list and entering it again.
 // Shared by the tests of refused writes and the kill harness.
 #include <algorithm>
 #include <filesystem>
@@ -18,11 +19,16 @@
 #include "CustomResourceScripts/PlacingPlants.h"
 #include "CustomResourceScripts/ResourcesProduce.h"
 #include "GUI/InventorySlot.h"
+#include "GUI/SettingInGame.h"
 #include "GUI/ShopCard.h"
 #include "GUI/ShopLayer.h"
 #include "GUI/TilesInventoryGrid.h"
 #include "GameLevel/map_level.h"
 #include "GlobalAccess/Saveloadmanager.h"
+#include "MainMenu/AddFarmSlot.h"
+#include "MainMenu/LoadingPanel.h"
+#include "MainMenu/MainMenu.h"
+#include "MainMenu/SaveFileEntry.h"
 #include "OthersFunction/AnimalsPlacing.h"
 #include "OthersFunction/BlockTilesPlacing.h"
 #include "OthersFunction/DecorationPlacing.h"
@@ -48,13 +54,44 @@ class FarmActions {
   static constexpr int columns = 6;
   static constexpr int rows = 3;
 
-  explicit FarmActions(const std::filesystem::path& dir) : game_(dir) {
+  explicit FarmActions(const std::filesystem::path& dir) : game_(dir) { enter(); }
+
+  // Enters the test farm, as a start does, or again after the farm list.
+  void enter() {
     game_.game().get_global().farm_id = farm;
     std::string error;
     const auto data = engine::TileMapData::load(SKYACRE_TEST_DATA, "tiles/TestMap.tmj", &error);
     EXPECT_TRUE(data) << error;
     game_.tree().change_screen(game::map_level::create(*data, game_.renderer()));
     game_.frames(1);
+  }
+  // Leaves the farm for the main menu's farm list, as the settings' Farm list button does.
+  game::AddFarmSlot& leave_for_farm_list() {
+    level().settings_layer()._on_farm_list_button_pressed();
+    game_.frames(1);
+    return dynamic_cast<game::MainMenu&>(*game_.tree().current_screen()).farm_slot();
+  }
+  // On the farm list: a new farm on `map`, named, paid for; its level starts loading.
+  void create_farm(game::AddFarmSlot& list,
+                   const std::string& map = game::AddFarmSlot::maps.front().level) {
+    list.show_create_view();
+    list.choose_map(map);
+    list.name_entry().set_text("Second Acre");
+    list.create_farm();
+  }
+  // Frames until the farm list's level fails to load (its read is waited for on the first).
+  void until_load_fails(game::AddFarmSlot& list) {
+    for (int i = 0; i < 60 && !list.loading_panel().has_failed(); ++i) game_.frames(1);
+  }
+  // On the farm list: deletes the first farm listed, confirmed; false when none is.
+  bool delete_farm() {
+    for (const auto& c : game_.find("FarmListContent")->children())
+      if (auto* entry = dynamic_cast<game::SaveFileEntry*>(c.get());
+          entry && !entry->is_queued_for_deletion() && !entry->farm_id().empty()) {
+        entry->confirm_delete();
+        return true;
+      }
+    return false;
   }
 
   TestGame& game() { return game_; }

@@ -1,8 +1,9 @@
 // The player's actions interrupted by SIGKILL: after every kill the next start shows each action
 // whole or not at all (the coins, and for tiles, seeds, chickens, feed and fences the pieces held
 // and the things on the farm, for crops and eggs what was picked up and what lies on the ground,
-// for chickens their pettings and collections and the coins of a sale, agreeing with the actions
-// that happened) and every file readable.
+// for chickens their pettings, collections, hunger and the coins of a sale, for plants their
+// watering, and the farms of the farm list, agreeing with the actions that happened) and every
+// file readable.
 // Kills come at random instants among random actions (SKYACRE_TRANSACTION_KILLS of them, 40 by
 // default), and at each file operation of each action kind in turn: the child is traced and
 // killed as its n-th write, fsync, link, rename or unlink begins (every
@@ -15,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -32,12 +34,15 @@
 #include "GlobalAccess/GetGlobal.h"
 #include "GlobalAccess/Inventorymanager.h"
 #include "GlobalAccess/Saveloadmanager.h"
+#include "MainMenu/AddFarmSlot.h"
 #include "OthersFunction/AnimalsPlacing.h"
 #include "OthersFunction/PickupRecord.h"
 #include "OthersFunction/PlantsPlacing.h"
 #include "Plants/CropsAbstract.h"
 #include "Plants/PlantsAbstract.h"
+#include "ResourcesProduce/FoodFedAbstract.h"
 #include "ResourcesProduce/ResourcesProduceAbstract.h"
+#include "WeatherSystem/RainDrop.h"
 #include "engine/io/FileTransaction.h"
 
 namespace {
@@ -71,21 +76,32 @@ const std::array<KindFiles, kinds> kind_files{{
      &game::Saveloadmanager::get_saved_pickup_data, game::PickupRecord::produce},
 }};
 
+// A hen whose record holds this hunger or more is hungry: hours away give it, a frame's steps
+// never do.
+constexpr double hungry_level = 1.0;
+
 // What the files say, after a start: the coins, and of each kind the pieces held and the
-// records of things on the farm; of the animals' records, the pettings they count and those
-// collected from.
+// records of things on the farm; of the animals' records, the pettings they count, those
+// collected from and the hungry; of the plants' records, those watered over the thirst level a
+// new one starts at; the farm records.
 struct Tally {
   long coins = 0;
   std::array<long, kinds> held{};
   std::array<long, kinds> placed{};
   long pettings = 0;
   long collected = 0;
+  long hungry = 0;
+  long watered = 0;
+  long farms = 0;
   bool operator==(const Tally&) const = default;
   Tally operator+(const Tally& change) const {
     Tally t = *this;
     t.coins += change.coins;
     t.pettings += change.pettings;
     t.collected += change.collected;
+    t.hungry += change.hungry;
+    t.watered += change.watered;
+    t.farms += change.farms;
     for (int k = 0; k < kinds; ++k) {
       t.held[k] += change.held[k];
       t.placed[k] += change.placed[k];
@@ -98,12 +114,13 @@ std::ostream& operator<<(std::ostream& out, const Tally& t) {
   out << t.coins << " coins";
   for (int k = 0; k < kinds; ++k)
     out << "; " << kind_files[k].name << " " << t.held[k] << " held, " << t.placed[k] << " placed";
-  return out << "; " << t.pettings << " pettings, " << t.collected << " collected from";
+  return out << "; " << t.pettings << " pettings, " << t.collected << " collected from, "
+             << t.hungry << " hungry; " << t.watered << " plants watered; " << t.farms << " farms";
 }
 
 Tally tally_of(double coins, const game::Inventorymanager& inventories,
                const game::Saveloadmanager& store) {
-  Tally t{static_cast<long>(coins), {}, {}, 0, 0};
+  Tally t{.coins = static_cast<long>(coins)};
   for (int k = 0; k < kinds; ++k) {
     const KindFiles& files = kind_files[k];
     for (const auto& r : inventories.*files.held)
@@ -114,7 +131,13 @@ Tally tally_of(double coins, const game::Inventorymanager& inventories,
   for (const auto& animal : store.get_saved_animal_data(FarmActions::farm)) {
     t.pettings += animal.value("petting_clicks", 0L);
     t.collected += animal.value("last_production_time", 0.0) > 0.0;
+    t.hungry += animal.value("hunger", 0.0) >= hungry_level;
   }
+  for (const auto& plant : store.get_saved_crop_data(FarmActions::farm))
+    t.watered += plant.value("hydration", 0.0) > game::PlantsAbstract::thirst_level;
+  if (const auto farms = store.save_data().find("farms");
+      farms != store.save_data().end() && farms->is_array())
+    t.farms = static_cast<long>(farms->size());
   return t;
 }
 
@@ -126,21 +149,30 @@ Tally change(long coins, Kind kind, long held, long placed) {
   return t;
 }
 
+// Where an amount measured before an action goes in its change.
+using Measured = long& (*)(Tally&);
+template <Kind kind>
+long& held_of(Tally& t) {
+  return t.held[kind];
+}
+long& coins_of(Tally& t) { return t.coins; }
+long& watered_of(Tally& t) { return t.watered; }
+
 // One kind of action: what it changes when it happens, the actions that make it possible from a
 // new farm, whether it is possible now (kept in bounds so the small map never fills), and the
 // action itself.
-// A pick-up's amount is known only once something lies: `amount`, read before the action runs,
-// is added to what it holds of `change`'s kind.
+// Some amounts are known only once something is there (a pick-up's weight, a sale's price):
+// `amount`, read before the action runs, is added to the `measured` part of `change`.
+// An action of several writes, each whole, passes `through` other changes: a kill may find any.
 struct Action {
   const char* name;
   Tally change;
   std::vector<int> needs;
   std::function<bool(FarmActions&, const Tally&)> possible;
   std::function<void(FarmActions&)> run;
-  Kind measured = kinds;
   std::function<long(FarmActions&)> amount = {};
-  // The amount goes to the coins instead.
-  bool measures_coins = false;
+  Measured measured = nullptr;
+  std::vector<Tally> through = {};
 };
 
 // Drops a crop as a ripe lettuce's harvest does, or an egg as a collection does, over the map's
@@ -174,19 +206,27 @@ game::AnimalAbstract* chicken(FarmActions& farm,
       return a;
   return nullptr;
 }
+// Of the hens not hungry (the pettings, collections and sales leave the hungry alone).
 game::AnimalAbstract* new_chicken(FarmActions& farm) {
   return chicken(farm, [](const game::AnimalAbstract& a) {
-    return a.get_petting_clicks() == 0 && a.needs.last_production_time == 0.0;
+    return a.needs.hunger < hungry_level && a.get_petting_clicks() == 0 &&
+           a.needs.last_production_time == 0.0;
   });
 }
 game::AnimalAbstract* pettable(FarmActions& farm) {
   return chicken(farm, [](const game::AnimalAbstract& a) {
-    return a.get_petting_clicks() < game::AnimalPopUpBoard::MAX_PETTING_CLICKS;
+    return a.needs.hunger < hungry_level &&
+           a.get_petting_clicks() < game::AnimalPopUpBoard::MAX_PETTING_CLICKS;
   });
 }
 game::AnimalAbstract* uncollected(FarmActions& farm) {
+  return chicken(farm, [](const game::AnimalAbstract& a) {
+    return a.needs.hunger < hungry_level && a.needs.last_production_time == 0.0;
+  });
+}
+game::AnimalAbstract* hungry_chicken(FarmActions& farm) {
   return chicken(farm,
-                 [](const game::AnimalAbstract& a) { return a.needs.last_production_time == 0.0; });
+                 [](const game::AnimalAbstract& a) { return a.needs.hunger >= hungry_level; });
 }
 // The pettings and collections rewrite the hen's record: written fed, she eats no feed at the
 // next start, which the tally would not count.
@@ -208,6 +248,46 @@ void pet(FarmActions& farm) {
   hen.close_pop_up_board();
 }
 
+// Hours pass (her hunger) and the hen's record is written, as her landing or a drop writes it.
+void grow_hungry(FarmActions& farm) {
+  game::AnimalAbstract& hen =
+      *chicken(farm, [](const game::AnimalAbstract& a) { return a.needs.hunger < hungry_level; });
+  hen.needs.hunger = game::AnimalNeeds::MAX_HUNGER / 2.0;
+  level_of(farm).animals_placing().save_animal_data(&hen);
+}
+
+// A hungry hen eats one feed: its record goes, hers is written fed.
+Tally a_meal() {
+  Tally t = change(0, feed, 0, -1);
+  t.hungry = -1;
+  return t;
+}
+
+// The first feed lying, not eaten.
+game::FoodFedAbstract* lying_feed(FarmActions& farm) {
+  for (const auto& c : level_of(farm).feeds_placing().children())
+    if (auto* feed = dynamic_cast<game::FoodFedAbstract*>(c.get());
+        feed && !feed->is_removed() && !feed->is_queued_for_deletion())
+      return feed;
+  return nullptr;
+}
+
+// A plant whose water is at most what a new one starts with, or none.
+game::PlantsAbstract* thirsty_plant(FarmActions& farm) {
+  for (const auto& c : level_of(farm).plants_placing().children())
+    if (auto* plant = dynamic_cast<game::PlantsAbstract*>(c.get());
+        plant && !plant->is_dead && !plant->is_harvested() && !plant->is_queued_for_deletion() &&
+        plant->hydration <= game::PlantsAbstract::thirst_level)
+      return plant;
+  return nullptr;
+}
+// As a rain drop's splash waters the plants near it: the record's write waits with the storm's.
+void rain_on(FarmActions& farm, game::PlantsAbstract& plant) {
+  game::Game& g = farm.game().game();
+  game::Saveloadmanager::Coalesced soon(g.saveloadmanager(), g.tree(), game::RainDrop::save_delay);
+  plant.water_by_rain(game::RainDrop::watering_amount);
+}
+
 // The first crop or egg lying, not yet collected.
 game::CropsAbstract* lying_crop(FarmActions& farm) {
   for (const auto& c : level_of(farm).plants_placing().children())
@@ -221,6 +301,27 @@ game::ResourcesProduceAbstract* lying_egg(FarmActions& farm) {
         egg && !egg->collected())
       return egg;
   return nullptr;
+}
+
+// An action that runs frames or enters the farm again (a start) may let a hen eat feed she
+// touches, which its change does not count: such an action waits until no feed lies.
+bool no_feed_lies(const Tally& t) { return t.placed[feed] == 0; }
+
+// A farm paid for and listed.
+Tally farm_bought() {
+  Tally t;
+  t.coins = -static_cast<long>(game::AddFarmSlot::creation_cost);
+  t.farms = 1;
+  return t;
+}
+
+// What a new hen's sale adds to the whole coins counted.
+long sale_coins(FarmActions& farm) {
+  const game::AnimalAbstract& hen = *new_chicken(farm);
+  const double coins = farm.game().game().get_global().coinscurrency;
+  const double price = game::AnimalPopUpBoard::sale_price(
+      static_cast<double>(hen.animalstats->cost), hen.needs.happiness);
+  return static_cast<long>(coins + price) - static_cast<long>(coins);
 }
 
 const std::vector<Action>& actions() {
@@ -261,7 +362,15 @@ const std::vector<Action>& actions() {
        change(0, seeds, 0, -1),
        {0, 2, 4, 5},
        [](FarmActions&, const Tally& t) { return t.placed[seeds] > 0; },
-       [](FarmActions& f) { f.clear_plant(); }},
+       [](FarmActions& f) { f.clear_plant(); },
+       // A watered plant takes its watering along.
+       [](FarmActions& f) {
+         const game::PlantsPlacing& plants = level_of(f).plants_placing();
+         const game::PlantsAbstract* plant = plants.plant_at(plants.occupied_cells.front());
+         return plant != nullptr && plant->hydration > game::PlantsAbstract::thirst_level ? -1L
+                                                                                          : 0L;
+       },
+       watered_of},
       {"buy a chicken",
        change(-300, chickens, 1, 0),
        {},
@@ -311,8 +420,8 @@ const std::vector<Action>& actions() {
        {14},
        [](FarmActions& f, const Tally&) { return lying_crop(f) != nullptr; },
        [](FarmActions& f) { lying_crop(f)->add_to_inventory(); },
-       crops,
-       [](FarmActions& f) { return static_cast<long>(lying_crop(f)->weight); }},
+       [](FarmActions& f) { return static_cast<long>(lying_crop(f)->weight); },
+       held_of<crops>},
       {"drop an egg",
        change(0, eggs, 0, 1),
        {},
@@ -323,8 +432,8 @@ const std::vector<Action>& actions() {
        {16},
        [](FarmActions& f, const Tally&) { return lying_egg(f) != nullptr; },
        [](FarmActions& f) { lying_egg(f)->add_to_inventory(); },
-       eggs,
-       [](FarmActions& f) { return static_cast<long>(lying_egg(f)->quantity); }},
+       [](FarmActions& f) { return static_cast<long>(lying_egg(f)->quantity); },
+       held_of<eggs>},
       {"collect an egg",
        [] {
          Tally t = change(0, eggs, 0, 1);
@@ -350,16 +459,93 @@ const std::vector<Action>& actions() {
        {7, 8},
        [](FarmActions& f, const Tally&) { return new_chicken(f) != nullptr; },
        [](FarmActions& f) { new_chicken(f)->pop_up_board().confirm_sale(); },
-       kinds,
+       sale_coins,
+       coins_of},
+      {"water a plant",
+       [] {
+         Tally t;
+         t.watered = 1;
+         return t;
+       }(),
+       {0, 2, 4, 5},
+       [](FarmActions& f, const Tally&) { return thirsty_plant(f) != nullptr; },
        [](FarmActions& f) {
-         // Whole coins are counted: what the price adds to them.
-         const game::AnimalAbstract& hen = *new_chicken(f);
-         const double coins = f.game().game().get_global().coinscurrency;
-         const double price = game::AnimalPopUpBoard::sale_price(
-             static_cast<double>(hen.animalstats->cost), hen.needs.happiness);
-         return static_cast<long>(coins + price) - static_cast<long>(coins);
+         thirsty_plant(f)->water_plant(game::PlantsAbstract::watering_amount);
+       }},
+      {"rain on a plant, written as the farm is left",
+       [] {
+         Tally t;
+         t.watered = 1;
+         return t;
+       }(),
+       {0, 2, 4, 5},
+       [](FarmActions& f, const Tally& t) { return no_feed_lies(t) && thirsty_plant(f); },
+       [](FarmActions& f) {
+         rain_on(f, *thirsty_plant(f));
+         f.leave_for_farm_list();
+         f.enter();
+       }},
+      {"a chicken grows hungry",
+       [] {
+         Tally t;
+         t.hungry = 1;
+         return t;
+       }(),
+       {7, 8},
+       [](FarmActions& f, const Tally&) {
+         return chicken(
+             f, [](const game::AnimalAbstract& a) { return a.needs.hunger < hungry_level; });
        },
-       true},
+       grow_hungry},
+      {"a chicken eats feed",
+       a_meal(),
+       {7, 8, 9, 10, 23},
+       [](FarmActions& f, const Tally&) { return hungry_chicken(f) && lying_feed(f); },
+       [](FarmActions& f) { lying_feed(f)->touched_by(*hungry_chicken(f)); }},
+      {"create a farm",
+       farm_bought(),
+       {},
+       [](FarmActions&, const Tally& t) { return no_feed_lies(t) && t.farms < 2; },
+       [](FarmActions& f) {
+         f.create_farm(f.leave_for_farm_list());
+         f.enter();
+       }},
+      {"delete a farm",
+       [] {
+         Tally t;
+         t.farms = -1;
+         return t;
+       }(),
+       {25},
+       [](FarmActions&, const Tally& t) { return no_feed_lies(t) && t.farms > 0; },
+       [](FarmActions& f) {
+         f.leave_for_farm_list();
+         f.delete_farm();
+         f.enter();
+       }},
+      {"sell a chicken and let it leave",
+       change(0, chickens, 0, -1),
+       {7, 8},
+       [](FarmActions& f, const Tally& t) { return no_feed_lies(t) && new_chicken(f); },
+       [](FarmActions& f) {
+         new_chicken(f)->pop_up_board().confirm_sale();
+         f.game().seconds(game::AnimalPopUpBoard::removal_delay + 0.1);
+       },
+       sale_coins,
+       coins_of},
+      {"create a farm whose map cannot load, refunded",
+       {},
+       {},
+       [](FarmActions&, const Tally& t) { return no_feed_lies(t) && t.farms < 2; },
+       [](FarmActions& f) {
+         game::AddFarmSlot& list = f.leave_for_farm_list();
+         f.create_farm(list, "GameLevel/Levels/Gone.tmj");
+         f.until_load_fails(list);
+         f.enter();
+       },
+       {},
+       nullptr,
+       {farm_bought()}},
   };
   return all;
 }
@@ -379,8 +565,7 @@ Tally tally_of(FarmActions& farm) {
 Tally change_of(int index, long amount) {
   const Action& action = actions()[static_cast<std::size_t>(index)];
   Tally t = action.change;
-  if (action.measures_coins) t.coins += amount;
-  if (action.measured != kinds) t.held[action.measured] += amount;
+  if (action.measured != nullptr) action.measured(t) += amount;
   return t;
 }
 
@@ -391,10 +576,10 @@ long amount_of(FarmActions& farm, int index) {
 }
 
 // How an action ended: done ("E"), refused by the game's own rules, changing nothing ("N"), or
-// changing something else than it should ("X").
+// changing something else than it should ("X"). One whose writes undo each other is done.
 std::string ending(FarmActions& farm, const Tally& before, int index, long amount) {
   const Tally after = tally_of(farm);
-  return after == before ? "N" : after == before + change_of(index, amount) ? "E" : "X";
+  return after == before + change_of(index, amount) ? "E" : after == before ? "N" : "X";
 }
 
 // The line that says an action begins: "B", its index and its amount.
@@ -411,12 +596,14 @@ void perform(FarmActions& farm, int fd, int index) {
   report(fd, ending(farm, before, index, amount));
 }
 
-// The child of the random kills: starts a farm as the game does, reports "R", then runs
-// possible actions drawn at random until it is killed.
+// The child of the random kills: starts a farm as the game does, reports "R" with the hungry hens
+// and the feed lying after its first step (a hungry hen that touches feed there eats it), then
+// runs possible actions drawn at random until it is killed.
 [[noreturn]] void play_forever(const std::filesystem::path& dir, int fd, unsigned seed) {
   FarmActions farm(dir);
   std::mt19937 rng(seed);
-  report(fd, "R");
+  const Tally started = tally_of(farm);
+  report(fd, "R " + std::to_string(started.hungry) + " " + std::to_string(started.placed[feed]));
   for (;;) {
     const Tally now = tally_of(farm);
     std::vector<int> open;
@@ -530,15 +717,15 @@ struct Outcome {
   bool inside_an_action = false;
   bool intent_left = false;
   bool completed_at_start = false;
+  bool between_writes = false;  // found after some writes of an action of several
   bool whole = false;
   bool last_done = false;  // the last action that ended was done
 };
 
-// Reads the child's reports, checks what the next start of `dir` finds against them, and moves
-// `on_disk` on to it.
+// Reads the child's reports (after those read already), checks what the next start of `dir`
+// finds against them, and moves `on_disk` on to it.
 Outcome check_after_kill(const std::filesystem::path& dir, int report_fd, Tally& on_disk,
-                         const std::string& what) {
-  std::string reports;
+                         const std::string& what, std::string reports = {}) {
   char buf[4096];
   for (ssize_t n; (n = ::read(report_fd, buf, sizeof buf)) > 0;) reports.append(buf, n);
   ::close(report_fd);
@@ -546,15 +733,33 @@ Outcome check_after_kill(const std::filesystem::path& dir, int report_fd, Tally&
   // The tally after every action that ended, and after the one begun, if any.
   Tally done = on_disk;
   std::optional<Tally> begun;
+  std::vector<Tally> between;
   bool last_done = false;
+  bool started = false;
   std::istringstream in(reports);
   for (std::string line; std::getline(in, line);) {
+    if (line.rfind("R ", 0) == 0) {
+      // The start's meals, each whole.
+      std::istringstream words(line.substr(2));
+      long hungry = 0;
+      long lying = 0;
+      words >> hungry >> lying;
+      const long meals = on_disk.hungry - hungry;
+      EXPECT_GE(meals, 0) << what;
+      EXPECT_EQ(on_disk.placed[feed] - lying, meals) << what << ": a meal at the start was half";
+      for (long m = 0; m < meals; ++m) done = done + a_meal();
+      started = true;
+      continue;
+    }
     if (line.rfind("B ", 0) == 0) {
       std::istringstream words(line.substr(2));
       int index = 0;
       long amount = 0;
       words >> index >> amount;
       begun = done + change_of(index, amount);
+      between.clear();
+      for (const Tally& step : actions()[static_cast<std::size_t>(index)].through)
+        between.push_back(done + step);
       continue;
     }
     EXPECT_NE(line, "X") << what << ": an action changed what it should not";
@@ -582,7 +787,11 @@ Outcome check_after_kill(const std::filesystem::path& dir, int report_fd, Tally&
     EXPECT_EQ(line.find("Could not open file for loading"), std::string::npos) << what << line;
     EXPECT_EQ(line.find("unreadable"), std::string::npos) << what << ": " << line;
   }
-  o.whole = found == done || (begun && found == *begun);
+  o.between_writes = std::find(between.begin(), between.end(), found) != between.end();
+  o.whole = found == done || (begun && (found == *begun || o.between_writes));
+  // Killed in its start, a child may have fed hungry hens there, each meal whole.
+  for (Tally fed = on_disk; !started && !o.whole && fed.hungry > 0 && fed.placed[feed] > 0;)
+    o.whole = (fed = fed + a_meal()) == found;
   EXPECT_TRUE(o.whole) << what << ": found " << found << "; after the last action " << done
                        << (begun ? "; or the one begun" : "") << "\nreports:\n"
                        << reports;
@@ -599,12 +808,14 @@ struct Figures {
   int inside_an_action = 0;
   int intents_left = 0;
   int completed_at_start = 0;
+  int between_writes = 0;
   int half_done = 0;
   void add(const Outcome& o) {
     ++kills;
     inside_an_action += o.inside_an_action;
     intents_left += o.intent_left;
     completed_at_start += o.completed_at_start;
+    between_writes += o.between_writes;
     half_done += !o.whole;
   }
 };
@@ -612,7 +823,8 @@ struct Figures {
 std::ostream& operator<<(std::ostream& out, const Figures& f) {
   return out << f.kills << " kills, " << f.inside_an_action << " inside the action, "
              << f.intents_left << " left an intent, " << f.completed_at_start
-             << " completed at the next start, " << f.half_done << " half done";
+             << " completed at the next start, " << f.between_writes
+             << " between two whole writes, " << f.half_done << " half done";
 }
 
 // Enough that no purchase is ever refused.
@@ -639,16 +851,19 @@ TEST(TransactionCrash, KillsAtRandomInstantsLeaveEveryActionWholeOrAbsent) {
     }
     ::close(fds[1]);
     // Mostly among the actions; every eighth kill may land in the start as well.
+    std::string ready;
     if (round % 8 != 0) {
-      char ready[2];
-      ASSERT_EQ(::read(fds[0], ready, sizeof ready), 2) << "round " << round;
+      for (char c = 0; c != '\n'; ready += c) {
+        ASSERT_EQ(::read(fds[0], &c, 1), 1) << "round " << round;
+      }
     }
     std::this_thread::sleep_for(std::chrono::microseconds(pause_us(rng)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the child stopped by itself";
-    figures.add(check_after_kill(dir.path(), fds[0], on_disk, "round " + std::to_string(round)));
+    figures.add(
+        check_after_kill(dir.path(), fds[0], on_disk, "round " + std::to_string(round), ready));
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -702,10 +917,14 @@ TEST(TransactionCrash, KillsAtEachFileOperationOfEveryActionLeaveItWholeOrAbsent
     }
     std::cout << action.name << ": " << operations << " file operations; " << figures << "\n";
     EXPECT_EQ(figures.half_done, 0) << action.name;
+    if (!action.through.empty()) {
+      EXPECT_GT(figures.between_writes, 0) << action.name << ": no kill found its first writes";
+    }
     all.kills += figures.kills;
     all.inside_an_action += figures.inside_an_action;
     all.intents_left += figures.intents_left;
     all.completed_at_start += figures.completed_at_start;
+    all.between_writes += figures.between_writes;
     all.half_done += figures.half_done;
   }
   std::cout << "At file operations: " << all << "\n";
