@@ -100,7 +100,7 @@ class Game final : public engine::TreeContext {
     saveloadmanager_->finish_loading();
     return *saveloadmanager_;
   }
-  // The save's key, derived on a worker from the start, is there: reading the save waits no more.
+  // The save's key is there: reading the save waits no more.
   bool saves_ready() const { return saveloadmanager_->key_ready(); }
   SettingConfiqGlobal& setting_confiq_global() { return *setting_confiq_global_; }
   MusicStreamPlayer& music_stream_player() { return *music_stream_player_; }

@@ -17,10 +17,12 @@
 #include "Game.h"
 #include "GameLevel/LevelPreview.h"
 #include "GlobalAccess/DumpSave.h"
+#include "SplashScreen/SplashScreen.h"
 #include "WeatherSystem/WeatherSystem.h"
 #include "engine/app/App.h"
 #include "engine/app/CommandLine.h"
 #include "engine/io/DataDir.h"
+#include "engine/render/PicturesAhead.h"
 
 #ifdef __EMSCRIPTEN__
 // For the browser tests: the save as --dump-save prints it, in Module.dumped (apart from the
@@ -81,11 +83,20 @@ int main(int argc, char** argv) {
   // Without a cache folder the pictures are only rasterised anew each run.
   const auto cache_dir = cl->cache_dir ? std::optional<std::filesystem::path>(*cl->cache_dir)
                                        : engine::default_cache_dir();
+  // The splash's pictures are made while the window opens: before its renderer exists, and kept
+  // to the end for the cache copies it writes. The page's canvas is there at once: nothing to
+  // wait for, and no worker of the browser's pool is taken for it.
+  std::optional<engine::PicturesAhead> first_pictures;
+#ifndef __EMSCRIPTEN__
+  if (!cl->level && !cl->catalog_sheet)
+    first_pictures.emplace(build::assets_dir, cache_dir, game::SplashScreen::pictures());
+#endif
   auto app = engine::App::open(headless, build::assets_dir, cache_dir, error);
   if (!app) {
     std::cerr << error << '\n';
     return 1;
   }
+  if (first_pictures) app->renderer().adopt(first_pictures->take());
   app->renderer().set_fonts(build::font_path, build::bold_font_path);
   if (cl->catalog_sheet)
     return game::draw_catalog_sheet(build::assets_dir, *cl->catalog_sheet, app->renderer());

@@ -35,12 +35,19 @@ SplashScreen::SplashScreen() : engine::Node("SplashScreen") {
 
 void SplashScreen::ready() {
   engine::Renderer& r = Game::of(*this).renderer();
-  sky_->set_texture(r.texture("UI/Menu/Sky.svg"));
-  logo_->set_texture(r.texture("UI/Splash/Logo.svg"));
+  sky_->set_texture(r.texture(sky_picture));
+  logo_->set_texture(r.texture(logo_picture));
   for (std::size_t i = 0; i < sprout_frames_.size(); ++i)
-    sprout_frames_[i] = r.texture("UI/Splash/Sprout" + std::to_string(i) + ".svg");
+    sprout_frames_[i] = r.texture(sprout_pictures[i]);
   sprout_->set_texture(sprout_frames_[0]);
-  title_->set_texture(r.texture("UI/Menu/Title.svg"));
+  title_->set_texture(r.texture(title_picture));
+}
+
+std::vector<engine::PictureKey> SplashScreen::pictures() {
+  std::vector<engine::PictureKey> out{{sky_picture}, {logo_picture}};
+  for (const char* sprout : sprout_pictures) out.push_back({sprout});
+  out.push_back({title_picture});
+  return out;
 }
 
 void SplashScreen::prepare_menu() {

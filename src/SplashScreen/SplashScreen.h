@@ -21,6 +21,15 @@ class SplashScreen final : public engine::Node {
   // Frames before that mark from which the menu is held and its first draw prepared, a part a
   // frame, so that the frame it shows in only switches.
   static constexpr int menu_draw_parts = 3;
+  // What it shows: the sky, the mark, the sprout's frames and the title.
+  static constexpr const char* sky_picture = "UI/Menu/Sky.svg";
+  static constexpr const char* logo_picture = "UI/Splash/Logo.svg";
+  static constexpr std::array<const char*, 6> sprout_pictures = {
+      "UI/Splash/Sprout0.svg", "UI/Splash/Sprout1.svg", "UI/Splash/Sprout2.svg",
+      "UI/Splash/Sprout3.svg", "UI/Splash/Sprout4.svg", "UI/Splash/Sprout5.svg"};
+  static constexpr const char* title_picture = "UI/Menu/Title.svg";
+  // All of them, for making them before the splash is built (while the window opens).
+  static std::vector<engine::PictureKey> pictures();
 
   SplashScreen();
 
@@ -49,7 +58,7 @@ class SplashScreen final : public engine::Node {
   engine::Sprite* logo_ = nullptr;
   engine::Sprite* sprout_ = nullptr;
   engine::Sprite* title_ = nullptr;
-  std::array<std::shared_ptr<engine::Texture>, 6> sprout_frames_;
+  std::array<std::shared_ptr<engine::Texture>, sprout_pictures.size()> sprout_frames_;
   std::unique_ptr<engine::BackgroundTask<MenuPrepared>> menu_prepared_;
 };
 

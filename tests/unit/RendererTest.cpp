@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cstdint>
 #include <cstdlib>
@@ -6,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "TestGame.h"
 #include "engine/app/App.h"
+#include "engine/io/AtomicFile.h"
 #include "engine/render/Renderer.h"
 
 using engine::Color;
@@ -341,6 +346,43 @@ TEST(RendererDrawing, LightsInAWindowAddAsTheyDoOneAtATime) {
   expect_alike(frame(0.0f, true), alone, "the same lights again, at ");
   const std::vector<Color> moved = frame(30.0f, true);
   expect_alike(moved, frame(30.0f, false), "one light moved, at ");
+}
+
+// On a GPU, a scaled copy that a later opaque cover spans is scissored to the rows the cover
+// leaves (it cannot be cut between its picture's rows): the frame must come out as the whole
+// copy makes it. SDL's offscreen video driver gives a GPU renderer with no display where the
+// system's GL can draw without one (Mesa's does); elsewhere the test is skipped.
+TEST(RendererDrawing, ScaledCopiesScissoredUnderCoversLookAsWhole) {
+#ifdef __SANITIZE_ADDRESS__
+  // The GL driver keeps what it allocates to the process's end.
+  const __lsan::ScopedDisabler driver_allocations;
+#endif
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::string error;
+  const auto app = engine::App::open(false, SKYACRE_TEST_DATA, std::nullopt, error);
+  if (app == nullptr) GTEST_SKIP() << error;
+  engine::Renderer& renderer = app->renderer();
+  if (!renderer.splits_copies()) GTEST_SKIP() << "no GPU renderer: copies are made whole";
+  const auto glass = renderer.texture("pictures/Glass.svg");
+  ASSERT_NE(glass, nullptr);
+  const std::vector<Rect> covers{{0, 500, 640, 301}, {0, 1200, 640, 100}, {0, 0, 640, 40}};
+  const test::TempDir dir;
+  const auto frame = [&](bool hidden, const char* name) {
+    renderer.clear(Color::rgb(0x202020));
+    renderer.set_hidden(hidden ? covers : std::vector<Rect>{});
+    // Scaled by a step that lands no row on a whole unit, and clipped at one side.
+    renderer.set_clip(Rect{0, 20, 640, 1300});
+    renderer.draw_texture(*glass, {-37.5f, 10.3f, 715.0f, 1263.7f});
+    renderer.set_clip(std::nullopt);
+    renderer.set_hidden({});
+    for (const Rect& c : covers) renderer.fill_rect(c, red);
+    const auto file = dir.path() / name;
+    EXPECT_TRUE(renderer.save_png(file));
+    return engine::read_file(file).value_or("");
+  };
+  const std::string whole = frame(false, "whole.png");
+  ASSERT_FALSE(whole.empty());
+  EXPECT_TRUE(frame(true, "scissored.png") == whole);
 }
 
 // A large translucent picture in a window is copied only where it shows anything: every pixel

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sodium.h>
+#include <sys/resource.h>
 
+#include <array>
+
+#include "engine/io/KeyDerivation.h"
 #include "engine/io/SealedContainer.h"
 
 using engine::Argon2Cost;
@@ -102,3 +107,27 @@ TEST(SealedContainer, RefusesCostsOutOfRangeWithoutDeriving) {
 }
 
 }  // namespace
+
+// A key derived in a child process is the key derived here, and its memory is the child's: the
+// game's own peak never holds Argon2's 64 MiB.
+TEST(KeyDerivation, ALargeDerivationRunsApartAndGivesTheSameKey) {
+  const engine::Argon2Cost cost = engine::Argon2Cost::interactive();
+  ASSERT_GE(cost.memlimit, engine::apart_from_memory);
+  const std::array<unsigned char, 16> salt{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  const auto peak_kib = [](int who) {
+    rusage use{};
+    getrusage(who, &use);
+    return use.ru_maxrss;
+  };
+  const long own_before = peak_kib(RUSAGE_SELF);
+  std::array<unsigned char, 32> apart{};
+  ASSERT_TRUE(engine::derive_argon2id(apart.data(), "pass phrase", salt.data(), cost));
+  EXPECT_LT(peak_kib(RUSAGE_SELF) - own_before, 32 * 1024) << "the derivation's memory was ours";
+  EXPECT_GE(peak_kib(RUSAGE_CHILDREN), static_cast<long>(cost.memlimit / 1024));
+
+  std::array<unsigned char, 32> here{};
+  ASSERT_EQ(crypto_pwhash(here.data(), here.size(), "pass phrase", 11, salt.data(), cost.opslimit,
+                          static_cast<std::size_t>(cost.memlimit), crypto_pwhash_ALG_ARGON2ID13),
+            0);
+  EXPECT_EQ(apart, here);
+}

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/JoiningThread.h"
+#include "engine/io/KeyDerivation.h"
 
 namespace engine {
 namespace {
@@ -137,10 +138,7 @@ const SealedContainer::Key* SealedContainer::key_for(const Salt& salt, Argon2Cos
   if (const auto it = keys_.find(id); it != keys_.end()) return &it->second;
   Key key;
   ++derivations_;
-  if (crypto_pwhash(key.data(), key.size(), pass_phrase_.data(), pass_phrase_.size(), salt.data(),
-                    cost.opslimit, static_cast<std::size_t>(cost.memlimit),
-                    crypto_pwhash_ALG_ARGON2ID13) != 0)
-    return nullptr;
+  if (!derive_argon2id(key.data(), pass_phrase_, salt.data(), cost)) return nullptr;
   const Key* stored = &keys_.emplace(id, key).first->second;
   sodium_memzero(key.data(), key.size());
   return stored;

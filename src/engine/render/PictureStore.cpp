@@ -83,6 +83,7 @@ std::optional<Picture> rasterise(const PictureKey& key, const std::string& bytes
 PictureStore::PictureStore(std::filesystem::path assets_dir,
                            std::optional<std::filesystem::path> cache_dir)
     : assets_dir_(std::move(assets_dir)) {
+  static_cast<void>(IMG_Init(IMG_INIT_PNG));
   if (cache_dir && sodium_init() >= 0)
     cache_ = std::make_unique<PictureCache>(std::move(*cache_dir));
 }

@@ -21,7 +21,11 @@ using PreparedPictures = std::vector<std::pair<PictureKey, Picture>>;
 // bytes, so a run that reads the cache draws exactly what one that rasterises draws.
 class PictureStore final {
  public:
-  // No cache folder: every picture is rasterised.
+  // The folder of the cache directory it keeps its copies in.
+  static constexpr const char* cache_folder = "pictures";
+
+  // No cache folder: every picture is rasterised. Sets up the decoders on this thread, before
+  // any worker uses the store.
   PictureStore(std::filesystem::path assets_dir, std::optional<std::filesystem::path> cache_dir);
 
   // The key a request is cached under: the size counts only for an SVG asked at a size.

@@ -92,7 +92,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, std::filesystem
     : renderer_(renderer),
       surface_(surface),
       assets_dir_(std::move(assets_dir)),
-      pictures_(assets_dir_, subfolder(cache_dir, "pictures")),
+      pictures_(assets_dir_, subfolder(cache_dir, PictureStore::cache_folder)),
       screens_(subfolder(cache_dir, "screens")),
       splits_copies_(surface == nullptr && !is_software(renderer)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -378,13 +378,73 @@ void Renderer::copy(const Copy& asked, const Copy& drawn) {
   }
   const auto at_x = [&](float v) { return drawn.dst.x + (v - src.x) * kx; };
   const auto at_y = [&](float v) { return drawn.dst.y + (v - src.y) * ky; };
-  for (const Rect& from : copied) {
-    Copy piece = drawn;
-    piece.src = from;
-    piece.dst = {at_x(from.x), at_y(from.y), at_x(from.x + from.w) - at_x(from.x),
-                 at_y(from.y + from.h) - at_y(from.y)};
-    if (on_frame(piece.dst, 0.0)) issue(renderer_, piece);
+  const auto issue_pieces = [&] {
+    for (const Rect& from : copied) {
+      Copy piece = drawn;
+      piece.src = from;
+      piece.dst = {at_x(from.x), at_y(from.y), at_x(from.x + from.w) - at_x(from.x),
+                   at_y(from.y + from.h) - at_y(from.y)};
+      if (on_frame(piece.dst, 0.0)) issue(renderer_, piece);
+    }
+  };
+  if (kx == 1.0f && ky == 1.0f) {
+    issue_pieces();
+    return;
   }
+  // A scaled copy cannot be cut between its picture's rows; the rows it shows are scissored
+  // instead, which leaves every pixel it draws as it was.
+  const auto open = open_rows(drawn.dst);
+  if (!open) {
+    issue_pieces();
+    return;
+  }
+  std::optional<Rect> clip;
+  if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+    SDL_Rect c{};
+    SDL_RenderGetClipRect(renderer_, &c);
+    clip = Rect{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
+                static_cast<float>(c.h)};
+  }
+  for (const Rect& rows : *open) {
+    const Rect cut = clip ? rows.intersection(*clip) : rows;
+    if (cut.empty()) continue;
+    const SDL_Rect r{static_cast<int>(cut.x), static_cast<int>(cut.y), static_cast<int>(cut.w),
+                     static_cast<int>(cut.h)};
+    SDL_RenderSetClipRect(renderer_, &r);
+    issue_pieces();
+  }
+  if (clip) {
+    const SDL_Rect c{static_cast<int>(clip->x), static_cast<int>(clip->y),
+                     static_cast<int>(clip->w), static_cast<int>(clip->h)};
+    SDL_RenderSetClipRect(renderer_, &c);
+  } else {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+}
+
+std::optional<std::vector<Rect>> Renderer::open_rows(const Rect& dst) const {
+  // Bands across the whole frame, two of the window's pixels smaller at each edge: a scissor's
+  // edge falls on the window's pixels, rounded, and so does the cover's own.
+  float scale = 1.0f;
+  SDL_RenderGetScale(renderer_, nullptr, &scale);
+  const float margin = std::ceil(2.0f / std::max(scale, 0.1f));
+  const float top = std::max(0.0f, std::floor(dst.y));
+  const float bottom = std::min(static_cast<float>(logical_height), std::ceil(dst.y + dst.h));
+  std::vector<std::pair<float, float>> bands;
+  for (const Rect& h : hidden_)
+    if (h.x <= 0.0f && h.x + h.w >= static_cast<float>(logical_width) && h.h > 2.0f * margin &&
+        h.y + h.h - margin > top && h.y + margin < bottom)
+      bands.emplace_back(h.y + margin, h.y + h.h - margin);
+  if (bands.empty()) return std::nullopt;
+  std::sort(bands.begin(), bands.end());
+  std::vector<Rect> out;
+  float at = top;
+  for (const auto& [from, to] : bands) {
+    if (from > at) out.push_back({0.0f, at, static_cast<float>(logical_width), from - at});
+    at = std::max(at, to);
+  }
+  if (bottom > at) out.push_back({0.0f, at, static_cast<float>(logical_width), bottom - at});
+  return out;
 }
 
 bool Renderer::blend_here(const Copy& c) {

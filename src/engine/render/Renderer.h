@@ -184,6 +184,9 @@ class Renderer final {
   void replay(const std::vector<Copy>& copies);
 
   SDL_Renderer* sdl() const { return renderer_; }
+  // Copies are cut to what shows and is not covered (a renderer that rasterises a piece's edges
+  // exactly: not SDL's software one).
+  bool splits_copies() const { return splits_copies_; }
   bool headless() const { return surface_ != nullptr; }
 
  private:
@@ -191,6 +194,9 @@ class Renderer final {
            std::optional<std::filesystem::path> cache_dir);
   TTF_Font* font(int size, bool bold);
   std::shared_ptr<Texture> load(const std::string& asset_path, int width, int height);
+  // The rows of `dst` on the frame (whole units, across it) that no hidden band covers; none
+  // when no band reaches into it.
+  std::optional<std::vector<Rect>> open_rows(const Rect& dst) const;
   SDL_Surface* read_frame();
   // Hands one picture copy to SDL, or blends it here (recorded when asked).
   void copy(const Copy& c) { copy(c, c); }
