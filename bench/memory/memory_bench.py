@@ -15,27 +15,16 @@ Figures are medians over the runs; the load average is printed with them.
 """
 import argparse
 import os
-import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
-FARM_CLOCK = int(time.mktime((2026, 1, 15, 21, 0, 0, 0, 0, -1)))  # nine in the evening
-SCREEN = "720x1440x24"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from heavy_farm_runs import ENTER, HeavyFarmRuns  # noqa: E402
+
 MIB = 1024.0
-
-
-def start_xvfb():
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", SCREEN, "-nolisten", "tcp"],
-        pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as f:
-        number = f.readline().strip()
-    return xvfb, ":" + number
 
 
 def run(cmd, env, work):
@@ -104,42 +93,21 @@ def main():
     parser.add_argument("--frames", type=int, default=120)
     parser.add_argument("--no-window", action="store_true")
     args = parser.parse_args()
-    build = os.path.abspath(args.build)
-    game = os.path.join(build, "src", "skyacre")
-    baseline = os.path.join(build, "bench", "window_baseline")
-    preload = " ".join(os.path.join(build, "bench", lib)
+    preload = " ".join(os.path.join(os.path.abspath(args.build), "bench", lib)
                        for lib in ("libpeak_log.so", "libpresent_log.so"))
-
-    xvfb = None
-    env = dict(os.environ, LD_PRELOAD=preload)
-    if not args.no_window and not env.get("DISPLAY"):
-        xvfb, env["DISPLAY"] = start_xvfb()
-    work = tempfile.mkdtemp(prefix="skyacre-memory-bench-")
-    try:
-        farm = os.path.join(work, "farm")
-        subprocess.run([os.path.join(build, "bench", "make_heavy_farm"), farm, str(FARM_CLOCK)],
-                       check=True, stdout=subprocess.DEVNULL)
-        script = os.path.join(work, "enter.script")
-        with open(script, "w") as f:
-            f.write(f"wait 3.5\ntap-node StartButton\nwait 1\ntap-node EnterButton\n"
-                    f"wait 4\nframes {args.frames}\n")
-        twice = os.path.join(work, "twice.script")
-        with open(twice, "w") as f:
-            f.write("wait 3.5\ntap-node StartButton\nwait 1\ntap-node EnterButton\nwait 4\n"
-                    "tap-node FloatingButton\nwait 0.5\ntap-node SettingButton\nwait 0.5\n"
-                    "tap-node FarmListButton\nwait 2\ntap-node EnterButton\nwait 4\n"
-                    f"expect-node TileMapLevel\nframes {args.frames}\n")
-        cache = os.path.join(work, "cache")
+    with HeavyFarmRuns(args.build, "memory", args.frames, window=not args.no_window,
+                       LD_PRELOAD=preload) as runs:
+        env, work, script, baseline = runs.env, runs.work, runs.enter, runs.baseline
+        twice = runs.script("twice", f"{ENTER}tap-node FloatingButton\nwait 0.5\n"
+                            "tap-node SettingButton\nwait 0.5\ntap-node FarmListButton\nwait 2\n"
+                            "tap-node EnterButton\nwait 4\n"
+                            f"expect-node TileMapLevel\nframes {args.frames}\n")
+        cache = runs.path("cache")
 
         def game_cmd(data, *more):
-            return [game, "--data-dir", data, "--cache-dir", cache, "--seed", "3",
-                    "--fake-clock", str(FARM_CLOCK), "--weather", "thunderstorm", *more]
+            return runs.game_cmd(data, cache, *more)
 
-        def fresh(name):
-            path = os.path.join(work, name)
-            shutil.rmtree(path, ignore_errors=True)
-            shutil.copytree(farm, path)
-            return path
+        fresh = runs.fresh
 
         # Fills the pictures' cache, as a player's earlier run would.
         run(game_cmd(fresh("data"), "--headless", "--script", script), env, work)
@@ -152,9 +120,8 @@ def main():
             if r["output"].count("Entering farm") != 2:
                 sys.exit("the farm was not entered twice: " + r["output"][-2000:])
             again.append(figures(r))
-            empty = os.path.join(work, "no-save")
-            shutil.rmtree(empty, ignore_errors=True)
-            no_save.append(figures(run(game_cmd(empty, "--headless", "--frames", "300"), env, work)))
+            no_save.append(figures(run(game_cmd(runs.empty("no-save"), "--headless", "--frames",
+                                                "300"), env, work)))
             line = (f"run {i + 1}: headless {headless[-1]['peak']:.1f} MiB "
                     f"({headless[-1]['else']:.1f} without the key), entered twice "
                     f"{again[-1]['peak']:.1f} MiB ({again[-1]['else']:.1f}), no save "
@@ -188,11 +155,6 @@ def main():
                   f"MiB); the derivation {med(window, 'start'):.0f} ms after the start for "
                   f"{med(window, 'length'):.0f} ms with {med(window, 'resident'):.1f} MiB "
                   f"resident, the first frame at {med(window, 'first'):.0f} ms")
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
-        if xvfb is not None:
-            xvfb.terminate()
-            xvfb.wait()
 
 
 if __name__ == "__main__":

@@ -11,35 +11,23 @@ noted by the preloaded present_log library; peak memory is each process's own (r
     picture copies in a window of the same size;
   - start to first frame, warm (the picture cache as a run left it) and empty, against an SDL
     window alone;
-  - peak memory of that run in a window (against the SDL window alone) and headless, and of a
-    headless first start with no save through the menu;
+  - peak memory of that run in a window, against the SDL window alone (ru_maxrss covers the
+    largest of the game and its children; memory_bench.py tells the key's derivation apart and
+    measures the headless runs);
   - the longest frame of the game's run, from its first present through the farm's entry (and,
     apart, over the measured frames on the farm).
 """
 import argparse
 import os
 import resource
-import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
-FARM_CLOCK = int(time.mktime((2026, 1, 15, 21, 0, 0, 0, 0, -1)))  # nine in the evening
-SCREEN = "720x1440x24"
-
-
-def start_xvfb():
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", SCREEN, "-nolisten", "tcp"],
-        pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as f:
-        number = f.readline().strip()
-    return xvfb, ":" + number
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from heavy_farm_runs import HeavyFarmRuns  # noqa: E402
 
 def run(cmd, env, log):
     """Runs cmd to its end; returns (presents, size, peak MiB, seconds to first present)."""
@@ -86,43 +74,18 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--frames", type=int, default=600)
     args = parser.parse_args()
-    build = os.path.abspath(args.build)
-    game = os.path.join(build, "src", "skyacre")
-    baseline = os.path.join(build, "bench", "window_baseline")
-    preload = os.path.join(build, "bench", "libpresent_log.so")
-
-    xvfb = None
-    env = dict(os.environ)
-    if not env.get("DISPLAY"):
-        xvfb, env["DISPLAY"] = start_xvfb()
-    work = tempfile.mkdtemp(prefix="skyacre-window-bench-")
-    try:
-        log = os.path.join(work, "presents.log")
-        env.update(LD_PRELOAD=preload, SKYACRE_PRESENT_LOG=log)
-        farm = os.path.join(work, "farm")
-        subprocess.run([os.path.join(build, "bench", "make_heavy_farm"), farm, str(FARM_CLOCK)],
-                       check=True, stdout=subprocess.DEVNULL)
-        script = os.path.join(work, "enter.script")
-        with open(script, "w") as f:
-            f.write(f"wait 3.5\ntap-node StartButton\nwait 1\ntap-node EnterButton\n"
-                    f"wait 4\nframes {args.frames}\n")
-        warm_cache = os.path.join(work, "warm-cache")
-
-        def game_cmd(data, cache, *more):
-            return [game, "--data-dir", data, "--cache-dir", cache, "--seed", "3",
-                    "--fake-clock", str(FARM_CLOCK), "--weather", "thunderstorm", *more]
-
-        def fresh(name):
-            path = os.path.join(work, name)
-            shutil.rmtree(path, ignore_errors=True)
-            shutil.copytree(farm, path)
-            return path
+    preload = os.path.join(os.path.abspath(args.build), "bench", "libpresent_log.so")
+    with HeavyFarmRuns(args.build, "window", args.frames, LD_PRELOAD=preload) as runs:
+        env, log = runs.env, runs.path("presents.log")
+        env["SKYACRE_PRESENT_LOG"] = log
+        script, warm_cache, baseline = runs.enter, runs.path("warm-cache"), runs.baseline
+        game_cmd, fresh = runs.game_cmd, runs.fresh
 
         # Fills the warm cache, as a player's earlier run would.
         run(game_cmd(fresh("data"), warm_cache, "--script", script), env, log)
 
         rows = {k: [] for k in ("game_cpu", "game_fps", "base_cpu", "base_fps", "ratio",
-                                "game_peak", "headless_peak", "headless_no_save_peak", "window_alone_peak", "longest", "longest_steady",
+                                "game_peak", "window_alone_peak", "longest", "longest_steady",
                                 "start_warm", "start_empty", "start_alone")}
         for i in range(args.runs):
             presents, size, peak, _ = run(game_cmd(fresh("data"), warm_cache, "--script", script),
@@ -145,19 +108,9 @@ def main():
             rows["start_alone"].append(alone_first)
             _, _, _, first = run(game_cmd(fresh("data"), warm_cache, "--frames", "1"), env, log)
             rows["start_warm"].append(first)
-            empty = os.path.join(work, "empty-cache")
-            shutil.rmtree(empty, ignore_errors=True)
-            _, _, _, first = run(game_cmd(fresh("data"), empty, "--frames", "1"), env, log)
+            _, _, _, first = run(game_cmd(fresh("data"), runs.empty("empty-cache"), "--frames",
+                                          "1"), env, log)
             rows["start_empty"].append(first)
-            headless = game_cmd(fresh("data"), warm_cache, "--headless", "--script", script)
-            _, _, hpeak, _ = run(headless, env, log)
-            rows["headless_peak"].append(hpeak)
-            # A first start, no save yet: splash and menu.
-            empty_data = os.path.join(work, "no-save")
-            shutil.rmtree(empty_data, ignore_errors=True)
-            _, _, epeak, _ = run(game_cmd(empty_data, warm_cache, "--headless", "--frames", "300"),
-                                 env, log)
-            rows["headless_no_save_peak"].append(epeak)
             print(f"pair {i + 1}: game {cpu:.2f} ms/frame {fps:.1f} fps, baseline {bcpu:.2f} "
                   f"ms/frame {bfps:.1f} fps; longest frame {longest:.1f} ms (present {at})",
                   flush=True)
@@ -172,17 +125,11 @@ def main():
               f"ratios {med['start_warm'] / med['start_alone']:.2f}, "
               f"{med['start_empty'] / med['start_alone']:.2f} (goal <= 1.3)")
         print(f"  peak memory: window {med['game_peak']:.1f} MiB against SDL window alone "
-              f"{med['window_alone_peak']:.1f} MiB (goal <= +40 MB); headless "
-              f"{med['headless_peak']:.1f} MiB with the heavy farm's save, "
-              f"{med['headless_no_save_peak']:.1f} MiB a first start with none (goal < 64 MB)")
+              f"{med['window_alone_peak']:.1f} MiB (goal <= +40 MB; headless and apart from "
+              f"the key's derivation: make bench-memory)")
         print(f"  longest frame from the first present through the farm's entry: "
               f"{med['longest']:.1f} ms (goal <= 33 ms); on the farm after it "
               f"{med['longest_steady']:.1f} ms")
-    finally:
-        shutil.rmtree(work, ignore_errors=True)
-        if xvfb is not None:
-            xvfb.terminate()
-            xvfb.wait()
 
 
 if __name__ == "__main__":
