@@ -347,8 +347,12 @@ void Audio::stop_streamed() {
   streamed_.reset();
 }
 
+Audio::Streamed* Audio::streamed_voice(VoiceId voice) const {
+  return streamed_ && voice != no_voice && streamed_->voice == voice ? streamed_.get() : nullptr;
+}
+
 void Audio::stop(VoiceId voice) {
-  if (streamed_ && voice != no_voice && streamed_->voice == voice) {
+  if (streamed_voice(voice) != nullptr) {
     stop_streamed();
     return;
   }
@@ -360,10 +364,10 @@ void Audio::stop(VoiceId voice) {
 }
 
 bool Audio::set_voice_volume_db(VoiceId voice, double db) {
-  if (streamed_ && voice != no_voice && streamed_->voice == voice) {
-    if (streamed_->ended || std::isnan(db)) return false;
-    streamed_->volume_db = db;
-    streamed_->gain = static_cast<float>(gain_of(streamed_->bus, db));
+  if (Streamed* music = streamed_voice(voice)) {
+    if (music->ended || std::isnan(db)) return false;
+    music->volume_db = db;
+    music->gain = static_cast<float>(gain_of(music->bus, db));
     return true;
   }
   const int ch = channel_of(voice);
@@ -374,16 +378,16 @@ bool Audio::set_voice_volume_db(VoiceId voice, double db) {
 }
 
 bool Audio::is_playing(VoiceId voice) const {
-  if (streamed_ && voice != no_voice && streamed_->voice == voice) return !streamed_->ended;
+  if (const Streamed* music = streamed_voice(voice)) return !music->ended;
   const int ch = channel_of(voice);
   return ch >= 0 && busy(ch);
 }
 
 std::optional<VoiceState> Audio::voice_state(VoiceId voice) const {
-  if (streamed_ && voice != no_voice && streamed_->voice == voice)
-    return VoiceState{streamed_->asset_path, buses_[streamed_->bus].name,
-                      streamed_->volume_db,  gain_of(streamed_->bus, streamed_->volume_db),
-                      streamed_->loop,       !streamed_->ended};
+  if (const Streamed* music = streamed_voice(voice))
+    return VoiceState{music->asset_path, buses_[music->bus].name,
+                      music->volume_db,  gain_of(music->bus, music->volume_db),
+                      music->loop,       !music->ended};
   const int ch = channel_of(voice);
   if (ch < 0) return std::nullopt;
   const Channel& c = *channels_[ch];

@@ -155,6 +155,8 @@ class Audio final {
                                             const std::string& asset_path);
   std::optional<std::size_t> bus_index(std::string_view name) const;
   int channel_of(VoiceId voice) const;
+  // The streamed music's voice, or null when `voice` is a channel's (or none).
+  Streamed* streamed_voice(VoiceId voice) const;
   bool busy(int channel) const;
   int free_channel();
   double gain_of(std::size_t bus, double volume_db) const;

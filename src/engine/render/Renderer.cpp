@@ -405,21 +405,22 @@ void Renderer::copy(const Copy& asked, const Copy& drawn) {
     clip = Rect{static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w),
                 static_cast<float>(c.h)};
   }
+  const auto scissor = [this](const std::optional<Rect>& r) {
+    if (!r) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      return;
+    }
+    const SDL_Rect s{static_cast<int>(r->x), static_cast<int>(r->y), static_cast<int>(r->w),
+                     static_cast<int>(r->h)};
+    SDL_RenderSetClipRect(renderer_, &s);
+  };
   for (const Rect& rows : *open) {
     const Rect cut = clip ? rows.intersection(*clip) : rows;
     if (cut.empty()) continue;
-    const SDL_Rect r{static_cast<int>(cut.x), static_cast<int>(cut.y), static_cast<int>(cut.w),
-                     static_cast<int>(cut.h)};
-    SDL_RenderSetClipRect(renderer_, &r);
+    scissor(cut);
     issue_pieces();
   }
-  if (clip) {
-    const SDL_Rect c{static_cast<int>(clip->x), static_cast<int>(clip->y),
-                     static_cast<int>(clip->w), static_cast<int>(clip->h)};
-    SDL_RenderSetClipRect(renderer_, &c);
-  } else {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-  }
+  scissor(clip);
 }
 
 std::optional<std::vector<Rect>> Renderer::open_rows(const Rect& dst) const {
